@@ -1,0 +1,63 @@
+# Lawn Heroes: set-up, build, play and test.
+# `make play` and `make test` install what is missing, configure and build.
+
+PRESET  ?= release
+BUILD   := build/$(PRESET)
+JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
+
+# Debian packages the build needs (the toolchain, the libraries, the art step, the CJK font).
+PACKAGES := cmake ninja-build g++ ccache pkg-config \
+            libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
+            libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libsqlite3-dev \
+            libcli11-dev libspdlog-dev libfontconfig-dev libcpp-httplib-dev \
+            libgtest-dev libgmock-dev libbenchmark-dev \
+            librsvg2-bin fonts-wqy-microhei
+
+.PHONY: help deps configure build play test bench asan fuzz format lint clean
+
+help: ## list the targets
+	@grep -E '^[a-z-]+:.*## ' $(MAKEFILE_LIST) | sed -E 's/:.*## /\t/' | expand -t 12
+
+deps: ## install the missing Debian packages
+	@missing=""; for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  if [ "$$(id -u)" = 0 ]; then SUDO=""; elif command -v sudo >/dev/null; then SUDO=sudo; else \
+	    echo "Run as root: apt-get install -y$$missing"; exit 1; fi; \
+	  $$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq$$missing; \
+	fi
+
+configure: deps
+	@cmake --preset $(PRESET) >/dev/null
+
+build: configure ## build the game and the tests
+	@cmake --build $(BUILD) -j $(JOBS)
+
+play: build ## build and start the game in a window
+	./$(BUILD)/lawnheroes
+
+test: build ## build and run every test
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+bench: deps ## build and run the battle benchmark
+	@cmake --preset bench >/dev/null && cmake --build build/bench -j $(JOBS)
+	./build/bench/bench/battle_bench
+
+asan: ## build and test with the address and undefined-behaviour sanitizers
+	$(MAKE) test PRESET=asan
+
+fuzz: deps ## build the fuzz targets with clang and run each for a minute
+	@CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DLH_BUILD_FUZZ=ON -DLH_BUILD_TESTS=OFF >/dev/null && cmake --build build/fuzz -j $(JOBS)
+	@for f in build/fuzz/fuzz/fuzz_*; do echo "== $$f"; $$f -max_total_time=$${FUZZ_SECONDS:-60} fuzz/corpus/$$(basename $$f) || exit 1; done
+
+format: ## reformat the sources with clang-format
+	@find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+lint: configure ## run clang-tidy over the sources
+	@find src -name '*.cpp' | xargs clang-tidy -p $(BUILD) --quiet
+
+clean: ## remove the build folders
+	rm -rf build

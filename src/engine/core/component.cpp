@@ -1,0 +1,50 @@
+#include "engine/core/component.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/scheduler.h"
+#include "engine/core/world.h"
+
+namespace eng {
+
+void Component::SetEnabled(bool on) { owner_->world().SetComponentEnabled(*this, on); }
+
+bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
+
+unsigned Component::StartCoroutine(Coroutine routine) {
+  return owner_->world().scheduler().StartCoroutine(*this, std::move(routine));
+}
+
+void Component::StopCoroutine(unsigned id) { owner_->world().scheduler().StopCoroutine(*this, id); }
+
+void Component::StopAllCoroutines() { owner_->world().scheduler().CancelOwner(*this, 1); }
+
+void Component::Invoke(std::function<void()> fn, float delay) {
+  owner_->world().scheduler().Invoke(*this, std::move(fn), delay, -1.0f);
+}
+
+void Component::InvokeRepeating(std::function<void()> fn, float delay, float rate) {
+  owner_->world().scheduler().Invoke(*this, std::move(fn), delay, rate);
+}
+
+void Component::CancelInvoke() { owner_->world().scheduler().CancelOwner(*this, 2); }
+
+void Component::RegisterHostOperation(std::string operation, std::function<void(const std::string&)> fn) {
+  for (auto& [name, f] : hostOps_)
+    if (name == operation) {
+      f = std::move(fn);
+      return;
+    }
+  hostOps_.emplace_back(std::move(operation), std::move(fn));
+}
+
+bool Component::InvokeHostOperation(std::string_view operation, const std::string& arg) {
+  for (auto& [name, f] : hostOps_)
+    if (name == operation) {
+      auto fn = f;  // the operation may re-register itself
+      fn(arg);
+      return true;
+    }
+  return false;
+}
+
+}  // namespace eng

@@ -1,0 +1,83 @@
+#pragma once
+// The base of every behaviour attached to a scene object, with its lifecycle calls.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/coroutine.h"
+
+namespace eng {
+
+class GameObject;
+class Transform;
+class Collider2D;
+class World;
+
+class Component {
+ public:
+  Component() = default;
+  virtual ~Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  template <class T>
+  T* GetComponent() const;
+
+  bool enabled() const { return enabled_; }
+  /// Enabling an active component runs its activation step now; disabling runs its deactivation step.
+  void SetEnabled(bool on);
+  bool isActiveAndEnabled() const;
+  bool started() const { return started_; }
+
+  /// Components with a smaller order tick first; within an order, in creation order.
+  virtual int ExecutionOrder() const { return 0; }
+
+  // ---- Called by the engine ----------------------------------------------------------------
+  virtual void Awake() {}      ///< creation (first time the object is active)
+  virtual void OnEnable() {}   ///< activation
+  virtual void Start() {}      ///< first tick, once per instance
+  virtual void Update() {}     ///< frame tick
+  virtual void OnDisable() {}  ///< deactivation, at once inside the deactivating call
+  virtual void OnDestroy() {}  ///< destruction, at the end of the frame
+  virtual void OnTriggerEnter2D(Collider2D& other) {}
+  virtual void OnTriggerExit2D(Collider2D& other) {}
+  virtual void OnMouseDown() {}   ///< pointer pressed over this object's collider
+  virtual void OnMouseUp() {}     ///< pointer released after a press on this collider
+  virtual void OnMouseEnter() {}  ///< pointer came over this object's collider
+  virtual void OnMouseExit() {}   ///< pointer left this object's collider
+
+  // ---- Timed work, counted in scaled time; stops when the object is deactivated or destroyed ----
+  /// Runs `routine` now up to its first wait; returns an id for StopCoroutine (0 if not started).
+  unsigned StartCoroutine(Coroutine routine);
+  void StopCoroutine(unsigned id);
+  void StopAllCoroutines();
+  /// Calls `fn` once after `delay` seconds of scaled time.
+  void Invoke(std::function<void()> fn, float delay);
+  /// Calls `fn` after `delay` seconds, then every `rate` seconds.
+  void InvokeRepeating(std::function<void()> fn, float delay, float rate);
+  void CancelInvoke();
+
+  /// Makes `operation` reachable by name through host messages sent to this object.
+  void RegisterHostOperation(std::string operation, std::function<void(const std::string&)> fn);
+  /// Runs the registered operation; false if this component has none of that name.
+  bool InvokeHostOperation(std::string_view operation, const std::string& arg);
+
+ private:
+  friend class World;
+  friend class GameObject;
+  GameObject* owner_ = nullptr;
+  int order_ = 0;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool enableCalled_ = false;
+  bool started_ = false;
+  bool dead_ = false;
+  std::vector<std::pair<std::string, std::function<void(const std::string&)>>> hostOps_;
+};
+
+}  // namespace eng

@@ -1,0 +1,62 @@
+#pragma once
+// Data assets: shared objects that live outside scenes (event channels, data tables). Each is
+// registered under a resource path and stays loaded for the rest of the program.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+class DataAsset {
+ public:
+  virtual ~DataAsset() = default;
+  const std::string& name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  /// Called after the asset was loaded or edited.
+  virtual void OnValidate() {}
+
+ private:
+  std::string name_;
+};
+
+class Assets {
+ public:
+  /// The asset at `path`, made (and validated) on first use.
+  template <class T>
+  static T& Get(std::string_view path) {
+    auto& r = Registry();
+    auto it = r.find(path);
+    if (it != r.end())
+      if (auto* t = dynamic_cast<T*>(it->second.get())) return *t;
+    auto owned = std::make_unique<T>();
+    T& ref = *owned;
+    std::string p(path);
+    ref.SetName(p.substr(p.rfind('/') == std::string::npos ? 0 : p.rfind('/') + 1));
+    r[p] = std::move(owned);
+    ref.OnValidate();
+    return ref;
+  }
+  /// The asset at `path` if it exists and is a T.
+  template <class T>
+  static T* Find(std::string_view path) {
+    auto& r = Registry();
+    auto it = r.find(path);
+    return it == r.end() ? nullptr : dynamic_cast<T*>(it->second.get());
+  }
+  /// Puts `asset` at `path`, replacing what was there.
+  static DataAsset& Put(std::string_view path, std::unique_ptr<DataAsset> asset) {
+    DataAsset& ref = *asset;
+    Registry()[std::string(path)] = std::move(asset);
+    return ref;
+  }
+
+ private:
+  static std::map<std::string, std::unique_ptr<DataAsset>, std::less<>>& Registry() {
+    static std::map<std::string, std::unique_ptr<DataAsset>, std::less<>> r;
+    return r;
+  }
+};
+
+}  // namespace eng

@@ -1,0 +1,52 @@
+#pragma once
+// Weak handles. A scene object lives in a slot of its world; a handle names the slot and the
+// generation it was made for, so a handle to a destroyed object reads as absent and never
+// reaches the object that later reuses the slot.
+
+#include <cstdint>
+
+namespace eng {
+
+class GameObject;
+
+struct ObjectId {
+  std::uint32_t world = 0;  // serial of the world the object lives in (0: none)
+  std::uint32_t index = 0;
+  std::uint32_t generation = 0;
+  constexpr bool IsNull() const { return world == 0; }
+  constexpr bool operator==(const ObjectId&) const = default;
+};
+
+namespace detail {
+/// The live object a handle names, or nullptr.
+GameObject* Resolve(ObjectId id);
+ObjectId IdOf(const GameObject& go);
+}  // namespace detail
+
+/// A weak reference to a scene object, a component on it, or its transform. It reads as null
+/// from the moment the object's destruction has been carried out.
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  Ref(T* ptr) { Reset(ptr); }
+  Ref(T& ref) { Reset(&ref); }
+
+  void Reset(T* ptr = nullptr);
+  T* Get() const { return ptr_ && detail::Resolve(owner_) ? ptr_ : nullptr; }
+  T* operator->() const { return Get(); }
+  T& operator*() const { return *Get(); }
+  explicit operator bool() const { return Get() != nullptr; }
+  operator T*() const { return Get(); }
+  ObjectId owner() const { return owner_; }
+  /// Same referent (both null counts as equal).
+  bool operator==(const Ref& o) const { return Get() == o.Get(); }
+  bool operator==(const T* p) const { return Get() == p; }
+
+ private:
+  ObjectId owner_{};
+  T* ptr_ = nullptr;
+};
+
+}  // namespace eng

@@ -1,0 +1,83 @@
+#include "engine/core/resources.h"
+
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "engine/core/log.h"
+
+namespace eng {
+namespace {
+std::filesystem::path& RootRef() {
+  static std::filesystem::path root = "assets";
+  return root;
+}
+
+std::string Printable(std::string_view path) {
+  std::string out;
+  for (char c : path) {
+    if (c == '\0')
+      out += "\\0";
+    else
+      out += c;
+  }
+  return out;
+}
+}  // namespace
+
+const std::filesystem::path& Resources::Root() { return RootRef(); }
+void Resources::SetRoot(std::filesystem::path root) { RootRef() = std::move(root); }
+
+std::filesystem::path Resources::LocateRoot(const char* argv0) {
+  namespace fs = std::filesystem;
+  if (const char* env = std::getenv("LAWNHEROES_ASSETS"); env && *env) return fs::path(env);
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec && argv0) exe = fs::absolute(argv0, ec);
+  if (!exe.empty()) {
+    fs::path beside = exe.parent_path() / "assets";
+    if (fs::is_directory(beside, ec)) return beside;
+  }
+  return fs::current_path(ec) / "assets";
+}
+
+bool Resources::IsSafePath(std::string_view path) {
+  if (path.empty()) return false;
+  if (path.find('\0') != std::string_view::npos) return false;
+  if (path.find('\\') != std::string_view::npos) return false;
+  if (path.front() == '/' || path.front() == '~') return false;
+  if (path.size() >= 2 && path[1] == ':') return false;  // drive letters
+  // No ".." segment anywhere.
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t slash = path.find('/', start);
+    std::string_view seg = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    if (seg == "..") return false;
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  return true;
+}
+
+std::optional<std::filesystem::path> Resources::Resolve(std::string_view path) {
+  if (!IsSafePath(path)) {
+    Log::Error("Refused resource path '" + Printable(path) + "': it leaves the asset root");
+    return std::nullopt;
+  }
+  return Root() / std::filesystem::path(std::string(path));
+}
+
+std::optional<std::string> Resources::ReadText(std::string_view path) {
+  auto full = Resolve(path);
+  if (!full) return std::nullopt;
+  std::ifstream in(*full, std::ios::binary);
+  if (!in) {
+    Log::Error("Cannot read asset '" + std::string(path) + "' (" + full->string() + ")");
+    return std::nullopt;
+  }
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+}  // namespace eng

@@ -1,0 +1,29 @@
+#pragma once
+// Resource paths ("Prefabs/Hero/HeroCard_天海", "Sprites/Card/...") and the asset root they are
+// confined to. A path with "..", an absolute path or a NUL byte is refused with a logged error.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+class Resources {
+ public:
+  /// The folder holding the installed assets (data/, art/, skeletons/, audio/).
+  static const std::filesystem::path& Root();
+  static void SetRoot(std::filesystem::path root);
+  /// Finds the asset root: $LAWNHEROES_ASSETS, then "assets" beside the executable, then
+  /// "assets" in the working folder.
+  static std::filesystem::path LocateRoot(const char* argv0);
+
+  /// Whether `path` stays inside the asset root: relative, no "..", no NUL, no backslash.
+  static bool IsSafePath(std::string_view path);
+  /// `path` under the root, or nothing (with a logged error naming the path) if it is unsafe.
+  static std::optional<std::filesystem::path> Resolve(std::string_view path);
+  /// Reads a whole file under the root; nothing (with a logged error) if unsafe or unreadable.
+  static std::optional<std::string> ReadText(std::string_view path);
+};
+
+}  // namespace eng

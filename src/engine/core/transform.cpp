@@ -1,0 +1,170 @@
+#include "engine/core/transform.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+
+namespace eng {
+
+Affine Affine::Inverse() const {
+  // Inverse of the 3x3 part by cofactors, then the translation.
+  const Vec3 r0 = c1.Cross(c2), r1 = c2.Cross(c0), r2 = c0.Cross(c1);
+  float det = c0.Dot(r0);
+  if (std::fabs(det) < 1e-20f) return Affine{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+  float inv = 1.0f / det;
+  // Rows of the inverse are r0, r1, r2 (scaled); convert to columns.
+  Affine out;
+  out.c0 = Vec3{r0.x, r1.x, r2.x} * inv;
+  out.c1 = Vec3{r0.y, r1.y, r2.y} * inv;
+  out.c2 = Vec3{r0.z, r1.z, r2.z} * inv;
+  out.t = -out.TransformVector(t);
+  return out;
+}
+
+Affine Transform::LocalMatrix() const {
+  Affine m;
+  m.c0 = localRot_.Rotate({localScale_.x, 0, 0});
+  m.c1 = localRot_.Rotate({0, localScale_.y, 0});
+  m.c2 = localRot_.Rotate({0, 0, localScale_.z});
+  m.t = localPos_;
+  return m;
+}
+
+const Affine& Transform::LocalToWorld() const {
+  if (dirty_) {
+    world_ = parent_ ? parent_->LocalToWorld() * LocalMatrix() : LocalMatrix();
+    dirty_ = false;
+  }
+  return world_;
+}
+
+void Transform::MarkDirty() {
+  if (!dirty_) {
+    dirty_ = true;
+  }
+  ++version_;
+  for (Transform* c : children_) c->MarkDirty();
+}
+
+void Transform::SetLocalPosition(Vec3 p) {
+  localPos_ = p;
+  MarkDirty();
+}
+
+void Transform::SetLocalRotation(Quat q) {
+  localRot_ = q.Normalized();
+  MarkDirty();
+}
+
+void Transform::SetLocalScale(Vec3 s) {
+  localScale_ = s;
+  MarkDirty();
+}
+
+void Transform::SetPosition(Vec3 worldPos) {
+  localPos_ = parent_ ? parent_->LocalToWorld().Inverse().TransformPoint(worldPos) : worldPos;
+  MarkDirty();
+}
+
+Quat Transform::rotation() const { return parent_ ? (parent_->rotation() * localRot_).Normalized() : localRot_; }
+
+void Transform::SetRotation(Quat worldRot) {
+  localRot_ = parent_ ? (parent_->rotation().Inverse() * worldRot).Normalized() : worldRot.Normalized();
+  MarkDirty();
+}
+
+Vec3 Transform::lossyScale() const {
+  const Affine& m = LocalToWorld();
+  Quat r = rotation().Inverse();
+  // Undo the rotation and read the diagonal.
+  return {r.Rotate(m.c0).x, r.Rotate(m.c1).y, r.Rotate(m.c2).z};
+}
+
+void Transform::Translate(Vec3 delta, Space space) {
+  if (space == Space::World) {
+    SetPosition(position() + delta);
+  } else {
+    SetPosition(position() + rotation().Rotate(delta));
+  }
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+  if (newParent == parent_ || newParent == this) return;
+  if (newParent && newParent->IsChildOf(*this)) return;  // would make a cycle
+  Vec3 wp{};
+  Quat wr{};
+  Vec3 ws{};
+  if (worldPositionStays) {
+    wp = position();
+    wr = rotation();
+    ws = lossyScale();
+  }
+  if (parent_) std::erase(parent_->children_, this);
+  parent_ = newParent;
+  if (parent_) parent_->children_.push_back(this);
+  if (worldPositionStays) {
+    Vec3 ps = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
+    auto safe = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : a; };
+    localScale_ = {safe(ws.x, ps.x), safe(ws.y, ps.y), safe(ws.z, ps.z)};
+    SetRotation(wr);
+    SetPosition(wp);
+  }
+  MarkDirty();
+  // Active-in-hierarchy follows the new parent.
+  GameObject& go = gameObject();
+  bool parentActive = !parent_ || parent_->gameObject().activeInHierarchy();
+  bool shouldBeActive = parentActive && go.activeSelf();
+  if (shouldBeActive != go.activeInHierarchy()) {
+    World& w = go.world();
+    if (shouldBeActive)
+      w.Activate(go);
+    else
+      w.Deactivate(go);
+  }
+}
+
+Transform& Transform::root() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return *t;
+}
+
+int Transform::GetSiblingIndex() const {
+  if (!parent_) return 0;
+  auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);
+  return static_cast<int>(it - parent_->children_.begin());
+}
+
+void Transform::SetAsLastSibling() {
+  if (!parent_) return;
+  std::erase(parent_->children_, this);
+  parent_->children_.push_back(this);
+}
+
+bool Transform::IsChildOf(const Transform& other) const {
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t == &other) return true;
+  return false;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  const Transform* cur = this;
+  while (!path.empty()) {
+    std::size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    Transform* next = nullptr;
+    for (Transform* c : cur->children_)
+      if (c->gameObject().name() == part) {
+        next = c;
+        break;
+      }
+    if (!next) return nullptr;
+    cur = next;
+    if (slash == std::string_view::npos) break;
+    path = path.substr(slash + 1);
+  }
+  return cur == this ? nullptr : const_cast<Transform*>(cur);
+}
+
+}  // namespace eng

@@ -1,0 +1,238 @@
+#pragma once
+// The world: every scene object, the frame loop, the scheduler, scene loading and the services
+// (physics, input, rendering, sound ...) that plug into the frame's phases.
+//
+// Frame order (World::Step):
+//   1. time advances (real delta × time scale); pending first ticks run
+//   2. input phase: host messages, pointer events (services)
+//   3. physics phase: colliders follow transforms, contacts are delivered (services)
+//   4. first ticks of components activated since, then frame ticks in execution order
+//   5. due delayed calls and coroutines
+//   6. late phase (services), then render phase (services)
+//   7. deferred destruction, then a requested scene load (and the destructions it causes)
+
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+
+namespace eng {
+
+class Prefab;
+class Scheduler;
+
+/// A subsystem of the world, called at fixed moments of every frame.
+class WorldService {
+ public:
+  virtual ~WorldService() = default;
+  virtual void OnInputPhase() {}
+  virtual void OnPhysicsPhase() {}
+  virtual void OnLatePhase() {}
+  virtual void OnRenderPhase() {}
+  /// After deferred destructions were carried out.
+  virtual void OnEndFrame() {}
+};
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  /// The world game code talks to (the most recently created one still alive).
+  static World& Current();
+  static World* CurrentOrNull();
+  std::uint32_t serial() const { return serial_; }
+
+  // ---- objects ----------------------------------------------------------------------------
+  /// A new active object (under `parent` if given, keeping local values).
+  GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
+  /// A copy of `prefab`. Creation and activation steps of an active template run inside this call,
+  /// after the copy was parented and placed.
+  GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+  GameObject* Instantiate(const Prefab& prefab, Vec3 position, Quat rotation, Transform* parent = nullptr);
+  /// Destruction happens at the end of the frame (the next one, outside a frame); the object
+  /// stays usable until then.
+  void Destroy(GameObject* go);
+  /// Marks the root of `go` to survive scene loads.
+  void DontDestroyOnLoad(GameObject& go);
+  GameObject* Resolve(ObjectId id) const;
+
+  /// While a construction is open, creation and activation steps wait; closing the outermost
+  /// one runs every waiting creation step, then every waiting activation step, in creation order.
+  void BeginConstruction();
+  void EndConstruction();
+
+  // ---- look-ups ---------------------------------------------------------------------------
+  /// First active object with this name (in creation order).
+  GameObject* Find(std::string_view name) const;
+  GameObject* FindWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+  /// Root objects in creation order.
+  std::vector<GameObject*> Roots() const;
+  std::size_t ObjectCount() const { return liveCount_; }
+
+  // ---- frame ------------------------------------------------------------------------------
+  /// Runs one frame of `realDeltaSeconds`.
+  void Step(float realDeltaSeconds);
+  float deltaTime() const { return delta_; }
+  float unscaledDeltaTime() const { return unscaledDelta_; }
+  float timeScale() const { return timeScale_; }
+  void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+  double time() const { return time_; }
+  double realtime() const { return realtime_; }
+  unsigned long long frameCount() const { return frame_; }
+  Scheduler& scheduler() { return *scheduler_; }
+
+  void RequestQuit() { quit_ = true; }
+  bool quitRequested() const { return quit_; }
+
+  // ---- scenes -----------------------------------------------------------------------------
+  void RequestSceneLoad(int buildIndex);
+  int activeSceneIndex() const { return activeScene_; }
+  /// Builds scene `buildIndex` now (used by the program's start-up and by tests).
+  void LoadSceneNow(int buildIndex);
+
+  // ---- host messages ----------------------------------------------------------------------
+  void PostHostMessage(std::string objectName, std::string operation, std::string argument);
+  void DeliverHostMessages();
+
+  // ---- services ---------------------------------------------------------------------------
+  /// The service of type S, made on first use (S is constructed from World&).
+  template <class S>
+  S& Service();
+  template <class S>
+  S* FindService() const;
+  /// Adds a service the caller made; the world owns it.
+  template <class S>
+  S& AddService(std::unique_ptr<S> service);
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class Transform;
+  struct Slot {
+    std::unique_ptr<GameObject> obj;
+    std::uint32_t generation = 1;
+  };
+  struct HostMessage {
+    std::string object, operation, argument;
+  };
+
+  GameObject& NewObject(std::string name);
+  void RegisterComponent(Component& c);
+  void OnComponentAttached(GameObject& go, Component& c);
+  void SetActive(GameObject& go, bool active);
+  void SetComponentEnabled(Component& c, bool on);
+  void Activate(GameObject& go);  // subtree became active in hierarchy
+  void Deactivate(GameObject& go);
+  void CollectNewlyActive(GameObject& go, std::vector<GameObject*>& out);
+  void RunCreationAndActivation(const std::vector<GameObject*>& objs);
+  void CallDisable(Component& c);
+  void StartPass();
+  void UpdatePass();
+  void FlushDestroyed();
+  void DestroyNow(GameObject& go);
+  void FreeSubtree(GameObject& go);
+  void CompactBuckets();
+  void DoSceneLoad(int buildIndex);
+  std::type_index Key(const std::type_info& t) const { return std::type_index(t); }
+
+  std::uint32_t serial_;
+  World* previous_;
+  std::vector<Slot> slots_;
+  std::vector<std::uint32_t> freeSlots_;
+  std::size_t liveCount_ = 0;
+  std::uint64_t nextSerial_ = 1;
+  std::map<int, std::vector<Component*>> buckets_;
+  bool bucketsDirty_ = false;
+  int constructionDepth_ = 0;
+  std::vector<GameObject*> batch_;
+  std::vector<ObjectId> destroyQueue_;
+  std::vector<std::unique_ptr<GameObject>> graveyard_;
+  std::vector<GameObject*> scratch_;
+  std::unique_ptr<Scheduler> scheduler_;
+  std::vector<std::pair<std::type_index, std::unique_ptr<WorldService>>> services_;
+  std::mutex hostMutex_;
+  std::deque<HostMessage> hostQueue_;
+  std::vector<HostMessage> hostDelivering_;
+
+  float delta_ = 0, unscaledDelta_ = 0, timeScale_ = 1;
+  double time_ = 0, realtime_ = 0;
+  unsigned long long frame_ = 0;
+  bool quit_ = false;
+  int activeScene_ = -1;
+  std::optional<int> pendingScene_;
+  bool inFrame_ = false;
+};
+
+// ---- template definitions ------------------------------------------------------------------
+
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+  T* best = nullptr;
+  std::uint64_t bestSerial = UINT64_MAX;
+  for (const Slot& s : slots_) {
+    GameObject* go = s.obj.get();
+    if (!go || (!includeInactive && !go->activeInHierarchy()) || go->serial() > bestSerial) continue;
+    if (T* t = go->GetComponent<T>()) {
+      best = t;
+      bestSerial = go->serial();
+    }
+  }
+  return best;
+}
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+  std::vector<std::pair<std::uint64_t, T*>> found;
+  for (const Slot& s : slots_) {
+    GameObject* go = s.obj.get();
+    if (!go || (!includeInactive && !go->activeInHierarchy())) continue;
+    std::vector<T*> here;
+    go->GetComponents<T>(here);
+    for (T* t : here) found.emplace_back(go->serial(), t);
+  }
+  std::stable_sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  std::vector<T*> out;
+  out.reserve(found.size());
+  for (auto& f : found) out.push_back(f.second);
+  return out;
+}
+
+template <class S>
+S* World::FindService() const {
+  for (auto& [key, svc] : services_)
+    if (key == std::type_index(typeid(S))) return static_cast<S*>(svc.get());
+  return nullptr;
+}
+
+template <class S>
+S& World::Service() {
+  if (S* s = FindService<S>()) return *s;
+  return AddService(std::make_unique<S>(*this));
+}
+
+template <class S>
+S& World::AddService(std::unique_ptr<S> service) {
+  S& ref = *service;
+  services_.emplace_back(std::type_index(typeid(S)), std::move(service));
+  return ref;
+}
+
+}  // namespace eng
