@@ -16,4 +16,5 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/core/scheduler.h"
 #include "engine/core/world.h"

@@ -289,7 +289,7 @@ void World::DestroyNow(GameObject& go) {
       scheduler_->CancelOwner(*c);
       if (c->awoken_) c->OnDestroy();
     }
-  g->transform().SetParent(nullptr, true);
+  Detach(g->transform());
   FreeSubtree(*g);
 }
 
@@ -297,7 +297,7 @@ void World::FreeSubtree(GameObject& go) {
   // Children first, so each parent's child list is intact while its children are freed.
   while (!go.transform().children().empty()) {
     Transform* child = go.transform().children().back();
-    child->SetParent(nullptr, true);
+    Detach(*child);
     FreeSubtree(child->gameObject());
   }
   for (auto& c : go.components_) c->dead_ = true;
@@ -308,6 +308,12 @@ void World::FreeSubtree(GameObject& go) {
   ++s.generation;
   freeSlots_.push_back(index);
   --liveCount_;
+}
+
+void World::Detach(Transform& t) {
+  // Unlink without any activation change: the object is on its way out.
+  if (t.parent_) std::erase(t.parent_->children_, &t);
+  t.parent_ = nullptr;
 }
 
 void World::CompactBuckets() {

@@ -149,6 +149,7 @@ class World {
   void FlushDestroyed();
   void DestroyNow(GameObject& go);
   void FreeSubtree(GameObject& go);
+  void Detach(Transform& t);
   void CompactBuckets();
   void DoSceneLoad(int buildIndex);
   std::type_index Key(const std::type_info& t) const { return std::type_index(t); }

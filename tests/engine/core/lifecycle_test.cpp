@@ -1,0 +1,200 @@
+// Lifecycle order and immediacy of scene objects and components.
+#include <gtest/gtest.h>
+
+#include "support/recorder.h"
+
+using test::Journal;
+using test::Recorder;
+
+namespace {
+
+eng::Prefab& RecorderPrefab(Journal& j, const char* path, bool active = true) {
+  return eng::Prefabs::Register(path, [&j](eng::GameObject& root) {
+    root.AddComponent<Recorder>(j, "A");
+    root.AddComponent<Recorder>(j, "B");
+    eng::GameObject& child = root.world().CreateGameObject("child", &root.transform());
+    child.AddComponent<Recorder>(j, "C");
+  }, active);
+}
+
+TEST(Lifecycle, ActiveTemplateRunsCreationThenActivationInsideTheCreatingCall) {
+  Journal j;  // outlives the world, which journals its own teardown
+  eng::World world;
+  eng::GameObject* go = world.Instantiate(RecorderPrefab(j, "Test/Lifecycle/Active"));
+  EXPECT_EQ(j.Joined(), "A.Awake B.Awake C.Awake A.OnEnable B.OnEnable C.OnEnable");
+  j.Clear();
+  world.Step(test::kDt);
+  EXPECT_EQ(j.Joined(), "A.Start B.Start C.Start A.Update B.Update C.Update");
+  j.Clear();
+  go->SetActive(false);  // deactivation inside the call
+  EXPECT_EQ(j.Joined(), "A.OnDisable B.OnDisable C.OnDisable");
+  j.Clear();
+  world.Step(test::kDt);
+  EXPECT_EQ(j.Joined(), "");  // inactive objects get no ticks
+  go->SetActive(true);
+  EXPECT_EQ(j.Joined(), "A.OnEnable B.OnEnable C.OnEnable");  // no second creation
+  j.Clear();
+  world.Step(test::kDt);
+  EXPECT_EQ(j.Joined(), "A.Update B.Update C.Update");  // no second first tick
+}
+
+TEST(Lifecycle, InactiveTemplateWaitsForItsFirstActivation) {
+  Journal j;  // outlives the world, which journals its own teardown
+  eng::World world;
+  eng::GameObject* go = world.Instantiate(RecorderPrefab(j, "Test/Lifecycle/Inactive", false));
+  EXPECT_FALSE(go->activeSelf());
+  EXPECT_EQ(j.Joined(), "");
+  go->SetActive(true);
+  EXPECT_EQ(j.Joined(), "A.Awake B.Awake C.Awake A.OnEnable B.OnEnable C.OnEnable");
+}
+
+TEST(Lifecycle, InactiveChildIsCreatedOnlyWhenItBecomesActive) {
+  Journal j;  // outlives the world, which journals its own teardown
+  eng::World world;
+  eng::GameObject& parent = world.CreateGameObject("parent");
+  eng::GameObject& child = world.CreateGameObject("child", &parent.transform());
+  child.SetActive(false);
+  child.AddComponent<Recorder>(j, "C");
+  EXPECT_EQ(j.Joined(), "");
+  parent.SetActive(false);
+  child.SetActive(true);  // still inactive in the hierarchy
+  EXPECT_FALSE(child.activeInHierarchy());
+  EXPECT_EQ(j.Joined(), "");
+  parent.SetActive(true);
+  EXPECT_EQ(j.Joined(), "C.Awake C.OnEnable");
+}
+
+TEST(Lifecycle, AddComponentOnActiveObjectRunsCreationAndActivationAtOnce) {
+  Journal j;  // outlives the world, which journals its own teardown
+  eng::World world;
+  eng::GameObject& go = world.CreateGameObject("go");
+  go.AddComponent<Recorder>(j, "A");
+  EXPECT_EQ(j.Joined(), "A.Awake A.OnEnable");
+}
+
+TEST(Lifecycle, DestructionIsDeferredToTheEndOfTheFrameAndHandlesReadAbsentAfter) {
+  Journal j;  // outlives the world, which journals its own teardown
+  eng::World world;
+  eng::GameObject* go = world.Instantiate(RecorderPrefab(j, "Test/Lifecycle/Destroy"));
+  auto* a = go->GetComponent<Recorder>();
+  eng::Ref<Recorder> ref(a);
+  eng::Ref<eng::GameObject> goRef(go);
+  eng::Ref<eng::Transform> childRef(go->transform().GetChild(0));
+  world.Step(test::kDt);
+  j.Clear();
+  world.Destroy(go);
+  EXPECT_TRUE(ref);  // still there until the frame ends
+  EXPECT_EQ(j.Joined(), "");
+  world.Step(test::kDt);
+  EXPECT_EQ(j.Joined(), "A.Update B.Update C.Update A.OnDisable B.OnDisable C.OnDisable A.OnDestroy B.OnDestroy C.OnDestroy");
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(goRef);
+  EXPECT_FALSE(childRef);
+  EXPECT_EQ(ref.Get(), nullptr);
+}
+
+TEST(Lifecycle, StaleHandleNeverReachesTheObjectReusingTheSlot) {
+  eng::World world;
+  eng::GameObject& a = world.CreateGameObject("a");
+  eng::Ref<eng::GameObject> old(a);
+  world.Destroy(&a);
+  world.Step(test::kDt);
+  eng::GameObject& b = world.CreateGameObject("b");  // reuses the freed slot
+  EXPECT_EQ(b.id().index, old.owner().index);
+  EXPECT_FALSE(old);
+  EXPECT_TRUE(eng::Ref<eng::GameObject>(b));
+}
+
+TEST(Lifecycle, HandlesFromAnEndedWorldReadAbsentInTheNext) {
+  eng::Ref<eng::GameObject> old;
+  {
+    eng::World w1;
+    old.Reset(&w1.CreateGameObject("x"));
+    EXPECT_TRUE(old);
+  }
+  eng::World w2;
+  w2.CreateGameObject("y");
+  EXPECT_FALSE(old);
+}
+
+TEST(Lifecycle, ExecutionOrderThenCreationOrder) {
+  Journal j;  // outlives the world, which journals its own teardown
+  eng::World world;
+  world.CreateGameObject("late").AddComponent<Recorder>(j, "late", 100);
+  world.CreateGameObject("a").AddComponent<Recorder>(j, "a", 0);
+  world.CreateGameObject("early").AddComponent<Recorder>(j, "early", -5);
+  world.CreateGameObject("b").AddComponent<Recorder>(j, "b", 0);
+  world.Step(test::kDt);
+  j.Clear();
+  world.Step(test::kDt);
+  EXPECT_EQ(j.Joined(), "early.Update a.Update b.Update late.Update");
+}
+
+// A component that, on its frame tick, makes another object and activates a third.
+class Spawner : public eng::Component {
+ public:
+  Spawner(Journal& j, eng::GameObject* sleeper) : j_(j), sleeper_(sleeper) {}
+  void Update() override {
+    if (done_) return;
+    done_ = true;
+    gameObject().world().CreateGameObject("new").AddComponent<Recorder>(j_, "N");
+    sleeper_->SetActive(true);
+  }
+
+ private:
+  Journal& j_;
+  eng::Ref<eng::GameObject> sleeper_;
+  bool done_ = false;
+};
+
+TEST(Lifecycle, ComponentsMadeDuringTheTicksStartInTheNextFrame) {
+  Journal j;  // outlives the world, which journals its own teardown
+  eng::World world;
+  eng::GameObject& sleeper = world.CreateGameObject("sleeper");
+  sleeper.AddComponent<Recorder>(j, "S");
+  sleeper.SetActive(false);
+  world.CreateGameObject("spawner").AddComponent<Spawner>(j, &sleeper);
+  j.Clear();
+  world.Step(test::kDt);
+  EXPECT_EQ(j.Joined(), "N.Awake N.OnEnable S.OnEnable");
+  j.Clear();
+  world.Step(test::kDt);
+  EXPECT_EQ(j.Joined(), "S.Start N.Start S.Update N.Update");
+}
+
+TEST(Lifecycle, DisablingAComponentStopsItsTicksOnly) {
+  Journal j;  // outlives the world, which journals its own teardown
+  eng::World world;
+  eng::GameObject& go = world.CreateGameObject("go");
+  auto& a = go.AddComponent<Recorder>(j, "A");
+  go.AddComponent<Recorder>(j, "B");
+  world.Step(test::kDt);
+  j.Clear();
+  a.SetEnabled(false);
+  EXPECT_EQ(j.Joined(), "A.OnDisable");
+  j.Clear();
+  world.Step(test::kDt);
+  EXPECT_EQ(j.Joined(), "B.Update");
+}
+
+TEST(Lifecycle, TimeScaleZeroStillTicksWithZeroDelta) {
+  eng::World world;
+  struct DeltaProbe : eng::Component {
+    std::vector<float> seen;
+    void Update() override { seen.push_back(eng::Time::deltaTime()); }
+  };
+  auto& probe = world.CreateGameObject("p").AddComponent<DeltaProbe>();
+  world.Step(0.5f);
+  world.SetTimeScale(0);
+  world.Step(0.5f);
+  world.SetTimeScale(2);
+  world.Step(0.5f);
+  ASSERT_EQ(probe.seen.size(), 3u);
+  EXPECT_FLOAT_EQ(probe.seen[0], 0.5f);
+  EXPECT_FLOAT_EQ(probe.seen[1], 0.0f);
+  EXPECT_FLOAT_EQ(probe.seen[2], 1.0f);
+  EXPECT_DOUBLE_EQ(world.time(), 1.5);
+  EXPECT_DOUBLE_EQ(world.realtime(), 1.5);
+}
+
+}  // namespace

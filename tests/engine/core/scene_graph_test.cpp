@@ -1,0 +1,135 @@
+// Transforms, parenting and look-ups by name, tag, component type and child path.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "support/recorder.h"
+
+namespace {
+
+void ExpectNear(eng::Vec3 a, eng::Vec3 b) {
+  EXPECT_NEAR(a.x, b.x, 1e-4f);
+  EXPECT_NEAR(a.y, b.y, 1e-4f);
+  EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+TEST(Transform, WorldValuesFollowParentsAndReparentingCanKeepThem) {
+  eng::World world;
+  eng::GameObject& parent = world.CreateGameObject("parent");
+  eng::GameObject& child = world.CreateGameObject("child", &parent.transform());
+  parent.transform().SetPosition({1, 2, 0});
+  parent.transform().SetLocalEulerZ(90);
+  parent.transform().SetLocalScale({2, 2, 1});
+  child.transform().SetLocalPosition({1, 0, 0});
+  ExpectNear(child.transform().position(), {1, 4, 0});  // turned 90 degrees and doubled
+  EXPECT_NEAR(child.transform().rotation().EulerZ(), 90, 1e-3f);
+  ExpectNear(child.transform().right(), {0, 1, 0});
+
+  child.transform().Translate({0.5f, 0, 0});  // along its own x axis, not scaled
+  ExpectNear(child.transform().position(), {1, 4.5f, 0});
+
+  eng::GameObject& other = world.CreateGameObject("other");
+  other.transform().SetPosition({-3, 0, 0});
+  child.transform().SetParent(&other.transform(), true);  // keep world position
+  ExpectNear(child.transform().position(), {1, 4.5f, 0});
+  ExpectNear(child.transform().localPosition(), {4, 4.5f, 0});
+  child.transform().SetParent(&parent.transform(), false);  // keep local values
+  ExpectNear(child.transform().localPosition(), {4, 4.5f, 0});
+  ExpectNear(parent.transform().InverseTransformPoint(child.transform().position()), {4, 4.5f, 0});
+}
+
+TEST(Transform, ReparentingUnderAnInactiveParentDeactivates) {
+  test::Journal j;
+  eng::World world;
+  eng::GameObject& off = world.CreateGameObject("off");
+  off.SetActive(false);
+  eng::GameObject& go = world.CreateGameObject("go");
+  go.AddComponent<test::Recorder>(j, "G");
+  j.Clear();
+  go.transform().SetParent(&off.transform());
+  EXPECT_FALSE(go.activeInHierarchy());
+  EXPECT_EQ(j.Joined(), "G.OnDisable");
+}
+
+TEST(Lookup, ByNameTagTypeAndChildPath) {
+  eng::World world;
+  eng::GameObject& a = world.CreateGameObject("Manager_Data");
+  a.SetTag("UISun");
+  eng::GameObject& b = world.CreateGameObject("Manager_Data");
+  eng::GameObject& hidden = world.CreateGameObject("Hidden");
+  hidden.SetActive(false);
+  hidden.SetTag("UISun");
+  eng::GameObject& kid = world.CreateGameObject("Kid", &hidden.transform());
+  eng::GameObject& grandkid = world.CreateGameObject("Grand", &kid.transform());
+  auto& rec = grandkid.AddComponent<test::Recorder>(*new test::Journal, "R");  // leaked journal is fine in a test
+
+  EXPECT_EQ(world.Find("Manager_Data"), &a);  // first in creation order
+  EXPECT_EQ(world.Find("Hidden"), nullptr);   // active objects only
+  EXPECT_EQ(world.FindWithTag("UISun"), &a);
+  EXPECT_EQ(world.FindGameObjectsWithTag("UISun").size(), 1u);
+  EXPECT_EQ(world.FindObjectOfType<test::Recorder>(), nullptr);
+  EXPECT_EQ(world.FindObjectOfType<test::Recorder>(true), &rec);
+  EXPECT_EQ(hidden.transform().Find("Kid/Grand"), &grandkid.transform());  // inactive included
+  EXPECT_EQ(hidden.transform().Find("Grand"), nullptr);                    // direct children only
+  std::vector<test::Recorder*> found;
+  hidden.GetComponentsInChildren(found, true);
+  EXPECT_EQ(found.size(), 1u);
+  found.clear();
+  hidden.GetComponentsInChildren(found, false);
+  EXPECT_TRUE(found.empty());
+  (void)b;
+}
+
+TEST(Random, RangesFollowTheGameRules) {
+  eng::RandomSource r(42);
+  bool sawLo = false, sawTop = false;
+  for (int i = 0; i < 20000; ++i) {
+    int v = r.Range(0, 5);
+    ASSERT_GE(v, 0);
+    ASSERT_LT(v, 5);  // upper bound excluded
+    sawLo |= v == 0;
+    sawTop |= v == 4;
+    float f = r.Range(-1.0f, 2.0f);
+    ASSERT_GE(f, -1.0f);
+    ASSERT_LE(f, 2.0f);
+  }
+  EXPECT_TRUE(sawLo && sawTop);
+  EXPECT_EQ(r.Range(3, 3), 3);  // equal bounds give that bound
+  EXPECT_EQ(r.Range(7.5f, 7.5f), 7.5f);
+  eng::RandomSource a(7), b(7);
+  for (int i = 0; i < 100; ++i) ASSERT_EQ(a.Next(), b.Next());  // a seed replays
+}
+
+TEST(Random, QueuedResultsComeFirst) {
+  eng::Random::Seed(1);
+  eng::Random::QueueFloats({0.5f});
+  eng::Random::QueueInts({3, 1});
+  EXPECT_EQ(eng::Random::Range(0.0f, 1.0f), 0.5f);
+  EXPECT_EQ(eng::Random::Range(0, 5), 3);
+  EXPECT_EQ(eng::Random::Range(0, 5), 1);
+  eng::Random::ClearQueues();
+}
+
+TEST(HostMessages, DeliveredOnTheMainThreadBetweenFramesToRegisteredOperations) {
+  eng::World world;
+  eng::LogCapture log;
+  struct Receiver : eng::Component {
+    std::vector<std::string> got;
+    void Awake() override {
+      RegisterHostOperation("RVCallBack", [this](const std::string& s) { got.push_back(s); });
+    }
+  };
+  auto& r = world.CreateGameObject("ADSS").AddComponent<Receiver>();
+  std::thread host([] { eng::HostMessages::Post("ADSS", "RVCallBack", "ok"); });
+  host.join();
+  EXPECT_TRUE(r.got.empty());  // queued, not delivered inside Post
+  world.Step(test::kDt);
+  EXPECT_EQ(r.got, std::vector<std::string>{"ok"});
+  eng::HostMessages::Post("ADSS", "Unknown", "");
+  eng::HostMessages::Post("Nobody", "RVCallBack", "");
+  world.Step(test::kDt);
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Unknown"));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Nobody"));
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+// Listener lists of the event channels.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/framework/EventChannels.h"
+
+namespace {
+
+struct Listener {
+  std::vector<std::string>* log;
+  std::string name;
+  lh::VoidEventChannel* channel = nullptr;
+  void OnEvent() { log->push_back(name); }
+  void Other() { log->push_back(name + "-other"); }
+  void RemoveSelf() {
+    log->push_back(name);
+    channel->RemoveListener({this, &Listener::RemoveSelf});
+  }
+  void AddLate() {
+    log->push_back(name);
+    channel->AddListener({this, &Listener::OnEvent});
+  }
+};
+
+TEST(EventChannel, ListenerListRules) {
+  std::vector<std::string> log;
+  lh::VoidEventChannel ch;
+  Listener a{&log, "a", &ch}, b{&log, "b", &ch};
+
+  ch.Broadcast();  // nobody listens: nothing happens
+  EXPECT_TRUE(log.empty());
+
+  ch.Delegate += {&a, &Listener::OnEvent};
+  ch.Delegate += {&a, &Listener::OnEvent};  // twice: runs twice
+  ch.Delegate += {&b, &Listener::OnEvent};
+  ch.Broadcast();
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "a", "b"}));
+
+  log.clear();
+  ch.Delegate -= lh::Action<>(&a, &Listener::OnEvent);  // a fresh handle removes one registration
+  ch.Broadcast();
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
+
+  log.clear();
+  ch.RemoveListener({&a, &Listener::Other});  // same receiver, other operation: not equal
+  ch.RemoveListener({&b, &Listener::Other});
+  ch.RemoveListener(nullptr);
+  ch.AddListener(nullptr);
+  ch.Broadcast();
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(EventChannel, RemovesTheMostRecentEqualEntry) {
+  std::vector<std::string> log;
+  lh::VoidEventChannel ch;
+  Listener a{&log, "a", &ch}, b{&log, "b", &ch};
+  ch.AddListener({&a, &Listener::OnEvent});
+  ch.AddListener({&b, &Listener::OnEvent});
+  ch.AddListener({&a, &Listener::OnEvent});
+  ch.RemoveListener({&a, &Listener::OnEvent});
+  ch.Broadcast();
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(EventChannel, BroadcastRunsOverTheListAsItWasWhenItBegan) {
+  std::vector<std::string> log;
+  lh::VoidEventChannel ch;
+  Listener self{&log, "self", &ch}, after{&log, "after", &ch}, adder{&log, "adder", &ch};
+  ch.AddListener({&self, &Listener::RemoveSelf});
+  ch.AddListener({&adder, &Listener::AddLate});
+  ch.AddListener({&after, &Listener::OnEvent});
+  ch.Broadcast();  // self removes itself, adder adds a listener: neither changes this broadcast
+  EXPECT_EQ(log, (std::vector<std::string>{"self", "adder", "after"}));
+  log.clear();
+  ch.Broadcast();
+  EXPECT_EQ(log, (std::vector<std::string>{"adder", "after", "adder"}));
+}
+
+struct Sink {
+  std::string got;
+  void One(std::string s) { got += s; }
+  void Two(int a, float b) { got += std::to_string(a) + "/" + std::to_string(static_cast<int>(b)); }
+  void Three(int a, int b, int c) { got += std::to_string(a + b + c); }
+};
+void FreeFloat(float) {}
+
+TEST(EventChannel, ParameterisedChannelsPassTheirArguments) {
+  Sink s;
+  lh::StringEventChannel str;
+  str.Delegate += {&s, &Sink::One};
+  str.Broadcast("hi");
+  lh::TwoParametersEventChannel<int, float> two;
+  two.AddListener({&s, &Sink::Two});
+  two.Broadcast(3, 4.0f);
+  lh::ThreeParametersEventChannel<int, int, int> three;
+  three.AddListener({&s, &Sink::Three});
+  three.Broadcast(1, 2, 3);
+  EXPECT_EQ(s.got, "hi3/46");
+  lh::FloatEventChannel f;
+  f.AddListener(&FreeFloat);
+  f.RemoveListener(&FreeFloat);
+  EXPECT_EQ(f.ListenerCount(), 0u);
+}
+
+}  // namespace
