@@ -52,6 +52,7 @@ TEST(Transform, ReparentingUnderAnInactiveParentDeactivates) {
 }
 
 TEST(Lookup, ByNameTagTypeAndChildPath) {
+  test::Journal j;
   eng::World world;
   eng::GameObject& a = world.CreateGameObject("Manager_Data");
   a.SetTag("UISun");
@@ -61,7 +62,7 @@ TEST(Lookup, ByNameTagTypeAndChildPath) {
   hidden.SetTag("UISun");
   eng::GameObject& kid = world.CreateGameObject("Kid", &hidden.transform());
   eng::GameObject& grandkid = world.CreateGameObject("Grand", &kid.transform());
-  auto& rec = grandkid.AddComponent<test::Recorder>(*new test::Journal, "R");  // leaked journal is fine in a test
+  auto& rec = grandkid.AddComponent<test::Recorder>(j, "R");
 
   EXPECT_EQ(world.Find("Manager_Data"), &a);  // first in creation order
   EXPECT_EQ(world.Find("Hidden"), nullptr);   // active objects only

@@ -7,11 +7,11 @@ namespace {
 
 struct LoadOnUpdate : eng::Component {
   int target;
-  bool after = false;
-  explicit LoadOnUpdate(int t) : target(t) {}
+  bool* notYet;
+  LoadOnUpdate(int t, bool* flag) : target(t), notYet(flag) {}
   void Update() override {
     eng::SceneManager::LoadScene(target);
-    after = eng::SceneManager::ActiveSceneIndex() != target;  // not yet: at the end of the frame
+    *notYet = eng::SceneManager::ActiveSceneIndex() != target;  // not yet: at the end of the frame
   }
 };
 
@@ -31,10 +31,11 @@ TEST_F(SceneTest, LoadHappensAtTheEndOfTheFrameAndKeepsPersistentObjects) {
   eng::GameObject& keeper = world.CreateGameObject("keeper");
   eng::GameObject& child = world.CreateGameObject("keeper-child", &keeper.transform());
   world.DontDestroyOnLoad(child);  // marks the root
-  auto& loader = world.CreateGameObject("loader").AddComponent<LoadOnUpdate>(901);
+  bool notYet = false;
+  auto& loader = world.CreateGameObject("loader").AddComponent<LoadOnUpdate>(901, &notYet);
   eng::Ref<LoadOnUpdate> loaderRef(loader);
   world.Step(test::kDt);
-  EXPECT_TRUE(loader.after || !loaderRef);  // the load had not happened inside the tick
+  EXPECT_TRUE(notYet);  // the load had not happened inside the tick
   EXPECT_EQ(world.activeSceneIndex(), 901);
   EXPECT_EQ(world.Find("a-object"), nullptr);
   EXPECT_NE(world.Find("b-object"), nullptr);
