@@ -1,0 +1,25 @@
+#pragma once
+// The pointer for game code, read from the current world's input service (input_service.h):
+// button 0 is the left mouse button and the touch.
+
+#include "engine/core/math.h"
+
+namespace eng {
+
+class Input {
+ public:
+  /// Pressed this frame.
+  static bool GetMouseButtonDown(int button);
+  /// Held now.
+  static bool GetMouseButton(int button);
+  /// Released this frame.
+  static bool GetMouseButtonUp(int button);
+  /// Screen pixels (1920 x 1080 reference, origin bottom-left), z = 0.
+  static Vec3 mousePosition();
+  /// The world point under the pointer through the main camera, z = 0.
+  static Vec3 pointerWorldPosition();
+  /// Whether the pointer is over a UI raycast target.
+  static bool pointerOverUi();
+};
+
+}  // namespace eng

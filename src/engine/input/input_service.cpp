@@ -1,0 +1,155 @@
+#include "engine/input/input_service.h"
+
+#include <SDL.h>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_system.h"
+
+namespace eng {
+namespace {
+
+bool ValidButton(int b) { return b >= 0 && b < InputService::kButtons; }
+
+/// Calls `f` on every active, enabled component of `go` while `go` stays active.
+template <class F>
+void SendToObject(GameObject* go, F&& f) {
+  if (!go) return;
+  const auto& comps = go->components();
+  for (std::size_t i = 0; i < comps.size(); ++i) {
+    if (!go->activeInHierarchy()) return;
+    Component* c = comps[i].get();
+    if (c->isActiveAndEnabled()) f(*c);
+  }
+}
+
+}  // namespace
+
+InputService::InputService(World& world) : world_(world), ui_(world.Service<UiSystem>()) {
+  queue_.reserve(64);
+}
+
+InputService::~InputService() = default;
+
+void InputService::PushPointer(Vec2 screen, PointerAction action, int button) {
+  if (action != PointerAction::Move && !ValidButton(button)) return;
+  queue_.push_back({screen, action, button});
+}
+
+void InputService::ConfigureSdlHints() {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+}
+
+bool InputService::HandleSdlEvent(const SDL_Event& e) {
+  auto toScreen = [this](int x, int y) {
+    Vec2 w{static_cast<float>(x), static_cast<float>(y)};
+    return windowToScreen_ ? windowToScreen_(w) : Vec2{w.x, Canvas::kReferenceHeight - w.y};
+  };
+  // SDL numbers the buttons 1 left, 2 middle, 3 right; the game's are 0 left, 1 right, 2 middle.
+  auto button = [](Uint8 b) { return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1; };
+  switch (e.type) {
+    case SDL_MOUSEMOTION:
+      PushPointer(toScreen(e.motion.x, e.motion.y), PointerAction::Move);
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      int b = button(e.button.button);
+      if (b < 0) return false;
+      PushPointer(toScreen(e.button.x, e.button.y),
+                  e.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Down : PointerAction::Up, b);
+      return true;
+    }
+    default:
+      // Finger events are left out on purpose: SDL already sent the same touch as mouse events.
+      return false;
+  }
+}
+
+bool InputService::GetMouseButtonDown(int b) const { return ValidButton(b) && down_[static_cast<std::size_t>(b)]; }
+bool InputService::GetMouseButton(int b) const { return ValidButton(b) && held_[static_cast<std::size_t>(b)]; }
+bool InputService::GetMouseButtonUp(int b) const { return ValidButton(b) && up_[static_cast<std::size_t>(b)]; }
+
+Vec3 InputService::ScreenToWorld(Vec2 screen) const {
+  Vec3 w = mainView_.ScreenToWorldPoint({screen.x, screen.y, 0});
+  return {w.x, w.y, 0};
+}
+
+Vec3 InputService::pointerWorldPosition() const { return ScreenToWorld(position_); }
+
+GameObject* InputService::WorldTargetAt(Vec2 screen) {
+  if (!targets_) return nullptr;
+  return targets_->FrontMostAt(ScreenToWorld(screen).xy(), pointerLayerMask);
+}
+
+void InputService::SetHovered(GameObject* go) {
+  GameObject* old = hovered_.Get();
+  if (old == go) return;
+  hovered_.Reset(go);
+  SendToObject(old, [](Component& c) { c.OnMouseExit(); });
+  SendToObject(go, [](Component& c) { c.OnMouseEnter(); });
+}
+
+void InputService::Route(bool press, bool release) {
+  if (press) {
+    overUi_ = ui_.PointerDown(position_);
+  } else if (release && ui_.pressActive()) {
+    ui_.PointerUp(position_);
+    overUi_ = ui_.hovered() != nullptr;
+  } else {
+    overUi_ = ui_.PointerMove(position_);
+  }
+  SetHovered(overUi_ ? nullptr : WorldTargetAt(position_));
+  if (press && !overUi_) {
+    pressed_.Reset(hovered_.Get());
+    SendToObject(pressed_.Get(), [](Component& c) { c.OnMouseDown(); });
+  }
+  if (release) {
+    GameObject* go = pressed_.Get();
+    pressed_.Reset();
+    SendToObject(go, [](Component& c) { c.OnMouseUp(); });
+  }
+}
+
+void InputService::Apply(const Event& e) {
+  position_ = e.screen;
+  hasPosition_ = true;
+  bool press = false, release = false;
+  if (e.action != PointerAction::Move) {
+    auto b = static_cast<std::size_t>(e.button);
+    if (e.action == PointerAction::Down && !held_[b]) {
+      held_[b] = down_[b] = true;
+      press = e.button == 0;
+    } else if (e.action == PointerAction::Up && held_[b]) {
+      held_[b] = false;
+      up_[b] = true;
+      release = e.button == 0;
+    }
+  }
+  Route(press, release);
+}
+
+void InputService::OnInputPhase() {
+  down_.fill(false);
+  up_.fill(false);
+  ui_.Refresh();
+  std::array<bool, kButtons> changed{};
+  bool any = false;
+  while (head_ < queue_.size()) {
+    Event e = queue_[head_];  // a copy: handlers may queue further events
+    if (e.action != PointerAction::Move) {
+      auto b = static_cast<std::size_t>(e.button);
+      if (changed[b]) break;  // one press or release of a button per frame; the rest waits
+      changed[b] = true;
+    }
+    ++head_;
+    any = true;
+    Apply(e);
+  }
+  queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(head_));
+  head_ = 0;
+  // Things move under a still pointer too.
+  if (!any && hasPosition_) Route(false, false);
+}
+
+}  // namespace eng

@@ -1,0 +1,136 @@
+#pragma once
+// The pointer of a world: position, press and release this frame, and the routing of the pointer
+// to UI objects and to world colliders. An engine service; its work happens in the input phase at
+// the start of every frame, so frame ticks see this frame's presses and releases.
+//
+// One input path for mouse and touch. SDL turns touches into mouse events (and, on phones, mouse
+// into touches); the service takes only SDL's mouse events and ignores finger events, so a tap
+// arrives exactly once, as a press and a release of button 0.
+//
+// Routing of button 0, in order for each pointer event:
+//   - the pointer moves to the event's point; UI objects under it get enter/exit (ui_system.h);
+//     while the pointer is over a UI raycast target no world collider is hovered, otherwise the
+//     front-most collider under it (smallest world z, "the hero standing on a cell, not the cell")
+//     gets OnMouseEnter and the previous one OnMouseExit
+//   - a press goes to the UI when a raycast target is under the pointer; otherwise the hovered
+//     collider gets OnMouseDown
+//   - a release goes to the UI object that took the press, and OnMouseUp to the collider that got
+//     the press (wherever the pointer is now)
+// Hovering is re-evaluated every frame, so things that move under a still pointer are entered
+// and left as well. Inactive objects and disabled components get nothing.
+//
+// At most one press or release of a button is taken per frame: a release queued behind a press
+// of the same frame waits for the next frame, so every press is seen by GetMouseButtonDown and
+// every release by GetMouseButtonUp in frames of their own.
+//
+// Tests drive the service without a window: Press/Release/MoveTo at screen points, or the *World
+// variants at world points (converted through the main camera's view); the events take effect in
+// the next frame's input phase.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/core/world.h"
+#include "engine/ui/ortho_view.h"
+
+union SDL_Event;
+
+namespace eng {
+
+class UiSystem;
+
+enum class PointerAction { Move, Down, Up };
+
+/// What lies under the pointer in the world: the object of the front-most collider at a point.
+class PointerTargets {
+ public:
+  virtual ~PointerTargets() = default;
+  virtual GameObject* FrontMostAt(Vec2 worldPoint, int layerMask) = 0;
+};
+
+class InputService : public WorldService {
+ public:
+  static constexpr int kButtons = 3;  ///< 0 left (and touch), 1 right, 2 middle
+
+  explicit InputService(World& world);
+  ~InputService() override;
+
+  // ---- raw events ---------------------------------------------------------------------------
+  /// Queues a pointer event at `screen` (reference pixels, origin bottom-left).
+  void PushPointer(Vec2 screen, PointerAction action, int button = 0);
+  /// Takes an SDL mouse event (motion, button); finger events and everything else are ignored.
+  /// Returns whether the event was taken.
+  bool HandleSdlEvent(const SDL_Event& event);
+  /// Maps window pixels (origin top-left) to screen pixels; identity with a y flip by default.
+  void SetWindowToScreen(std::function<Vec2(Vec2)> map) { windowToScreen_ = std::move(map); }
+  /// Hints SDL must get before its video subsystem starts: touches make mouse events, mouse
+  /// events make no touches.
+  static void ConfigureSdlHints();
+
+  // ---- driving without a window -----------------------------------------------------------
+  void MoveTo(Vec2 screen) { PushPointer(screen, PointerAction::Move); }
+  void Press(Vec2 screen, int button = 0) { PushPointer(screen, PointerAction::Down, button); }
+  void Release(Vec2 screen, int button = 0) { PushPointer(screen, PointerAction::Up, button); }
+  void MoveToWorld(Vec3 world) { MoveTo(WorldToScreen(world)); }
+  void PressAtWorld(Vec3 world, int button = 0) { Press(WorldToScreen(world), button); }
+  void ReleaseAtWorld(Vec3 world, int button = 0) { Release(WorldToScreen(world), button); }
+
+  // ---- state of this frame ------------------------------------------------------------------
+  bool GetMouseButtonDown(int button) const;
+  bool GetMouseButton(int button) const;
+  bool GetMouseButtonUp(int button) const;
+  /// Pointer position in screen pixels (z = 0).
+  Vec3 mousePosition() const { return {position_.x, position_.y, 0}; }
+  /// The world point under the pointer through the main camera, z = 0.
+  Vec3 pointerWorldPosition() const;
+  /// Whether a UI raycast target is under the pointer.
+  bool pointerOverUi() const { return overUi_; }
+  /// The object of the hovered world collider, or nullptr.
+  GameObject* hoveredObject() const { return hovered_.Get(); }
+
+  // ---- set-up -------------------------------------------------------------------------------
+  /// The main camera's view (screen to world). Default: a camera at (0, 0, -10) seeing 10
+  /// units high.
+  const OrthoView& mainView() const { return mainView_; }
+  void SetMainView(const OrthoView& view) { mainView_ = view; }
+  Vec2 WorldToScreen(Vec3 world) const { return mainView_.WorldToScreenPoint(world).xy(); }
+  Vec3 ScreenToWorld(Vec2 screen) const;
+  /// The source of world colliders under the pointer (none: the world gets no pointer calls).
+  void SetPointerTargets(std::unique_ptr<PointerTargets> targets) { targets_ = std::move(targets); }
+  /// Physics layers whose colliders get pointer calls.
+  int pointerLayerMask = ~0;
+
+  void OnInputPhase() override;
+
+ private:
+  struct Event {
+    Vec2 screen;
+    PointerAction action;
+    int button;
+  };
+  void Apply(const Event& e);
+  void Route(bool press, bool release);
+  void SetHovered(GameObject* go);
+  GameObject* WorldTargetAt(Vec2 screen);
+
+  World& world_;
+  UiSystem& ui_;
+  std::vector<Event> queue_;
+  std::size_t head_ = 0;
+  std::array<bool, kButtons> held_{}, down_{}, up_{};
+  Vec2 position_{};
+  bool hasPosition_ = false;
+  bool overUi_ = false;
+  Ref<GameObject> hovered_;
+  Ref<GameObject> pressed_;
+  OrthoView mainView_{};
+  std::unique_ptr<PointerTargets> targets_;
+  std::function<Vec2(Vec2)> windowToScreen_;
+};
+
+}  // namespace eng

@@ -1,0 +1,104 @@
+#include "engine/ui/canvas.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+
+namespace eng {
+
+void Canvas::SetRenderMode(RenderMode mode) {
+  renderMode_ = mode;
+  UpdatePlacement();
+}
+
+void Canvas::SetPlaneDistance(float d) {
+  planeDistance_ = d;
+  UpdatePlacement();
+}
+
+std::optional<OrthoView> Canvas::cameraView() const {
+  if (renderMode_ == RenderMode::ScreenSpaceOverlay) return std::nullopt;
+  return view_;
+}
+
+void Canvas::SetCameraView(std::optional<OrthoView> view) {
+  view_ = view;
+  UpdatePlacement();
+}
+
+bool Canvas::drawsAsOverlay() const {
+  return renderMode_ == RenderMode::ScreenSpaceOverlay || (renderMode_ == RenderMode::ScreenSpaceCamera && !view_);
+}
+
+std::optional<OrthoView> Canvas::eventView() const {
+  if (drawsAsOverlay()) return std::nullopt;
+  return view_;
+}
+
+RectTransform& Canvas::rectTransform() const {
+  if (!rect_) {
+    rect_ = gameObject().GetComponent<RectTransform>();
+    if (!rect_) rect_ = &gameObject().AddComponent<RectTransform>();
+  }
+  return *rect_;
+}
+
+Canvas* Canvas::Of(const GameObject& go) {
+  for (const Transform* t = &go.transform(); t; t = t->parent())
+    if (auto* c = t->gameObject().GetComponent<Canvas>()) return c;
+  return nullptr;
+}
+
+Canvas* Canvas::RootOf(const GameObject& go) {
+  Canvas* found = nullptr;
+  for (const Transform* t = &go.transform(); t; t = t->parent())
+    if (auto* c = t->gameObject().GetComponent<Canvas>()) found = c;
+  return found;
+}
+
+bool Canvas::isRootCanvas() const {
+  Transform* p = transform().parent();
+  return !p || !Canvas::Of(p->gameObject());
+}
+
+void Canvas::UpdatePlacement() {
+  if (!isRootCanvas()) return;
+  RectTransform& rt = rectTransform();
+  if (rt.sizeDelta().x != kReferenceWidth || rt.sizeDelta().y != kReferenceHeight || rt.pivot().x != 0.5f ||
+      rt.pivot().y != 0.5f)
+    rt.Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kReferenceWidth, kReferenceHeight});
+  if (renderMode_ == RenderMode::WorldSpace) return;
+  Transform& t = transform();
+  Vec3 pos, scale;
+  Quat rot;
+  if (drawsAsOverlay()) {
+    pos = {kReferenceWidth * 0.5f, kReferenceHeight * 0.5f, 0};
+    scale = {1, 1, 1};
+  } else {
+    const OrthoView& v = *view_;
+    pos = v.ScreenToWorldPoint({v.screenSize.x * 0.5f, v.screenSize.y * 0.5f, planeDistance_});
+    rot = v.rotation;
+    float u = v.unitsPerPixel() * v.screenSize.y / kReferenceHeight;  // canvas pixel in world units
+    scale = {u, u, u};
+  }
+  if (!Vec3::Approximately(t.position(), pos)) t.SetPosition(pos);
+  if (!(t.rotation() == rot)) t.SetRotation(rot);
+  if (!Vec3::Approximately(t.localScale(), scale)) t.SetLocalScale(scale);
+}
+
+void Canvas::Awake() {
+  rectTransform();
+  UpdatePlacement();
+}
+
+void Canvas::OnEnable() {
+  gameObject().world().Service<UiSystem>().Register(*this);
+  UpdatePlacement();
+}
+
+void Canvas::OnDisable() {
+  if (auto* ui = gameObject().world().FindService<UiSystem>()) ui->Unregister(*this);
+}
+
+}  // namespace eng

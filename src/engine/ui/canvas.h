@@ -1,0 +1,74 @@
+#pragma once
+// The root of a UI tree. Its rectangle is the 1920 x 1080 reference screen; canvas pixels map to
+// screen pixels one to one (the window letterboxes the reference picture, so no further scaling).
+//
+// Render modes:
+//   ScreenSpaceOverlay  drawn over everything; the canvas's "world" is the screen itself (a UI
+//                       object's position is its screen position)
+//   ScreenSpaceCamera   placed `planeDistance` in front of its camera, facing it, and scaled so one
+//                       canvas pixel covers one screen pixel; canvas pixel (960, 540) lies on the
+//                       camera's axis. UI objects then have real world positions, and the camera's
+//                       WorldToScreenPoint of a UI object gives its screen position. Without a
+//                       camera it behaves as an overlay.
+//   WorldSpace          placed by its own Transform; its camera (if any) is used for pointer hits
+//
+// Canvases draw and take pointer hits by sorting order (higher on top); overlays above the others.
+
+#include <optional>
+
+#include "engine/core/component.h"
+#include "engine/ui/ortho_view.h"
+
+namespace eng {
+
+class GameObject;
+class RectTransform;
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+class Canvas : public Component {
+ public:
+  static constexpr float kReferenceWidth = 1920;
+  static constexpr float kReferenceHeight = 1080;
+
+  RenderMode renderMode() const { return renderMode_; }
+  void SetRenderMode(RenderMode mode);
+  /// Distance of a ScreenSpaceCamera canvas in front of its camera.
+  float planeDistance() const { return planeDistance_; }
+  void SetPlaneDistance(float d);
+  int sortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+  /// The view of the canvas's camera; nothing for an overlay or a canvas without a camera.
+  std::optional<OrthoView> cameraView() const;
+  void SetCameraView(std::optional<OrthoView> view);
+  /// The view that turns screen points into this canvas's world points: the camera's; nothing
+  /// when the canvas's world is the screen itself (overlay, or no camera).
+  std::optional<OrthoView> eventView() const;
+  /// Whether the canvas's world is the screen (overlay, or camera mode without a camera).
+  bool drawsAsOverlay() const;
+
+  /// The canvas's own rectangle (added on creation if missing).
+  RectTransform& rectTransform() const;
+  /// The nearest canvas at or above `go`, or nullptr.
+  static Canvas* Of(const GameObject& go);
+  /// The outermost canvas at or above `go`, or nullptr.
+  static Canvas* RootOf(const GameObject& go);
+  bool isRootCanvas() const;
+
+  /// Places the canvas in front of its camera (camera mode) or on the screen (overlay).
+  void UpdatePlacement();
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  RenderMode renderMode_ = RenderMode::ScreenSpaceCamera;
+  float planeDistance_ = 100;
+  int sortingOrder_ = 0;
+  std::optional<OrthoView> view_;
+  mutable RectTransform* rect_ = nullptr;
+};
+
+}  // namespace eng

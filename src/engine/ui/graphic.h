@@ -1,0 +1,44 @@
+#pragma once
+// The base of every drawn UI element (Image, Text): a colour, a tint set by selectables, and
+// whether the element catches pointer hits (raycast target).
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace eng {
+
+class Canvas;
+class RectTransform;
+
+class Graphic : public Component {
+ public:
+  Color color() const { return color_; }
+  void SetColor(Color c) { color_ = c; }
+  /// Multiplied into the colour when drawn; set by a Selectable's pressed/disabled tint.
+  Color tint() const { return tint_; }
+  void SetTint(Color c) { tint_ = c; }
+  bool raycastTarget() const { return raycastTarget_; }
+  void SetRaycastTarget(bool on) { raycastTarget_ = on; }
+
+  /// The element's rectangle (added on creation if missing).
+  RectTransform& rectTransform() const;
+  Canvas* canvas() const;
+
+  /// Whether `localPoint` (in the element's own space) hits the element.
+  virtual bool HitsLocalPoint(Vec2 localPoint) const;
+  /// Whether the element is drawn and can be hit: active, enabled, under a canvas.
+  bool IsLive() const;
+
+  void Awake() override;
+
+ protected:
+  explicit Graphic(bool raycastTarget = true, Color color = Color::White()) : color_(color), raycastTarget_(raycastTarget) {}
+
+ private:
+  Color color_;
+  Color tint_ = Color::White();
+  bool raycastTarget_;
+  mutable RectTransform* rect_ = nullptr;
+};
+
+}  // namespace eng

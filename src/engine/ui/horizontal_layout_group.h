@@ -1,0 +1,44 @@
+#pragma once
+// Lays the active children out left to right in child order (the card bank's card strip). The
+// children keep their own sizes; padding, spacing and the child alignment place them. Children are
+// anchored to the group's top-left corner. The layout is redone when the children, their sizes or
+// the group's size change (checked by the UI system before pointer handling and before drawing),
+// or at once with Rebuild().
+
+#include "engine/core/component.h"
+#include "engine/ui/text.h"
+
+namespace eng {
+
+struct RectOffset {
+  float left = 0, right = 0, top = 0, bottom = 0;
+};
+
+class HorizontalLayoutGroup : public Component {
+ public:
+  RectOffset padding() const { return padding_; }
+  void SetPadding(RectOffset p) { padding_ = p; dirty_ = true; }
+  float spacing() const { return spacing_; }
+  void SetSpacing(float s) { spacing_ = s; dirty_ = true; }
+  TextAnchor childAlignment() const { return alignment_; }
+  void SetChildAlignment(TextAnchor a) { alignment_ = a; dirty_ = true; }
+
+  /// Places the children now.
+  void Rebuild();
+  /// Rebuilds if anything the layout depends on changed since the last one.
+  void RebuildIfChanged();
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  unsigned long long Signature() const;
+
+  RectOffset padding_{};
+  float spacing_ = 0;
+  TextAnchor alignment_ = TextAnchor::UpperLeft;
+  bool dirty_ = true;
+  unsigned long long signature_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,58 @@
+#pragma once
+// A UI picture: a sprite stretched over the element's rectangle, optionally only partly drawn
+// (a filled image: the card cooldown overlay drains by lowering its fill amount).
+
+#include <string>
+
+#include "engine/ui/graphic.h"
+
+namespace eng {
+
+enum class ImageType { Simple, Filled };
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+/// Fill origins: Horizontal 0 left, 1 right; Vertical 0 bottom, 1 top;
+/// Radial360 0 bottom, 1 right, 2 top, 3 left.
+enum class FillOrigin { Left = 0, Right = 1, Bottom = 0, Top = 1 };
+
+class Image : public Graphic {
+ public:
+  Image() = default;
+  explicit Image(std::string spritePath) : spritePath_(std::move(spritePath)) {}
+
+  /// Resource path of the sprite ("Sprites/Card/HeroCard_天海"); empty draws a plain colour.
+  const std::string& spritePath() const { return spritePath_; }
+  void SetSprite(std::string path) { spritePath_ = std::move(path); }
+
+  ImageType type() const { return type_; }
+  void SetType(ImageType t) { type_ = t; }
+  FillMethod fillMethod() const { return fillMethod_; }
+  void SetFillMethod(FillMethod m) { fillMethod_ = m; }
+  int fillOrigin() const { return fillOrigin_; }
+  void SetFillOrigin(int origin) { fillOrigin_ = origin; }
+  void SetFillOrigin(FillOrigin origin) { fillOrigin_ = static_cast<int>(origin); }
+  /// Radial fills sweep clockwise unless told otherwise.
+  bool fillClockwise() const { return fillClockwise_; }
+  void SetFillClockwise(bool on) { fillClockwise_ = on; }
+  /// Drawn part of a filled image, 0..1 (the setter clamps).
+  float fillAmount() const { return fillAmount_; }
+  void SetFillAmount(float amount) { fillAmount_ = Clamp01(amount); }
+  /// Keeps the sprite's aspect ratio inside the rectangle (centred).
+  bool preserveAspect() const { return preserveAspect_; }
+  void SetPreserveAspect(bool on) { preserveAspect_ = on; }
+
+  /// The part of the element's rectangle covered by the picture, in its own space: the whole
+  /// rectangle, or with preserveAspect the centred largest box of the sprite's proportions
+  /// (`spriteAspect` = width / height; 0 or less when unknown).
+  Rect DrawRect(float spriteAspect) const;
+
+ private:
+  std::string spritePath_;
+  ImageType type_ = ImageType::Simple;
+  FillMethod fillMethod_ = FillMethod::Radial360;
+  int fillOrigin_ = 0;
+  bool fillClockwise_ = true;
+  float fillAmount_ = 1;
+  bool preserveAspect_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,58 @@
+#include "engine/ui/rect_transform_utility.h"
+
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+
+namespace eng {
+
+Vec2 RectTransformUtility::WorldToScreenPoint(const OrthoView* view, Vec3 p) {
+  if (!view) return {p.x, p.y};
+  return view->WorldToScreenPoint(p).xy();
+}
+
+bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vec2 screen,
+                                                               const OrthoView* view, Vec3& out) {
+  const Affine& m = rect.transform().LocalToWorld();
+  if (!view) {
+    // Overlay: the screen is the world; the rectangle's plane is met straight on.
+    Vec3 n = m.c0.Cross(m.c1);
+    if (std::fabs(n.z) < 1e-12f) return false;
+    Vec3 o{screen.x, screen.y, 0};
+    float t = (m.t - o).Dot(n) / n.z;
+    out = {screen.x, screen.y, t};
+    return true;
+  }
+  // Ray from the camera's plane along its view direction, met with the rectangle's plane.
+  Vec3 origin = view->ScreenToWorldPoint({screen.x, screen.y, 0});
+  Vec3 dir = view->forward();
+  Vec3 n = m.c0.Cross(m.c1);
+  float denom = dir.Dot(n);
+  if (std::fabs(denom) < 1e-12f) return false;
+  float t = (m.t - origin).Dot(n) / denom;
+  out = origin + dir * t;
+  return true;
+}
+
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screen,
+                                                               const OrthoView* view, Vec2& local) {
+  Vec3 w;
+  if (!ScreenPointToWorldPointInRectangle(rect, screen, view, w)) return false;
+  local = rect.transform().InverseTransformPoint(w).xy();
+  return true;
+}
+
+bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screen, const OrthoView* view) {
+  Vec2 local;
+  return ScreenPointToLocalPointInRectangle(rect, screen, view, local) && rect.rect().Contains(local);
+}
+
+bool RectTransformUtility::ScreenPointToLocalPoint(const RectTransform& rect, Vec2 screen, Vec2& local) {
+  Canvas* canvas = Canvas::RootOf(rect.gameObject());
+  std::optional<OrthoView> v = canvas ? canvas->eventView() : std::nullopt;
+  return ScreenPointToLocalPointInRectangle(rect, screen, v ? &*v : nullptr, local);
+}
+
+}  // namespace eng

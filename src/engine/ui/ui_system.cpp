@@ -1,0 +1,230 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/horizontal_layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/ui_selection.h"
+
+namespace eng {
+namespace {
+
+/// Calls `f` on every active, enabled handler of type H on `go`; whether there was one.
+template <class H, class F>
+bool Execute(GameObject* go, F&& f) {
+  if (!go) return false;
+  bool any = false;
+  const auto& comps = go->components();
+  for (std::size_t i = 0; i < comps.size(); ++i) {
+    Component* c = comps[i].get();
+    auto* h = dynamic_cast<H*>(c);
+    if (!h || !c->isActiveAndEnabled()) continue;
+    any = true;
+    f(*h);
+  }
+  return any;
+}
+
+template <class H>
+bool HasHandler(const GameObject& go) {
+  for (const auto& c : go.components())
+    if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) return true;
+  return false;
+}
+
+/// The nearest object at or above `go` with an active handler of type H.
+template <class H>
+GameObject* HandlerAbove(GameObject* go) {
+  for (Transform* t = go ? &go->transform() : nullptr; t; t = t->parent())
+    if (HasHandler<H>(t->gameObject())) return &t->gameObject();
+  return nullptr;
+}
+
+/// Sends to the nearest object at or above `go` that handles H; that object, or nullptr.
+template <class H, class F>
+GameObject* ExecuteHierarchy(GameObject* go, F&& f) {
+  for (Transform* t = go ? &go->transform() : nullptr; t; t = t->parent())
+    if (Execute<H>(&t->gameObject(), f)) return &t->gameObject();
+  return nullptr;
+}
+
+bool InChain(const std::vector<Ref<GameObject>>& chain, const GameObject* go) {
+  for (const auto& r : chain)
+    if (r.Get() == go) return true;
+  return false;
+}
+
+}  // namespace
+
+UiSystem::UiSystem(World& world) : world_(world) {}
+UiSystem::~UiSystem() = default;
+
+// ---- registration -----------------------------------------------------------------------------
+
+void UiSystem::Register(Canvas& c) {
+  if (std::find(canvases_.begin(), canvases_.end(), &c) == canvases_.end()) canvases_.push_back(&c);
+  orderDirty_ = true;
+}
+void UiSystem::Unregister(Canvas& c) {
+  std::erase(canvases_, &c);
+  std::erase(ordered_, &c);
+  orderDirty_ = true;
+}
+void UiSystem::Register(RectTransform& r) {
+  if (std::find(rects_.begin(), rects_.end(), &r) == rects_.end()) rects_.push_back(&r);
+}
+void UiSystem::Unregister(RectTransform& r) { std::erase(rects_, &r); }
+void UiSystem::Register(HorizontalLayoutGroup& g) {
+  if (std::find(groups_.begin(), groups_.end(), &g) == groups_.end()) groups_.push_back(&g);
+}
+void UiSystem::Unregister(HorizontalLayoutGroup& g) { std::erase(groups_, &g); }
+
+// ---- layout -----------------------------------------------------------------------------------
+
+void UiSystem::Refresh() {
+  for (std::size_t i = 0; i < rects_.size(); ++i) rects_[i]->CheckParent();
+  for (std::size_t i = 0; i < canvases_.size(); ++i) canvases_[i]->UpdatePlacement();
+  for (std::size_t i = 0; i < groups_.size(); ++i) groups_[i]->RebuildIfChanged();
+}
+
+void UiSystem::OnInputPhase() { Refresh(); }
+void UiSystem::OnLatePhase() { Refresh(); }
+
+// ---- hits -------------------------------------------------------------------------------------
+
+const std::vector<Canvas*>& UiSystem::CanvasesFrontToBack() {
+  // Rebuilt on every call: sorting orders and parents may change without notice. No allocation
+  // once the list has grown to the number of canvases.
+  ordered_.clear();
+  for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it)
+    if ((*it)->isRootCanvas()) ordered_.push_back(*it);
+  auto key = [](const Canvas* c) {
+    return std::pair<int, int>(c->drawsAsOverlay() && c->renderMode() == RenderMode::ScreenSpaceOverlay ? 1 : 0,
+                               c->sortingOrder());
+  };
+  // Insertion sort, stable: among equals the later enabled canvas stays in front.
+  for (std::size_t i = 1; i < ordered_.size(); ++i) {
+    Canvas* c = ordered_[i];
+    std::size_t j = i;
+    while (j > 0 && key(ordered_[j - 1]) < key(c)) {
+      ordered_[j] = ordered_[j - 1];
+      --j;
+    }
+    ordered_[j] = c;
+  }
+  orderDirty_ = false;
+  return ordered_;
+}
+
+Graphic* UiSystem::RaycastIn(GameObject& node, const Canvas& canvas, Vec2 screen) {
+  if (!node.activeInHierarchy()) return nullptr;
+  // Later children are drawn over earlier ones, and children over their parent.
+  const auto& kids = node.transform().children();
+  for (std::size_t i = kids.size(); i-- > 0;)
+    if (Graphic* g = RaycastIn(kids[i]->gameObject(), canvas, screen)) return g;
+  for (const auto& c : node.components()) {
+    auto* g = dynamic_cast<Graphic*>(c.get());
+    if (!g || !g->raycastTarget() || !g->isActiveAndEnabled()) continue;
+    std::optional<OrthoView> view = canvas.eventView();
+    Vec2 local;
+    if (RectTransformUtility::ScreenPointToLocalPointInRectangle(g->rectTransform(), screen, view ? &*view : nullptr,
+                                                                 local) &&
+        g->HitsLocalPoint(local))
+      return g;
+  }
+  return nullptr;
+}
+
+Graphic* UiSystem::Raycast(Vec2 screen) {
+  for (Canvas* c : CanvasesFrontToBack()) {
+    if (!c->isActiveAndEnabled()) continue;
+    if (Graphic* g = RaycastIn(c->gameObject(), *c, screen)) return g;
+  }
+  return nullptr;
+}
+
+// ---- pointer routing --------------------------------------------------------------------------
+
+void UiSystem::UpdateHover(GameObject* target) {
+  newChain_.clear();
+  for (Transform* t = target ? &target->transform() : nullptr; t; t = t->parent()) newChain_.emplace_back(&t->gameObject());
+  // Leave what is no longer under the pointer (innermost first), then enter what is new.
+  for (const auto& old : hoverChain_) {
+    GameObject* go = old.Get();
+    if (go && !InChain(newChain_, go)) Execute<IPointerExitHandler>(go, [&](IPointerExitHandler& h) { h.OnPointerExit(data_); });
+  }
+  for (const auto& now : newChain_) {
+    GameObject* go = now.Get();
+    if (go && !InChain(hoverChain_, go)) Execute<IPointerEnterHandler>(go, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data_); });
+  }
+  hoverChain_.swap(newChain_);
+  hoverTarget_.Reset(target);
+}
+
+bool UiSystem::PointerMove(Vec2 screen) {
+  data_.delta = screen - data_.position;
+  data_.position = screen;
+  Graphic* g = Raycast(screen);
+  GameObject* target = g ? &g->gameObject() : nullptr;
+  data_.pointerCurrentRaycast.Reset(target);
+  UpdateHover(target);
+  if (pressActive_ && (data_.delta.x != 0 || data_.delta.y != 0)) {
+    if (GameObject* drag = data_.pointerDrag.Get()) {
+      data_.dragging = true;
+      Execute<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(data_); });
+    }
+  }
+  return target != nullptr;
+}
+
+bool UiSystem::PointerDown(Vec2 screen) {
+  PointerMove(screen);
+  GameObject* target = data_.pointerCurrentRaycast.Get();
+  // A press anywhere but on the selected widget ends the UI selection; a selectable that takes
+  // the press selects itself.
+  GameObject* selectable = HandlerAbove<Selectable>(target);
+  if (selectable != UiSelection::Current()) UiSelection::Clear();
+  if (!target) return false;
+
+  data_.button = 0;
+  data_.pressPosition = screen;
+  data_.delta = {};
+  data_.eligibleForClick = true;
+  data_.dragging = false;
+  data_.rawPointerPress.Reset(target);
+  pressActive_ = true;
+  GameObject* pressed = ExecuteHierarchy<IPointerDownHandler>(target, [&](IPointerDownHandler& h) { h.OnPointerDown(data_); });
+  if (!pressed) pressed = HandlerAbove<IPointerClickHandler>(target);
+  data_.pointerPress.Reset(pressed);
+  data_.pointerDrag.Reset(HandlerAbove<IDragHandler>(target));
+  return true;
+}
+
+void UiSystem::PointerUp(Vec2 screen) {
+  if (!pressActive_) return;
+  if (screen.x != data_.position.x || screen.y != data_.position.y) PointerMove(screen);
+  GameObject* pressed = data_.pointerPress.Get();
+  Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(data_); });
+  GameObject* clickHandler = HandlerAbove<IPointerClickHandler>(data_.pointerCurrentRaycast.Get());
+  if (pressed && pressed == clickHandler && data_.eligibleForClick)
+    Execute<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(data_); });
+  data_.pointerPress.Reset();
+  data_.rawPointerPress.Reset();
+  data_.pointerDrag.Reset();
+  data_.eligibleForClick = false;
+  data_.dragging = false;
+  pressActive_ = false;
+}
+
+void UiSystem::PointerLeave() {
+  data_.pointerCurrentRaycast.Reset();
+  UpdateHover(nullptr);
+}
+
+}  // namespace eng
+

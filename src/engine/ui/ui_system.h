@@ -1,0 +1,81 @@
+#pragma once
+// The UI of a world: keeps the canvases, rectangles and layout groups current, finds the
+// front-most raycast target under a screen point, and routes the pointer to UI objects (see
+// pointer_events.h for the rules). The input service drives the routing; tests may call it too.
+//
+// Hit order: root canvases by overlay first, then sorting order (higher on top), then the later
+// enabled; inside a canvas the hierarchy's draw order, later siblings and children on top of
+// earlier ones. Only active, enabled raycast targets under an active canvas take part.
+
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/core/world.h"
+#include "engine/ui/pointer_events.h"
+
+namespace eng {
+
+class Canvas;
+class Graphic;
+class HorizontalLayoutGroup;
+class RectTransform;
+
+class UiSystem : public WorldService {
+ public:
+  explicit UiSystem(World& world);
+  ~UiSystem() override;
+
+  /// Re-parented rectangles, canvas placement in front of the cameras, layout groups.
+  void Refresh();
+  /// The front-most raycast target under `screen`, or nullptr.
+  Graphic* Raycast(Vec2 screen);
+  /// Root canvases in hit order, front-most first (valid until the next canvas change).
+  const std::vector<Canvas*>& CanvasesFrontToBack();
+
+  // ---- pointer routing (button 0) --------------------------------------------------------
+  /// The pointer is at `screen`: enter/exit of UI objects, and a drag while pressed. Returns
+  /// whether a UI raycast target is under it.
+  bool PointerMove(Vec2 screen);
+  /// A press at `screen`; returns whether the UI took it (a raycast target was hit).
+  bool PointerDown(Vec2 screen);
+  /// The release at `screen` of the press the UI took (pointer up, then a click when over the
+  /// pressed object).
+  void PointerUp(Vec2 screen);
+  /// Leaves every hovered UI object (the pointer went away).
+  void PointerLeave();
+  bool pressActive() const { return pressActive_; }
+  /// The raycast target under the pointer at its last move, or nullptr.
+  GameObject* hovered() const { return hoverTarget_.Get(); }
+  const PointerEventData& pointerData() const { return data_; }
+
+  void OnInputPhase() override;
+  void OnLatePhase() override;
+
+  // ---- registration (by the components themselves) ----------------------------------------
+  void Register(Canvas& c);
+  void Unregister(Canvas& c);
+  void Register(RectTransform& r);
+  void Unregister(RectTransform& r);
+  void Register(HorizontalLayoutGroup& g);
+  void Unregister(HorizontalLayoutGroup& g);
+
+ private:
+  Graphic* RaycastIn(GameObject& node, const Canvas& canvas, Vec2 screen);
+  void UpdateHover(GameObject* target);
+
+  World& world_;
+  std::vector<Canvas*> canvases_;
+  std::vector<Canvas*> ordered_;
+  bool orderDirty_ = true;
+  std::vector<RectTransform*> rects_;
+  std::vector<HorizontalLayoutGroup*> groups_;
+
+  PointerEventData data_;
+  bool pressActive_ = false;
+  Ref<GameObject> hoverTarget_;
+  std::vector<Ref<GameObject>> hoverChain_;  // the hovered object and its parents, innermost first
+  std::vector<Ref<GameObject>> newChain_;
+};
+
+}  // namespace eng
