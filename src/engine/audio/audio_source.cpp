@@ -67,11 +67,18 @@ bool AudioSource::isPlaying() const {
 
 int AudioSource::voiceCount() const { return audio_detail::VoiceCount(token_); }
 
+void AudioSource::SetPlayOnAwake(bool on) {
+  playOnAwake_ = on;
+  if (on && activated_ && clip_ && !isPlaying()) Play();
+}
+
 void AudioSource::OnEnable() {
+  activated_ = true;
   if (playOnAwake_ && clip_) Play();
 }
 
 void AudioSource::OnDisable() {
+  activated_ = false;
   Stop();
   audio_detail::HaltOwner(token_);
 }

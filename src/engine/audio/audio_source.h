@@ -32,8 +32,9 @@ class AudioSource : public Component {
   /// Whether the clip repeats; takes effect at the next Play().
   void SetLoop(bool loop) { loop_ = loop; }
   bool loop() const { return loop_; }
-  /// Whether activation starts the clip.
-  void SetPlayOnAwake(bool on) { playOnAwake_ = on; }
+  /// Whether activation starts the clip; turned on for an output that is already active, it
+  /// starts the clip now (unless it plays).
+  void SetPlayOnAwake(bool on);
   bool playOnAwake() const { return playOnAwake_; }
   /// Starts the clip from its beginning (restarting it if it plays).
   void Play();
@@ -57,6 +58,7 @@ class AudioSource : public Component {
   const AudioClip* clip_ = nullptr;
   bool loop_ = false;
   bool playOnAwake_ = false;
+  bool activated_ = false;  // between its activation and deactivation steps
   // the clip's voice on the mixer, or the silent stand-in's clock when no device is open
   int musicChannel_ = -1;
   std::uint64_t musicSerial_ = 0;

@@ -136,6 +136,11 @@ TEST_F(AudioTest, PlayOnAwakeAndDeactivationStopEverything) {
   go.SetActive(false);
   EXPECT_FALSE(music.isPlaying());
   EXPECT_EQ(music.voiceCount(), 0);
+
+  auto& late = Output("Late");  // already active: starts at once
+  late.SetClip(eng::AudioClip::Load(kLong));
+  late.SetPlayOnAwake(true);
+  EXPECT_TRUE(late.isPlaying());
 }
 
 TEST_F(AudioTest, ChannelsGrowWhenAllAreBusy) {
