@@ -4,8 +4,9 @@
 //
 // Contacts. In the physics phase of every frame the colliders follow their transforms, the
 // simulation steps, and the contacts that began or ended are delivered to every component of
-// both objects (OnTriggerEnter2D / OnTriggerExit2D with the other collider); an object that is
-// inactive at delivery gets nothing. Disabling a collider, or deactivating or destroying its
+// both objects, disabled ones included (OnTriggerEnter2D / OnTriggerExit2D with the other
+// collider); an object that is inactive at delivery gets nothing. Contacts are judged every frame,
+// also at time scale 0. Disabling a collider, or deactivating or destroying its
 // object, ends its contacts at once: the exits are delivered inside that call (or, when it
 // happens while contacts are being delivered, right after the one being delivered).
 //
