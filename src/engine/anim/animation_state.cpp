@@ -9,6 +9,8 @@ namespace eng {
 
 float TrackEntry::animationTime() const { return anim_detail::LocalTime(trackTime_, animation_->duration, loop_); }
 
+bool TrackEntry::IsComplete() const { return trackTime_ + anim_detail::kTimeEpsilon >= animation_->duration; }
+
 AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {}
 AnimationState::~AnimationState() = default;
 

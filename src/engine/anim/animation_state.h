@@ -27,7 +27,7 @@ class TrackEntry {
   /// The time inside the animation: wraps when looping, holds at the end otherwise.
   float animationTime() const;
   /// Whether the animation has played to its end at least once.
-  bool IsComplete() const { return trackTime_ >= animation_->duration; }
+  bool IsComplete() const;
 
  private:
   friend class AnimationState;

@@ -29,6 +29,10 @@ bool ClipAnimator::Play(std::string_view name) {
   return true;
 }
 
+bool ClipAnimator::IsComplete() const {
+  return current_ && time_ + anim_detail::kTimeEpsilon >= current_->length();
+}
+
 void ClipAnimator::Stop() {
   current_.reset();
   time_ = 0;

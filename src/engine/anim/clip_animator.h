@@ -30,7 +30,7 @@ class ClipAnimator : public Component {
   /// Seconds played since the clip started.
   float time() const { return static_cast<float>(time_); }
   /// Whether the clip has played to its end at least once (false when none plays).
-  bool IsComplete() const { return current_ && time_ >= current_->length(); }
+  bool IsComplete() const;
 
   /// Makes `fn` run whenever an event named `name` fires; `owner` is the registering component
   /// (a component of this object).

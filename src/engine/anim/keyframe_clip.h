@@ -17,6 +17,13 @@ struct ClipEvent {
   std::string name;  ///< the handler name ("Event_Attcak")
 };
 
+/// A curve key: the property's value at `time`, then linear to the next key or held (stepped).
+struct ClipKey {
+  float time = 0;
+  float value = 0;
+  bool stepped = false;
+};
+
 struct ClipCurve {
   ClipProperty property = ClipProperty::PositionX;
   std::vector<CurveKey> keys;  ///< value in x; linear or stepped, sorted by time
@@ -28,8 +35,8 @@ class KeyframeClip {
 
   /// Adds an event at `time` (kept in time order; events at equal times fire in the order added).
   KeyframeClip& AddEvent(float time, std::string name);
-  /// Sets the curve of `property` to keys of (time, value); the keys are sorted by time.
-  KeyframeClip& AddCurve(ClipProperty property, std::vector<CurveKey> keys);
+  /// Sets the curve of `property` (an absolute local value); the keys are sorted by time.
+  KeyframeClip& AddCurve(ClipProperty property, const std::vector<ClipKey>& keys);
 
   const std::string& name() const { return name_; }
   float length() const { return length_; }

@@ -12,6 +12,9 @@ namespace eng::anim_detail {
 
 /// A delta spanning more loops than this fires the keys of the latest passes only.
 constexpr long long kMaxPasses = 64;
+/// A key counts as passed once the time is this close to it, so frame deltas that add up to a
+/// key's time in float arithmetic reach it in that frame.
+constexpr double kTimeEpsilon = 1e-5;
 
 /// Index of the last key at or before `t` (times sorted), -1 before the first key.
 inline int KeyAt(const float* times, std::size_t n, double t) {
@@ -24,6 +27,8 @@ inline int KeyAt(const float* times, std::size_t n, double t) {
 template <class Fn>
 bool ForEachCrossed(const float* times, std::size_t n, double from, double to, double duration, bool loop, Fn&& fn) {
   if (n == 0 || to <= from) return true;
+  if (from >= 0) from += kTimeEpsilon;
+  to += kTimeEpsilon;
   if (!loop || duration <= 0) {
     for (std::size_t i = static_cast<std::size_t>(KeyAt(times, n, from) + 1); i < n && times[i] <= to; ++i)
       if (!fn(i)) return false;
@@ -48,6 +53,8 @@ bool ForEachCrossed(const float* times, std::size_t n, double from, double to, d
 /// The latest key crossed in (from, to], as ForEachCrossed counts them, or -1.
 inline int LatestCrossed(const float* times, std::size_t n, double from, double to, double duration, bool loop) {
   if (n == 0 || to <= from) return -1;
+  if (from >= 0) from += kTimeEpsilon;
+  to += kTimeEpsilon;
   if (!loop || duration <= 0) {
     int i = KeyAt(times, n, to);
     return i >= 0 && times[i] > from ? i : -1;
