@@ -60,9 +60,9 @@ struct SkeletonParser {
   [[noreturn]] void Fail(const std::string& what) const { throw ParseError(Place() + what); }
   void Warn(const std::string& what) { warnings.push_back(Place() + what); }
 
-  const Json& Expect(const Json& j, Json::value_t type, const char* what) const {
+  const Json& Expect(const Json& j, Json::value_t type, const std::string& what) const {
     bool good = type == Json::value_t::number_float ? j.is_number() : j.type() == type;
-    if (!good) Fail(std::string("expected ") + what);
+    if (!good) Fail("expected " + what);
     return j;
   }
   float Num(const Json& obj, const char* key, float fallback) const {
@@ -103,8 +103,7 @@ struct SkeletonParser {
   }
 
   void ParseBones(const Json& arr) {
-    Scope s(*this, "bones");
-    Expect(arr, Json::value_t::array, "an array");
+    Expect(arr, Json::value_t::array, "'bones' to be an array");
     std::vector<std::string> allNames;
     for (const Json& b : arr)
       if (b.is_object() && b.contains("name") && b["name"].is_string()) allNames.push_back(b["name"]);
@@ -137,8 +136,7 @@ struct SkeletonParser {
   }
 
   void ParseSlots(const Json& arr) {
-    Scope s(*this, "slots");
-    Expect(arr, Json::value_t::array, "an array");
+    Expect(arr, Json::value_t::array, "'slots' to be an array");
     for (std::size_t i = 0; i < arr.size(); ++i) {
       const Json& j = arr[i];
       Scope item(*this, "slot " + std::to_string(i));
@@ -161,8 +159,7 @@ struct SkeletonParser {
   }
 
   void ParseSkins(const Json& obj) {
-    Scope s(*this, "skins");
-    Expect(obj, Json::value_t::object, "an object of skin name to slots");
+    Expect(obj, Json::value_t::object, "'skins' to be an object of skin name to slots");
     for (const auto& [skinName, slots] : obj.items()) {
       Scope sk(*this, "skin " + Quote(skinName));
       Expect(slots, Json::value_t::object, "an object of slot name to attachments");
@@ -170,9 +167,9 @@ struct SkeletonParser {
       skin.name = skinName;
       skin.slots.resize(out.slots_.size());
       for (const auto& [slotName, attachments] : slots.items()) {
-        Scope sl(*this, "slot " + Quote(slotName));
         const SlotData* slot = FindByName(out.slots_, slotName);
-        if (!slot) Fail("the slot does not exist");
+        if (!slot) Fail("slot " + Quote(slotName) + " does not exist");
+        Scope sl(*this, "slot " + Quote(slotName));
         Expect(attachments, Json::value_t::object, "an object of attachment name to region");
         for (const auto& [attName, region] : attachments.items()) {
           Scope at(*this, "attachment " + Quote(attName));
@@ -205,8 +202,7 @@ struct SkeletonParser {
   }
 
   void ParseEvents(const Json& arr) {
-    Scope s(*this, "events");
-    Expect(arr, Json::value_t::array, "an array of event names");
+    Expect(arr, Json::value_t::array, "'events' to be an array of event names");
     for (const Json& e : arr) {
       if (!e.is_string()) Fail("every event name must be a string");
       std::string name = e.get<std::string>();
@@ -232,13 +228,12 @@ struct SkeletonParser {
   }
 
   std::vector<CurveKey> ParseCurve(const Json& arr, const char* kind, float& lastTime) {
-    Scope s(*this, std::string(kind));
-    Expect(arr, Json::value_t::array, "an array of keys");
+    Expect(arr, Json::value_t::array, "'" + std::string(kind) + "' to be an array of keys");
     const bool isScale = std::string_view(kind) == "scale";
     std::vector<CurveKey> keys;
     float prev = 0;
     for (std::size_t i = 0; i < arr.size(); ++i) {
-      Scope k(*this, "key " + std::to_string(i));
+      Scope k(*this, std::string(kind) + " key " + std::to_string(i));
       const Json& j = arr[i];
       Expect(j, Json::value_t::object, "an object");
       CurveKey key;
@@ -257,8 +252,7 @@ struct SkeletonParser {
   }
 
   void ParseAnimations(const Json& obj) {
-    Scope s(*this, "animations");
-    Expect(obj, Json::value_t::object, "an object of animation name to timelines");
+    Expect(obj, Json::value_t::object, "'animations' to be an object of animation name to timelines");
     for (const auto& [animName, j] : obj.items()) {
       Scope an(*this, "animation " + Quote(animName));
       Expect(j, Json::value_t::object, "an object");
@@ -266,12 +260,11 @@ struct SkeletonParser {
       anim.name = animName;
       float last = 0;
       if (auto it = j.find("bones"); it != j.end()) {
-        Scope b(*this, "bones");
-        Expect(*it, Json::value_t::object, "an object of bone name to timelines");
+        Expect(*it, Json::value_t::object, "'bones' to be an object of bone name to timelines");
         for (const auto& [boneName, tl] : it->items()) {
-          Scope bn(*this, "bone " + Quote(boneName));
           const BoneData* bone = FindByName(out.bones_, boneName);
-          if (!bone) Fail("the bone does not exist");
+          if (!bone) Fail("bone " + Quote(boneName) + " does not exist");
+          Scope bn(*this, "bone " + Quote(boneName));
           Expect(tl, Json::value_t::object, "an object of timelines");
           BoneTimeline t;
           t.bone = bone->index;
@@ -285,22 +278,20 @@ struct SkeletonParser {
         }
       }
       if (auto it = j.find("slots"); it != j.end()) {
-        Scope sl(*this, "slots");
-        Expect(*it, Json::value_t::object, "an object of slot name to timelines");
+        Expect(*it, Json::value_t::object, "'slots' to be an object of slot name to timelines");
         for (const auto& [slotName, tl] : it->items()) {
-          Scope sn(*this, "slot " + Quote(slotName));
           const SlotData* slot = FindByName(out.slots_, slotName);
-          if (!slot) Fail("the slot does not exist");
+          if (!slot) Fail("slot " + Quote(slotName) + " does not exist");
+          Scope sn(*this, "slot " + Quote(slotName));
           Expect(tl, Json::value_t::object, "an object of timelines");
           SlotTimeline t;
           t.slot = slot->index;
           for (const auto& [kind, keys] : tl.items()) {
             if (kind != "attachment") Fail("timeline " + Quote(kind) + " is not supported (attachment)");
-            Scope a(*this, "attachment");
-            Expect(keys, Json::value_t::array, "an array of keys");
+            Expect(keys, Json::value_t::array, "'attachment' to be an array of keys");
             float prev = 0;
             for (std::size_t i = 0; i < keys.size(); ++i) {
-              Scope k(*this, "key " + std::to_string(i));
+              Scope k(*this, "attachment key " + std::to_string(i));
               const Json& key = keys[i];
               Expect(key, Json::value_t::object, "an object");
               AttachmentKey ak;
@@ -317,11 +308,10 @@ struct SkeletonParser {
         }
       }
       if (auto it = j.find("events"); it != j.end()) {
-        Scope ev(*this, "events");
-        Expect(*it, Json::value_t::array, "an array of keys");
+        Expect(*it, Json::value_t::array, "'events' to be an array of keys");
         float prev = 0;
         for (std::size_t i = 0; i < it->size(); ++i) {
-          Scope k(*this, "key " + std::to_string(i));
+          Scope k(*this, "event key " + std::to_string(i));
           const Json& key = (*it)[i];
           Expect(key, Json::value_t::object, "an object");
           EventKey ek;
