@@ -30,9 +30,6 @@ class SkeletonAnimation : public Component {
   bool loop = false;
   /// Multiplies the frame delta; 0 freezes pose and events.
   float timeScale = 1;
-  /// Drawing place among sprites and skeletons (kept until the renderer base takes them over).
-  std::string sortingLayerName = "Default";
-  int sortingOrder = 0;
 
   /// Loads the data and builds skeleton and state with the initial skin and animation. Runs on
   /// creation, or earlier at the first use of skeleton() or state(); later calls do nothing.
@@ -48,6 +45,13 @@ class SkeletonAnimation : public Component {
   /// restarting; an empty name clears the track; an unknown name is ignored.
   void AnimationName(std::string_view name);
 
+  /// Drawing place among sprites and skeletons. These have the names of the renderer base's own
+  /// operations and go away when this component draws through it.
+  const std::string& sortingLayerName() const { return sortingLayerName_; }
+  void SetSortingLayer(std::string_view name) { sortingLayerName_ = std::string(name); }
+  int sortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int order) { sortingOrder_ = order; }
+
   /// World-space quads of the current pose in draw order (rebuilt on each call, storage reused).
   const std::vector<SkeletonQuad>& Quads();
 
@@ -58,6 +62,8 @@ class SkeletonAnimation : public Component {
   std::unique_ptr<Skeleton> skeleton_;
   std::unique_ptr<AnimationState> state_;
   std::vector<SkeletonQuad> quads_;
+  std::string sortingLayerName_ = "Default";
+  int sortingOrder_ = 0;
 };
 
 }  // namespace eng
