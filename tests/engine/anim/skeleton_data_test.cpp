@@ -61,7 +61,7 @@ TEST(SkeletonData, BrokenFilesAreLoggedNamingFileAndFaultAndShowNothing) {
        "slot 's': bone 'hip' does not exist"},
       {"skin names a missing slot",
        R"({"bones": [{"name": "root"}], "skins": {"default": {"x": {"a": {"image": "a.png", "width": 1, "height": 1}}}}})",
-       "skin 'default': slot 'x': the slot does not exist"},
+       "skin 'default': slot 'x' does not exist"},
       {"region without size", R"({"bones": [{"name": "root"}], )" + slots +
                                   R"(, "skins": {"default": {"s": {"a": {"image": "a.png"}}}}})",
        "attachment 'a': 'width' is missing"},
@@ -70,15 +70,15 @@ TEST(SkeletonData, BrokenFilesAreLoggedNamingFileAndFaultAndShowNothing) {
        "is not a path inside the asset root"},
       {"animation naming a missing bone",
        R"({"bones": [{"name": "root"}], "animations": {"A": {"bones": {"arm": {"rotate": [{"time": 0, "angle": 1}]}}}}})",
-       "animation 'A': bones: bone 'arm': the bone does not exist"},
+       "skeletons/Broken.json: animation 'A': bone 'arm' does not exist"},
       {"animation naming a missing slot",
        R"({"bones": [{"name": "root"}], "animations": {"A": {"slots": {"s": {"attachment": []}}}}})",
-       "animation 'A': slots: slot 's': the slot does not exist"},
+       "animation 'A': slot 's' does not exist"},
       {"undeclared event", R"({"animations": {"A": {"events": [{"time": 0, "name": "Event_Attack"}]}}})",
        "event 'Event_Attack' is not listed"},
       {"keys out of order",
        R"({"bones": [{"name": "root"}], "animations": {"A": {"bones": {"root": {"rotate": [{"time": 1}, {"time": 0.5}]}}}}})",
-       "rotate: key 1: the keys are not in time order"},
+       "animation 'A': bone 'root': rotate key 1: the keys are not in time order"},
       {"unsupported curve",
        R"({"bones": [{"name": "root"}], "animations": {"A": {"bones": {"root": {"rotate": [{"time": 0, "curve": "bezier"}]}}}}})",
        "curve 'bezier' is not supported"},
@@ -119,7 +119,7 @@ TEST(SkeletonData, KeysPastTheEndAndUnknownAttachmentsAreWarningsOnly) {
                                "slots": {"s": {"attachment": [{"time": 0, "name": "ghost"}]}}}}})",
       "skeletons/Lenient.json");
   EXPECT_TRUE(data->ok());
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "skeletons/Lenient.json: animations: animation 'A': keys after the end"));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "skeletons/Lenient.json: animation 'A': keys after the end"));
   EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "no skin has attachment 'ghost'"));
   EXPECT_EQ(log.Count(eng::LogLevel::Error), 0u);
 }
