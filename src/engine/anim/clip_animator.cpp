@@ -81,8 +81,9 @@ void ClipAnimator::ApplyCurves() {
 }
 
 void ClipAnimator::Update() {
-  const KeyframeClip* clip = current_.get();
-  if (!clip) return;
+  if (!current_) return;
+  const std::shared_ptr<const KeyframeClip> keep = current_;  // a handler may replace the clip
+  const KeyframeClip* clip = keep.get();
   const double d = static_cast<double>(Time::deltaTime()) * (speed > 0 ? speed : 0);
   if (!(d > 0)) return;
   const double from = eventTime_;

@@ -82,6 +82,7 @@ const RegionAttachment* Skeleton::Resolve(int slot, std::string_view name) const
 }
 
 void Skeleton::SetAttachment(int slotIndex, std::string_view attachmentName) {
+  if (slotIndex < 0 || static_cast<std::size_t>(slotIndex) >= slots_.size()) return;
   Slot& s = slots_[static_cast<std::size_t>(slotIndex)];
   s.attachmentName_.assign(attachmentName.data(), attachmentName.size());  // keeps its storage
   s.attachment_ = Resolve(slotIndex, attachmentName);
