@@ -125,6 +125,7 @@ void Skeleton::BuildQuads(const Affine2& toWorld, std::vector<SkeletonQuad>& out
     const Affine2 m = toWorld * s.bone_->world_;
     SkeletonQuad& q = out.emplace_back();
     q.image = a->image;
+    q.imageIndex = a->imageIndex;
     for (int i = 0; i < 4; ++i) {
       q.corners[i] = m.Apply(a->corners[i]);
       q.uvs[i] = kUvs[i];

@@ -68,6 +68,7 @@ class Slot {
 /// One visible slot, ready to draw as two triangles (0,1,2 and 0,2,3).
 struct SkeletonQuad {
   std::string_view image;  ///< resource path of the image
+  int imageIndex = 0;      ///< its position in SkeletonData::images()
   Vec2 corners[4];         ///< world space: the image's bottom-left, bottom-right, top-right, top-left
   Vec2 uvs[4];             ///< texture coordinates of the corners (v down)
   Color color;

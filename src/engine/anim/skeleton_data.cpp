@@ -187,6 +187,9 @@ struct SkeletonParser {
     a.name = name;
     a.image = Str(j, "image", true);
     if (!Resources::IsSafePath(a.image)) Fail("image " + Quote(a.image) + " is not a path inside the asset root");
+    auto known = std::find(out.images_.begin(), out.images_.end(), a.image);
+    a.imageIndex = static_cast<int>(known - out.images_.begin());
+    if (known == out.images_.end()) out.images_.push_back(a.image);
     a.x = Num(j, "x", 0);
     a.y = Num(j, "y", 0);
     a.rotation = Num(j, "rotation", 0);

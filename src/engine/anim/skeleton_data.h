@@ -32,6 +32,7 @@ struct SlotData {
 struct RegionAttachment {
   std::string name;
   std::string image;  ///< resource path of the image ("art/skeletons/hero/tianhai_body.png")
+  int imageIndex = 0;  ///< position of `image` in SkeletonData::images()
   float x = 0, y = 0, rotation = 0, width = 0, height = 0;
   /// Corners in bone space: bottom-left, bottom-right, top-right, top-left of the image.
   Vec2 corners[4];
@@ -107,6 +108,8 @@ class SkeletonData {
   const std::vector<Skin>& skins() const { return skins_; }
   const std::vector<EventData>& events() const { return events_; }
   const std::vector<Animation>& animations() const { return animations_; }
+  /// Every image the regions use, each once (a drawer can keep one texture per entry).
+  const std::vector<std::string>& images() const { return images_; }
 
   const BoneData* FindBone(std::string_view name) const;
   const SlotData* FindSlot(std::string_view name) const;
@@ -129,6 +132,7 @@ class SkeletonData {
   int defaultSkin_ = -1;
   std::vector<EventData> events_;
   std::vector<Animation> animations_;
+  std::vector<std::string> images_;
   mutable std::set<std::string, std::less<>> reportedMissing_;
 };
 

@@ -38,6 +38,7 @@ TEST_F(SkeletonTest, QuadsFollowTheBoneChainAndTheObjectTransformInDrawOrder) {
   ASSERT_EQ(quads.size(), 3u);
   EXPECT_EQ(quads[0].image, "art/body.png");
   EXPECT_EQ(quads[2].image, "art/kuodao.png");
+  EXPECT_EQ(data->images()[static_cast<std::size_t>(quads[2].imageIndex)], "art/kuodao.png");
   // body: 2 x 1 at the root, doubled by the object's scale
   EXPECT_NEAR(quads[0].corners[0].x, 8, 1e-5);
   EXPECT_NEAR(quads[0].corners[0].y, -1, 1e-5);
