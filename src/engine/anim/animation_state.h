@@ -1,0 +1,107 @@
+#pragma once
+// Plays the animations of one skeleton on track 0: which animation runs, its track time, the loop
+// flag, the time scale, and the named events it fires as its time passes them.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/skeleton_data.h"
+
+namespace eng {
+
+class Skeleton;
+
+/// One animation started on the track. Valid until the track moves on to another animation
+/// (do not keep it across frames).
+class TrackEntry {
+ public:
+  const Animation& animation() const { return *animation_; }
+  const std::string& name() const { return animation_->name; }
+  bool loop() const { return loop_; }
+  /// Seconds played since the start (keeps growing past the end, also when not looping).
+  float trackTime() const { return static_cast<float>(trackTime_); }
+  float duration() const { return animation_->duration; }
+  /// The time inside the animation: wraps when looping, holds at the end otherwise.
+  float animationTime() const;
+  /// Whether the animation has played to its end at least once.
+  bool IsComplete() const;
+
+ private:
+  friend class AnimationState;
+  const Animation* animation_ = nullptr;
+  bool loop_ = false;
+  double trackTime_ = 0;
+  double eventTime_ = -1;    // track time up to which events were fired; < 0: not yet started
+  double appliedTime_ = -1;  // track time of the last pose; < 0: never posed
+};
+
+/// A fired event: its data carries the name ("Event_Attack").
+struct Event {
+  const EventData* data = nullptr;
+  float time = 0;  ///< key time inside the animation
+  const std::string& name() const { return data->name; }
+};
+
+class AnimationState {
+ public:
+  using EventHandler = std::function<void(TrackEntry& entry, const Event& e)>;
+
+  explicit AnimationState(std::shared_ptr<const SkeletonData> data);
+  AnimationState(const AnimationState&) = delete;
+  AnimationState& operator=(const AnimationState&) = delete;
+  ~AnimationState();
+
+  const SkeletonData& data() const { return *data_; }
+
+  /// Sets the animation of track 0 by name. If `name` is what plays now and it was started with
+  /// the same loop flag, nothing happens; otherwise the animation starts from its beginning. An
+  /// empty name clears the track; a name the skeleton lacks is ignored (logged once) and the
+  /// current animation goes on. Returns the current entry afterwards (nullptr: empty track).
+  TrackEntry* SetAnimation(std::string_view name, bool loop);
+  /// Starts `name` from its beginning even if it plays already (unknown: ignored as above).
+  TrackEntry* RestartAnimation(std::string_view name, bool loop);
+  void ClearTrack();
+  /// The entry of track 0, or nullptr when the track is empty.
+  TrackEntry* Current() const { return current_; }
+
+  /// Multiplies every delta given to Update; 0 freezes pose and events.
+  float timeScale() const { return timeScale_; }
+  void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+
+  /// Advances the track by `delta` seconds (times the time scale) and fires each event whose key
+  /// the track time passes: once per pass of a loop, every pass of a delta spanning several. A
+  /// handler may set another animation or unregister handlers (itself included) while called.
+  void Update(float delta);
+  /// Poses `skeleton` at the current time: bones from the setup pose plus the animation's
+  /// offsets; slot attachments switched by the keys passed since the last pose.
+  void Apply(Skeleton& skeleton);
+
+  /// Registers a handler of every event; returns its id for RemoveEventHandler.
+  int AddEventHandler(EventHandler handler);
+  void RemoveEventHandler(int id);
+  std::size_t eventHandlerCount() const;
+
+ private:
+  struct Handler {
+    int id;
+    EventHandler fn;
+    bool removed;
+  };
+  TrackEntry* Start(const Animation& anim, bool loop);
+  void Retire(TrackEntry* e);
+  void EndDispatch();
+
+  std::shared_ptr<const SkeletonData> data_;
+  TrackEntry* current_ = nullptr;
+  std::vector<std::unique_ptr<TrackEntry>> entries_;  // owns every entry made
+  std::vector<TrackEntry*> free_, retiring_;
+  std::vector<Handler> handlers_, adding_;
+  int nextHandlerId_ = 1;
+  int dispatching_ = 0;
+  float timeScale_ = 1;
+};
+
+}  // namespace eng

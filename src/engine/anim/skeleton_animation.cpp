@@ -1,0 +1,62 @@
+#include "engine/anim/skeleton_animation.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+
+namespace eng {
+
+void SkeletonAnimation::Initialize() {
+  if (skeleton_) return;
+  std::shared_ptr<const SkeletonData> data;
+  if (dataPath.empty()) {
+    Log::Error("SkeletonAnimation on '" + gameObject().name() + "' names no skeleton file; it shows nothing");
+    data = SkeletonData::FromJson("{}", "(no skeleton file)");
+  } else {
+    data = SkeletonData::Load(dataPath);
+  }
+  skeleton_ = std::make_unique<Skeleton>(data);
+  state_ = std::make_unique<AnimationState>(data);
+  if (!initialSkinName.empty()) skeleton_->SetSkin(initialSkinName);
+  skeleton_->SetSlotsToSetupPose();
+  if (!initialAnimation.empty()) state_->SetAnimation(initialAnimation, loop);
+  state_->Apply(*skeleton_);
+  skeleton_->UpdateWorldTransform();
+}
+
+Skeleton& SkeletonAnimation::skeleton() {
+  Initialize();
+  return *skeleton_;
+}
+
+AnimationState& SkeletonAnimation::state() {
+  Initialize();
+  return *state_;
+}
+
+const std::string& SkeletonAnimation::AnimationName() {
+  static const std::string kNone;
+  TrackEntry* e = state().Current();
+  return e ? e->name() : kNone;
+}
+
+void SkeletonAnimation::AnimationName(std::string_view name) { state().SetAnimation(name, loop); }
+
+void SkeletonAnimation::Update() {
+  Initialize();
+  const float scale = timeScale > 0 ? timeScale : 0;
+  state_->Update(Time::deltaTime() * scale);
+  state_->Apply(*skeleton_);
+  skeleton_->UpdateWorldTransform();
+}
+
+const std::vector<SkeletonQuad>& SkeletonAnimation::Quads() {
+  Initialize();
+  // Pose again: game components may have changed the animation after this component's tick.
+  state_->Apply(*skeleton_);
+  skeleton_->UpdateWorldTransform();
+  skeleton_->BuildQuads(Affine2::From(transform().LocalToWorld()), quads_);
+  return quads_;
+}
+
+}  // namespace eng

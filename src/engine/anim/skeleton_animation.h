@@ -1,0 +1,69 @@
+#pragma once
+// The skeletal animation component that object templates carry: a skeleton loaded from a skeleton
+// file, its animation state on track 0, the loop flag and time scale used when an animation is
+// started by name, and the posed quads the renderer draws.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/animation_state.h"
+#include "engine/anim/skeleton.h"
+#include "engine/core/component.h"
+
+namespace eng {
+
+class SkeletonAnimation : public Component {
+ public:
+  SkeletonAnimation() = default;
+  explicit SkeletonAnimation(std::string dataPath) : dataPath(std::move(dataPath)) {}
+
+  // ---- set in templates -------------------------------------------------------------------
+  /// Resource path of the skeleton file ("skeletons/HeroCard_天海.json").
+  std::string dataPath;
+  /// Skin shown from creation ("" : the default skin only).
+  std::string initialSkinName;
+  /// Animation started on creation with `loop` ("": none).
+  std::string initialAnimation;
+  /// The loop flag used when an animation is started by name.
+  bool loop = false;
+  /// Multiplies the frame delta; 0 freezes pose and events.
+  float timeScale = 1;
+
+  /// Loads the data and builds skeleton and state with the initial skin and animation. Runs on
+  /// creation, or earlier at the first use of skeleton() or state(); later calls do nothing.
+  void Initialize();
+  bool initialized() const { return skeleton_ != nullptr; }
+
+  Skeleton& skeleton();
+  AnimationState& state();
+
+  /// The name of track 0's animation ("" when the track is empty).
+  const std::string& AnimationName();
+  /// Sets track 0 by name with `loop`: the same name started with the same flag goes on without
+  /// restarting; an empty name clears the track; an unknown name is ignored.
+  void AnimationName(std::string_view name);
+
+  /// Drawing place among sprites and skeletons. These have the names of the renderer base's own
+  /// operations and go away when this component draws through it.
+  const std::string& sortingLayerName() const { return sortingLayerName_; }
+  void SetSortingLayer(std::string_view name) { sortingLayerName_ = std::string(name); }
+  int sortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+  /// World-space quads of the current pose in draw order (rebuilt on each call, storage reused).
+  const std::vector<SkeletonQuad>& Quads();
+
+  void Awake() override { Initialize(); }
+  void Update() override;
+
+ private:
+  std::unique_ptr<Skeleton> skeleton_;
+  std::unique_ptr<AnimationState> state_;
+  std::vector<SkeletonQuad> quads_;
+  std::string sortingLayerName_ = "Default";
+  int sortingOrder_ = 0;
+};
+
+}  // namespace eng

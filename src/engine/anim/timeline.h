@@ -1,0 +1,99 @@
+#pragma once
+// Key searches shared by skeleton animations and keyframe clips (engine-internal).
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "engine/anim/skeleton_data.h"
+
+namespace eng::anim_detail {
+
+/// A delta spanning more loops than this fires the keys of the latest passes only.
+constexpr long long kMaxPasses = 64;
+/// A key counts as passed once the time is this close to it, so frame deltas that add up to a
+/// key's time in float arithmetic reach it in that frame.
+constexpr double kTimeEpsilon = 1e-5;
+
+/// Index of the last key at or before `t` (times sorted), -1 before the first key.
+inline int KeyAt(const float* times, std::size_t n, double t) {
+  return static_cast<int>(std::upper_bound(times, times + n, t, [](double v, float k) { return v < k; }) - times) - 1;
+}
+
+/// Calls fn(index) for every key whose time, repeated every `duration` when looping, lies in
+/// (from, to]. `from` < 0 means the track has just started, so a key at time 0 counts. Stops
+/// early and returns false when fn returns false.
+template <class Fn>
+bool ForEachCrossed(const float* times, std::size_t n, double from, double to, double duration, bool loop, Fn&& fn) {
+  if (n == 0 || to <= from) return true;
+  if (from >= 0) from += kTimeEpsilon;
+  to += kTimeEpsilon;
+  if (!loop || duration <= 0) {
+    for (std::size_t i = static_cast<std::size_t>(KeyAt(times, n, from) + 1); i < n && times[i] <= to; ++i)
+      if (!fn(i)) return false;
+    return true;
+  }
+  long long first = from < 0 ? 0 : static_cast<long long>(std::floor(from / duration));
+  const long long last = static_cast<long long>(std::floor(to / duration));
+  if (last - first >= kMaxPasses) first = last - kMaxPasses + 1;
+  for (long long pass = first; pass <= last; ++pass) {
+    const double base = static_cast<double>(pass) * duration;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (times[i] > duration) break;  // past the end: never reached by a loop
+      const double at = base + times[i];
+      if (at <= from) continue;
+      if (at > to) break;
+      if (!fn(i)) return false;
+    }
+  }
+  return true;
+}
+
+/// The latest key crossed in (from, to], as ForEachCrossed counts them, or -1.
+inline int LatestCrossed(const float* times, std::size_t n, double from, double to, double duration, bool loop) {
+  if (n == 0 || to <= from) return -1;
+  if (from >= 0) from += kTimeEpsilon;
+  to += kTimeEpsilon;
+  if (!loop || duration <= 0) {
+    int i = KeyAt(times, n, to);
+    return i >= 0 && times[i] > from ? i : -1;
+  }
+  const double pass = std::floor(to / duration);
+  int i = KeyAt(times, n, to - pass * duration);
+  if (i >= 0 && pass * duration + times[i] > from) return i;
+  if (pass >= 1) {
+    int j = KeyAt(times, n, duration);
+    if (j >= 0 && (pass - 1) * duration + times[j] > from) return j;
+  }
+  return -1;
+}
+
+/// The time inside the animation for a track time.
+inline float LocalTime(double trackTime, float duration, bool loop) {
+  if (duration <= 0) return 0;
+  if (!loop) return trackTime < duration ? static_cast<float>(trackTime) : duration;
+  return static_cast<float>(std::fmod(trackTime, static_cast<double>(duration)));
+}
+
+/// The curve's value at `t`: linear between keys, held after a stepped key, clamped at the ends.
+inline void Sample(const std::vector<CurveKey>& keys, float t, float& x, float& y) {
+  auto it = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const CurveKey& k) { return v < k.time; });
+  if (it == keys.begin()) {
+    x = keys.front().x;
+    y = keys.front().y;
+    return;
+  }
+  const CurveKey& k = *(it - 1);
+  if (it == keys.end() || k.stepped) {
+    x = k.x;
+    y = k.y;
+    return;
+  }
+  const float span = it->time - k.time;
+  const float a = span > 0 ? (t - k.time) / span : 0;
+  x = k.x + (it->x - k.x) * a;
+  y = k.y + (it->y - k.y) * a;
+}
+
+}  // namespace eng::anim_detail

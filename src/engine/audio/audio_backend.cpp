@@ -1,0 +1,257 @@
+// The mixer device shared by every world of the process, and the clip cache.
+#include "engine/audio/audio_backend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include "engine/audio/audio_service.h"
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+
+namespace eng {
+namespace {
+
+constexpr int kFirstChannels = 64;
+constexpr int kMaxChannels = 4096;
+
+struct Voice {
+  std::uint64_t owner = 0;
+  std::uint64_t serial = 0;
+  float scale = 1;
+};
+
+struct Backend {
+  bool headless = false;
+  bool tried = false;
+  bool open = false;
+  bool warnedFull = false;
+  unsigned generation = 0;
+  std::uint64_t nextSerial = 1;
+  std::vector<Voice> voices;
+  std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips;
+
+  ~Backend() { Close(); }
+
+  bool EnsureOpen() {
+    if (open) return true;
+    if (tried) return false;
+    tried = true;
+    if (headless) {
+      SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    } else {
+      SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      Log::Warning(std::string("No sound device (") + SDL_GetError() + "); the game plays without sound");
+      return false;
+    }
+    // A fixed device format: chunks made for one device stay valid for the next.
+    if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+      Log::Warning(std::string("No sound device (") + Mix_GetError() + "); the game plays without sound");
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      return false;
+    }
+    voices.assign(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels)), Voice{});
+    open = true;
+    ++generation;
+    warnedFull = false;
+    return true;
+  }
+
+  void Close() {
+    if (!open) return;
+    Mix_HaltChannel(-1);
+    for (auto& [path, clip] : clips) {
+      AudioClip::Impl& impl = clip->impl();
+      if (impl.chunk) Mix_FreeChunk(static_cast<Mix_Chunk*>(impl.chunk));
+      impl.chunk = nullptr;
+    }
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    voices.clear();
+    open = false;
+  }
+
+  Mix_Chunk* ChunkOf(AudioClip::Impl& impl) {
+    if (impl.chunk && impl.chunkGeneration == generation) return static_cast<Mix_Chunk*>(impl.chunk);
+    SDL_RWops* rw = SDL_RWFromConstMem(impl.bytes.data(), static_cast<int>(impl.bytes.size()));
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!chunk) {
+      Log::Error("Cannot decode sound '" + impl.path + "': " + Mix_GetError());
+      impl.valid = false;
+      return nullptr;
+    }
+    impl.chunk = chunk;
+    impl.chunkGeneration = generation;
+    return chunk;
+  }
+
+  int FreeChannel() {
+    for (std::size_t i = 0; i < voices.size(); ++i)
+      if (!Mix_Playing(static_cast<int>(i))) return static_cast<int>(i);
+    // Every channel busy: grow rather than drop a sound.
+    int have = static_cast<int>(voices.size());
+    if (have >= kMaxChannels) {
+      if (!warnedFull) Log::Warning("All " + std::to_string(have) + " sound channels are busy; a sound was dropped");
+      warnedFull = true;
+      return -1;
+    }
+    int now = Mix_AllocateChannels(std::min(have * 2, kMaxChannels));
+    voices.resize(static_cast<std::size_t>(now));
+    return now > have ? have : -1;
+  }
+};
+
+Backend& B() {
+  static Backend backend;
+  return backend;
+}
+
+int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+}  // namespace
+
+// ---- clips -----------------------------------------------------------------------------------
+
+AudioClip::AudioClip(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+AudioClip::~AudioClip() = default;
+const std::string& AudioClip::path() const { return impl_->path; }
+bool AudioClip::valid() const { return impl_->valid; }
+float AudioClip::length() const { return impl_->length; }
+
+const AudioClip* AudioClip::Load(std::string_view path) {
+  Backend& b = B();
+  if (auto it = b.clips.find(path); it != b.clips.end()) return it->second.get();
+  auto impl = std::make_unique<Impl>();
+  impl->path = std::string(path);
+  // ReadText logs a missing or unsafe path itself, naming it.
+  if (auto bytes = Resources::ReadText(path)) {
+    SDL_AudioSpec spec;
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    if (rw && SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+      int frame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+      impl->length = frame > 0 && spec.freq > 0 ? static_cast<float>(length / frame) / spec.freq : 0.0f;
+      SDL_FreeWAV(buffer);
+      impl->valid = true;
+      impl->bytes = std::move(*bytes);
+    } else {
+      Log::Error("Cannot decode sound '" + impl->path + "': " + SDL_GetError());
+    }
+  }
+  auto clip = std::make_unique<AudioClip>(std::move(impl));
+  const AudioClip* out = clip.get();
+  b.clips.emplace(std::string(path), std::move(clip));
+  return out;
+}
+
+// ---- voices ----------------------------------------------------------------------------------
+
+namespace audio_detail {
+
+std::uint64_t NewToken() {
+  static std::atomic<std::uint64_t> next{1};
+  return next++;
+}
+
+bool EnsureOpen() { return B().EnsureOpen(); }
+bool IsOpen() { return B().open; }
+
+VoiceHandle Play(const AudioClip& clip, std::uint64_t owner, float outputVolume, float scale, bool loop) {
+  Backend& b = B();
+  if (!clip.valid() || !b.EnsureOpen()) return {};
+  Mix_Chunk* chunk = b.ChunkOf(clip.impl());
+  if (!chunk) return {};
+  int ch = b.FreeChannel();
+  if (ch < 0) return {};
+  // The volume is set before the voice starts, so no buffer is mixed at a stale volume.
+  Mix_Volume(ch, MixVolume(outputVolume * scale));
+  if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) return {};
+  Voice& v = b.voices[static_cast<std::size_t>(ch)];
+  v = Voice{owner, b.nextSerial++, scale};
+  return VoiceHandle{ch, v.serial};
+}
+
+void SetOwnerVolume(std::uint64_t owner, float outputVolume) {
+  Backend& b = B();
+  if (!b.open) return;
+  for (std::size_t i = 0; i < b.voices.size(); ++i)
+    if (b.voices[i].owner == owner && Mix_Playing(static_cast<int>(i)))
+      Mix_Volume(static_cast<int>(i), MixVolume(outputVolume * b.voices[i].scale));
+}
+
+bool IsPlaying(VoiceHandle voice) {
+  Backend& b = B();
+  return b.open && voice.channel >= 0 && voice.channel < static_cast<int>(b.voices.size()) &&
+         b.voices[static_cast<std::size_t>(voice.channel)].serial == voice.serial && Mix_Playing(voice.channel);
+}
+
+void Halt(VoiceHandle voice) {
+  if (IsPlaying(voice)) Mix_HaltChannel(voice.channel);
+}
+
+void HaltOwner(std::uint64_t owner) {
+  Backend& b = B();
+  if (!b.open) return;
+  for (std::size_t i = 0; i < b.voices.size(); ++i)
+    if (b.voices[i].owner == owner) {
+      if (Mix_Playing(static_cast<int>(i))) Mix_HaltChannel(static_cast<int>(i));
+      b.voices[i].owner = 0;
+    }
+}
+
+int VoiceCount(std::uint64_t owner) {
+  Backend& b = B();
+  int n = 0;
+  if (!b.open) return 0;
+  for (std::size_t i = 0; i < b.voices.size(); ++i)
+    if (b.voices[i].owner == owner && Mix_Playing(static_cast<int>(i))) ++n;
+  return n;
+}
+
+std::vector<float> VoiceVolumes(std::uint64_t owner) {
+  Backend& b = B();
+  std::vector<float> out;
+  if (!b.open) return out;
+  for (std::size_t i = 0; i < b.voices.size(); ++i)
+    if (b.voices[i].owner == owner && Mix_Playing(static_cast<int>(i)))
+      out.push_back(static_cast<float>(Mix_Volume(static_cast<int>(i), -1)) / MIX_MAX_VOLUME);
+  return out;
+}
+
+}  // namespace audio_detail
+
+// ---- the device, as the service shows it -----------------------------------------------------
+
+void AudioService::SetHeadless(bool headless) {
+  Backend& b = B();
+  if (b.headless == headless) return;
+  b.headless = headless;
+  b.Close();
+  b.tried = false;
+}
+
+bool AudioService::headless() { return B().headless; }
+bool AudioService::EnsureDevice() { return B().EnsureOpen(); }
+bool AudioService::deviceOpen() { return B().open; }
+
+std::string AudioService::driverName() {
+  const char* name = B().open ? SDL_GetCurrentAudioDriver() : nullptr;
+  return name ? name : "";
+}
+
+int AudioService::channelCount() { return static_cast<int>(B().voices.size()); }
+
+void AudioService::Shutdown() {
+  B().Close();
+  B().tried = false;
+}
+
+}  // namespace eng

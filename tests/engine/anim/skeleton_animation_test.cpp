@@ -1,0 +1,117 @@
+// The skeletal animation component in a running world: template settings, frame time, time
+// scales, set by name, event handlers and the drawn quads.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "engine/anim/skeleton_animation.h"
+#include "engine/core/engine.h"
+#include "engine/anim/test_skeleton.h"
+
+namespace {
+
+class SkeletonAnimationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    oldRoot_ = eng::Resources::Root();
+    root_ = std::filesystem::temp_directory_path() / ("lh_anim_component_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root_ / "skeletons");
+    std::ofstream(root_ / "skeletons/Test.json") << anim_test::kSkeleton;
+    eng::Resources::SetRoot(root_);
+  }
+  void TearDown() override {
+    eng::Resources::SetRoot(oldRoot_);
+    std::filesystem::remove_all(root_);
+  }
+  // Built as a template builds it: the settings are in place before creation.
+  eng::SkeletonAnimation& Make(const std::string& skin, const std::string& animation, bool loop) {
+    world.BeginConstruction();
+    eng::GameObject& go = world.CreateGameObject("Hero");
+    auto& anim = go.AddComponent<eng::SkeletonAnimation>("skeletons/Test.json");
+    anim.initialSkinName = skin;
+    anim.initialAnimation = animation;
+    anim.loop = loop;
+    world.EndConstruction();
+    return anim;
+  }
+  std::filesystem::path oldRoot_, root_;
+  eng::World world;
+};
+
+TEST_F(SkeletonAnimationTest, TemplateSettingsApplyOnCreationAndFrameTimeDrivesTheTrack) {
+  eng::SkeletonAnimation& anim = Make("太刀", "Idle", true);
+  world.Step(0);  // creation and first tick
+  EXPECT_EQ(anim.AnimationName(), "Idle");
+  EXPECT_TRUE(anim.state().Current()->loop());
+  EXPECT_EQ(anim.skeleton().skinName(), "太刀");
+  EXPECT_EQ(anim.skeleton().FindSlot("weapon")->attachment()->image, "art/taidao.png");
+
+  anim.timeScale = 0.5f;
+  world.Step(0.4f);
+  EXPECT_NEAR(anim.state().Current()->trackTime(), 0.2f, 1e-5);
+  EXPECT_NEAR(anim.skeleton().FindBone("arm")->rotation, 18, 1e-3);
+  world.SetTimeScale(0);  // the game's pause: frame ticks run with delta 0
+  world.Step(0.4f);
+  EXPECT_NEAR(anim.state().Current()->trackTime(), 0.2f, 1e-5);
+}
+
+TEST_F(SkeletonAnimationTest, AnimationNameUsesTheComponentsLoopFlag) {
+  eng::SkeletonAnimation& anim = Make("", "", false);
+  world.Step(0);
+  EXPECT_EQ(anim.AnimationName(), "");
+  anim.loop = true;
+  anim.AnimationName("Attack");
+  world.Step(0.5f);
+  anim.AnimationName("Attack");  // every frame, as the controllers do: no restart
+  EXPECT_NEAR(anim.state().Current()->trackTime(), 0.5f, 1e-5);
+  anim.loop = false;
+  anim.AnimationName("Attack");  // the flag changed: starts again, once
+  EXPECT_EQ(anim.state().Current()->trackTime(), 0.0f);
+  EXPECT_FALSE(anim.state().Current()->loop());
+  anim.AnimationName("");
+  EXPECT_EQ(anim.state().Current(), nullptr);
+}
+
+TEST_F(SkeletonAnimationTest, EventsReachHandlersDuringTheFrameTick) {
+  eng::SkeletonAnimation& anim = Make("", "Attack", true);
+  std::vector<std::string> got;
+  int id = anim.state().AddEventHandler([&](eng::TrackEntry&, const eng::Event& e) { got.push_back(e.name()); });
+  for (int i = 0; i < 100; ++i) world.Step(1 / 60.0f);  // 1.67 s: two blows
+  EXPECT_EQ(got.size(), 2u);
+  anim.state().RemoveEventHandler(id);
+  for (int i = 0; i < 100; ++i) world.Step(1 / 60.0f);
+  EXPECT_EQ(got.size(), 2u);
+}
+
+TEST_F(SkeletonAnimationTest, QuadsAreInWorldSpaceAndReflectTheLatestAnimation) {
+  eng::SkeletonAnimation& anim = Make("", "", false);
+  anim.transform().SetPosition({3, 1, 0});
+  world.Step(0);
+  const auto& quads = anim.Quads();
+  ASSERT_EQ(quads.size(), 3u);
+  EXPECT_NEAR(quads[0].corners[0].x, 2, 1e-5);  // body 2 x 1 centred on the object
+  EXPECT_NEAR(quads[0].corners[0].y, 0.5f, 1e-5);
+  // Set after this frame's tick: drawing shows it already.
+  anim.AnimationName("Swap");
+  anim.skeleton().SetAttachment("weapon", "");
+  EXPECT_EQ(anim.Quads().size(), 3u);  // the Swap key at 0 shows the weapon again
+}
+
+TEST_F(SkeletonAnimationTest, AMissingSkeletonFileShowsNothingAndTheGameGoesOn) {
+  eng::LogCapture log;
+  eng::GameObject& go = world.CreateGameObject("Ghost");
+  auto& anim = go.AddComponent<eng::SkeletonAnimation>("skeletons/Missing.json");
+  anim.initialAnimation = "Idle";
+  world.Step(0.1f);
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "skeletons/Missing.json"));
+  EXPECT_EQ(anim.state().Current(), nullptr);
+  anim.AnimationName("Idle");
+  EXPECT_FALSE(anim.skeleton().SetAttachment("阔刀", "阔刀"));
+  EXPECT_TRUE(anim.Quads().empty());
+  world.Step(0.1f);
+}
+
+}  // namespace

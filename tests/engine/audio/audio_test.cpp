@@ -1,0 +1,220 @@
+// Sound outputs over the silent mixer device: overlapping one-shots, volumes, music, bad files.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_service.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/core/world.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* kShort = "audio/sfx/Weapon/太刀.wav";  // about 0.3 s
+constexpr const char* kLong = "audio/music/battle.wav";      // 30 s
+
+class AudioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::AudioService::SetHeadless(true);
+    ASSERT_TRUE(eng::AudioService::EnsureDevice());
+    ASSERT_EQ(eng::AudioService::driverName(), "dummy");
+  }
+  eng::AudioSource& Output(const char* name = "Speaker") {
+    return world.CreateGameObject(name).AddComponent<eng::AudioSource>();
+  }
+  eng::AudioService& service() { return world.Service<eng::AudioService>(); }
+
+  eng::World world;
+};
+
+TEST_F(AudioTest, OneShotsOnOneOutputOverlapAndAreRecorded) {
+  auto& out = Output("Enemy");
+  const eng::AudioClip* clip = eng::AudioClip::Load(kLong);
+  ASSERT_TRUE(clip->valid());
+  EXPECT_NEAR(clip->length(), 30.0f, 0.05f);
+  world.Step(1 / 60.f);
+  out.PlayOneShot(clip, 1.0f);
+  out.PlayOneShot(clip, 0.5f);
+  EXPECT_EQ(out.voiceCount(), 2);  // the second did not cut the first off
+  ASSERT_EQ(service().Played().size(), 2u);
+  for (const eng::PlayRecord& r : service().Played()) {
+    EXPECT_EQ(r.clip, kLong);
+    EXPECT_EQ(r.source, "Enemy");
+    EXPECT_EQ(r.frame, world.frameCount());
+    EXPECT_FALSE(r.music);
+  }
+  EXPECT_EQ(service().CountPlayed("music/battle.wav"), 2u);
+  service().ClearPlayed();
+  EXPECT_TRUE(service().Played().empty());
+}
+
+TEST_F(AudioTest, OutputVolumeScalesOneShotsAlsoWhilePlaying) {
+  auto& out = Output();
+  const eng::AudioClip* clip = eng::AudioClip::Load(kLong);
+  out.SetVolume(0.5f);
+  out.PlayOneShot(clip, 0.5f);
+  out.PlayOneShot(clip, 1.0f);
+  ASSERT_EQ(service().Played().size(), 2u);
+  EXPECT_FLOAT_EQ(service().Played()[0].volume, 0.25f);
+  EXPECT_FLOAT_EQ(service().Played()[1].volume, 0.5f);
+  auto vols = service().VoiceVolumes(out);
+  ASSERT_EQ(vols.size(), 2u);
+  EXPECT_NEAR(vols[0], 0.25f, 0.01f);
+  EXPECT_NEAR(vols[1], 0.5f, 0.01f);
+
+  out.SetVolume(0.0f);  // sounds already playing follow the output
+  for (float v : service().VoiceVolumes(out)) EXPECT_EQ(v, 0.0f);
+  out.SetVolume(1.0f);
+  vols = service().VoiceVolumes(out);
+  EXPECT_NEAR(vols[0], 0.5f, 0.01f);
+  EXPECT_NEAR(vols[1], 1.0f, 0.01f);
+
+  out.SetVolume(3.0f);
+  EXPECT_EQ(out.volume(), 1.0f);
+  out.SetVolume(-1.0f);
+  EXPECT_EQ(out.volume(), 0.0f);
+}
+
+TEST_F(AudioTest, MusicPlaysFromTheStartStopsAndLoops) {
+  auto& music = Output("BGM");
+  auto& other = Output("SFX");
+  music.SetVolume(0.6f);
+  music.SetClip(eng::AudioClip::Load(kShort));
+  EXPECT_FALSE(music.isPlaying());
+
+  music.SetLoop(true);
+  music.Play();
+  music.Play();  // restarts: still one voice
+  EXPECT_TRUE(music.isPlaying());
+  EXPECT_EQ(music.voiceCount(), 1);
+  ASSERT_EQ(service().Played().size(), 2u);
+  EXPECT_TRUE(service().Played()[1].music);
+  EXPECT_FLOAT_EQ(service().Played()[1].volume, 0.6f);
+
+  // other outputs' volume leaves the music alone
+  other.SetVolume(0.0f);
+  EXPECT_NEAR(service().VoiceVolumes(music).at(0), 0.6f, 0.01f);
+
+  std::this_thread::sleep_for(600ms);  // two lengths of the clip
+  EXPECT_TRUE(music.isPlaying());
+  music.Stop();
+  EXPECT_FALSE(music.isPlaying());
+  EXPECT_EQ(music.voiceCount(), 0);
+
+  music.SetLoop(false);
+  music.Play();
+  EXPECT_TRUE(music.isPlaying());
+  music.PlayOneShot(eng::AudioClip::Load(kLong));
+  std::this_thread::sleep_for(600ms);
+  EXPECT_FALSE(music.isPlaying());  // ended by itself
+  EXPECT_EQ(music.voiceCount(), 1);  // the one-shot plays on
+  music.Stop();                      // and Stop leaves it
+  EXPECT_EQ(music.voiceCount(), 1);
+}
+
+TEST_F(AudioTest, PlayOnAwakeAndDeactivationStopEverything) {
+  eng::GameObject& go = world.CreateGameObject("Music");
+  go.SetActive(false);
+  auto& music = go.AddComponent<eng::AudioSource>();
+  music.SetClip(eng::AudioClip::Load(kLong));
+  music.SetPlayOnAwake(true);
+  music.PlayOneShot(music.clip());  // inactive: nothing
+  EXPECT_TRUE(service().Played().empty());
+  go.SetActive(true);
+  EXPECT_TRUE(music.isPlaying());
+  music.PlayOneShot(music.clip());
+  EXPECT_EQ(music.voiceCount(), 2);
+  go.SetActive(false);
+  EXPECT_FALSE(music.isPlaying());
+  EXPECT_EQ(music.voiceCount(), 0);
+
+  auto& late = Output("Late");  // already active: starts at once
+  late.SetClip(eng::AudioClip::Load(kLong));
+  late.SetPlayOnAwake(true);
+  EXPECT_TRUE(late.isPlaying());
+}
+
+TEST_F(AudioTest, ChannelsGrowWhenAllAreBusy) {
+  auto& out = Output();
+  const eng::AudioClip* clip = eng::AudioClip::Load(kLong);
+  const int start = eng::AudioService::channelCount();
+  EXPECT_GE(start, 64);
+  const int n = start + 40;
+  for (int i = 0; i < n; ++i) out.PlayOneShot(clip, 0.1f);
+  EXPECT_EQ(out.voiceCount(), n);
+  EXPECT_GE(eng::AudioService::channelCount(), n);
+}
+
+TEST_F(AudioTest, ClipsLoadOnceAndBadFilesPlayNothing) {
+  EXPECT_EQ(eng::AudioClip::Load(kShort), eng::AudioClip::Load(kShort));
+
+  // a broken file and a missing one, under a temporary asset root
+  const auto oldRoot = eng::Resources::Root();
+  const auto dir = std::filesystem::temp_directory_path() / "lh_audio_test";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "broken_音.wav") << "RIFF not really a wave file";
+  eng::Resources::SetRoot(dir);
+
+  struct Case {
+    const char* path;
+    const char* named;
+  };
+  for (Case c : {Case{"broken_音.wav", "broken_音.wav"}, Case{"audio/sfx/Nope/none.wav", "audio/sfx/Nope/none.wav"},
+                 Case{"../outside.wav", "../outside.wav"}}) {
+    SCOPED_TRACE(c.path);
+    eng::LogCapture log;
+    const eng::AudioClip* clip = eng::AudioClip::Load(c.path);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_FALSE(clip->valid());
+    EXPECT_EQ(clip->length(), 0.0f);
+    EXPECT_EQ(log.Count(eng::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, c.named));
+    EXPECT_EQ(eng::AudioClip::Load(c.path), clip);  // loaded once: no second error
+    EXPECT_EQ(log.Count(eng::LogLevel::Error), 1u);
+
+    auto& out = Output();
+    out.PlayOneShot(clip);
+    out.SetClip(clip);
+    out.Play();
+    EXPECT_FALSE(out.isPlaying());
+    EXPECT_EQ(out.voiceCount(), 0);
+  }
+  eng::Resources::SetRoot(oldRoot);
+  std::filesystem::remove_all(dir);
+  Output().PlayOneShot(nullptr);
+  EXPECT_TRUE(service().Played().empty());
+}
+
+TEST_F(AudioTest, WithoutADeviceOneWarningAndSilentPlay) {
+  ::setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+  eng::AudioService::SetHeadless(false);
+  eng::LogCapture log;
+  auto& out = Output("Speaker");
+  out.SetClip(eng::AudioClip::Load(kShort));
+  out.Play();
+  out.PlayOneShot(out.clip());
+  out.PlayOneShot(out.clip());
+  EXPECT_FALSE(eng::AudioService::deviceOpen());
+  EXPECT_EQ(log.Count(eng::LogLevel::Warning, "No sound device"), 1u);
+  EXPECT_EQ(service().Played().size(), 3u);  // still recorded
+  EXPECT_EQ(out.voiceCount(), 0);
+  // the clip's time runs on the world's clock
+  EXPECT_TRUE(out.isPlaying());
+  for (int i = 0; i < 30; ++i) world.Step(1 / 60.f);
+  EXPECT_FALSE(out.isPlaying());
+
+  ::unsetenv("SDL_AUDIODRIVER");
+  eng::AudioService::SetHeadless(true);
+  EXPECT_TRUE(eng::AudioService::EnsureDevice());
+}
+
+}  // namespace

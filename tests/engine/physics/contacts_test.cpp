@@ -1,0 +1,313 @@
+// Trigger contacts: begin and end, the ways a collider leaves, layers, and colliders following
+// their transforms.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/physics/physics_world.h"
+
+namespace {
+
+using eng::BoxCollider2D;
+using eng::Collider2D;
+using eng::GameObject;
+using eng::Vec2;
+using eng::Vec3;
+
+constexpr float kDt = 1.0f / 60.0f;
+
+/// Writes "self+other" on a contact begin and "self-other" on an end.
+class ContactLog : public eng::Component {
+ public:
+  explicit ContactLog(std::vector<std::string>& log) : log_(log) {}
+  void OnTriggerEnter2D(Collider2D& other) override {
+    log_.push_back(gameObject().name() + "+" + other.gameObject().name());
+    if (onEnter) onEnter(other);
+  }
+  void OnTriggerExit2D(Collider2D& other) override { log_.push_back(gameObject().name() + "-" + other.gameObject().name()); }
+  std::function<void(Collider2D&)> onEnter;
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+/// The lines logged since the last call, sorted (the two sides of a contact come in either order).
+std::string TakeLines(std::vector<std::string>& log) {
+  std::vector<std::string> lines;
+  lines.swap(log);
+  std::sort(lines.begin(), lines.end());
+  std::string out;
+  for (auto& l : lines) out += (out.empty() ? "" : " ") + l;
+  return out;
+}
+
+class Contacts : public ::testing::Test {
+ protected:
+  GameObject& Box(const std::string& name, Vec2 pos, bool trigger = true, int layer = 0, Vec2 size = {1, 1}) {
+    GameObject& go = world.CreateGameObject(name);
+    go.SetLayer(layer);
+    go.transform().SetPosition(Vec3(pos));
+    go.AddComponent<BoxCollider2D>(size, Vec2{}, trigger);
+    go.AddComponent<ContactLog>(log);
+    return go;
+  }
+  std::string Take() { return TakeLines(log); }
+  void Step() { world.Step(kDt); }
+
+  eng::World world;
+  std::vector<std::string> log;
+};
+
+TEST_F(Contacts, OverlapBeginsAndSeparationEndsOnceEach) {
+  GameObject& a = Box("A", {0, 0});
+  GameObject& b = Box("B", {3, 0});
+  Step();
+  EXPECT_EQ(Take(), "");
+  b.transform().SetPosition({0.9f, 0, 0});
+  Step();
+  EXPECT_EQ(Take(), "A+B B+A");  // in the frame of the move
+  b.transform().SetPosition({0.5f, 0.2f, 0});
+  Step();
+  Step();
+  EXPECT_EQ(Take(), "");  // still touching: nothing new
+  b.transform().SetPosition({1.2f, 0, 0});
+  Step();
+  EXPECT_EQ(Take(), "A-B B-A");
+  (void)a;
+}
+
+TEST_F(Contacts, OnlyPairsWithATriggerMakeContacts) {
+  Box("Solid1", {0, 0}, false);
+  Box("Solid2", {0.2f, 0}, false);
+  Box("T", {10, 0}, true);
+  Box("Solid3", {10.2f, 0}, false);
+  Box("Self", {20, 0}, true).AddComponent<BoxCollider2D>(Vec2{1, 1}, Vec2{}, true);  // two on one object
+  Step();
+  EXPECT_EQ(Take(), "Solid3+T T+Solid3");
+}
+
+TEST_F(Contacts, ContactsRunWhileTimeIsStopped) {
+  Box("A", {0, 0});
+  GameObject& b = Box("B", {3, 0});
+  world.SetTimeScale(0);
+  Step();
+  b.transform().SetPosition({0.5f, 0, 0});
+  Step();
+  EXPECT_EQ(Take(), "A+B B+A");
+}
+
+// Each way a collider can leave reports the end to the objects it touched, inside the call.
+TEST_F(Contacts, LeavingEndsEveryContactAtOnce) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject&)> leave;
+    std::function<void(GameObject&)> comeBack;  // null: gone for good
+    const char* endsAtOnce;                     // log right after `leave`, before any frame
+    const char* endsInFrame;                    // log of the next frame
+  };
+  const Case cases[] = {
+      {"disable", [](GameObject& g) { g.GetComponent<BoxCollider2D>()->SetEnabled(false); },
+       [](GameObject& g) { g.GetComponent<BoxCollider2D>()->SetEnabled(true); }, "A-Hero B-Hero Hero-A Hero-B", ""},
+      {"deactivate", [](GameObject& g) { g.SetActive(false); }, [](GameObject& g) { g.SetActive(true); },
+       "A-Hero B-Hero", ""},
+      // Destruction is carried out at the end of the frame, where the ends are reported.
+      {"destroy", [](GameObject& g) { g.world().Destroy(&g); }, nullptr, "", "A-Hero B-Hero"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::World w;
+    std::vector<std::string> lines;
+    auto make = [&](const char* name, float x) -> GameObject& {
+      GameObject& go = w.CreateGameObject(name);
+      go.transform().SetPosition({x, 0, 0});
+      go.AddComponent<BoxCollider2D>(Vec2{1, 1}, Vec2{}, true);
+      go.AddComponent<ContactLog>(lines);
+      return go;
+    };
+    GameObject& hero = make("Hero", 0);
+    make("A", 0.6f);
+    make("B", -0.6f);
+    w.Step(kDt);
+    EXPECT_EQ(TakeLines(lines), "A+Hero B+Hero Hero+A Hero+B");
+
+    c.leave(hero);
+    EXPECT_EQ(TakeLines(lines), c.endsAtOnce);
+    w.Step(kDt);
+    EXPECT_EQ(TakeLines(lines), c.endsInFrame);
+    w.Step(kDt);
+    EXPECT_EQ(TakeLines(lines), "");
+
+    if (c.comeBack) {
+      c.comeBack(hero);
+      w.Step(kDt);
+      EXPECT_EQ(TakeLines(lines), "A+Hero B+Hero Hero+A Hero+B");
+    }
+  }
+}
+
+// The dying hero: it disables its collider and destroys itself in its own frame tick; the enemy
+// loses contact in that same frame and walks on.
+TEST_F(Contacts, EnemyWalksOnWhenTheHeroItFightsDies) {
+  struct Enemy : eng::Component {
+    bool fighting = false;
+    void OnTriggerEnter2D(Collider2D& other) override { fighting |= other.gameObject().CompareTag("Hero"); }
+    void OnTriggerExit2D(Collider2D& other) override {
+      if (other.gameObject().CompareTag("Hero")) fighting = false;
+    }
+  };
+  struct Hero : eng::Component {
+    bool dying = false;
+    void Update() override {
+      if (!dying) return;
+      GetComponent<BoxCollider2D>()->SetEnabled(false);
+      gameObject().world().Destroy(&gameObject());
+    }
+  };
+  GameObject& heroGo = world.CreateGameObject("hero");
+  heroGo.SetTag("Hero");
+  heroGo.AddComponent<BoxCollider2D>(Vec2{1, 1}, Vec2{}, true);
+  Hero& hero = heroGo.AddComponent<Hero>();
+  GameObject& enemyGo = world.CreateGameObject("enemy");
+  enemyGo.transform().SetPosition({0.8f, 0, 0});
+  enemyGo.AddComponent<BoxCollider2D>(Vec2{1, 1}, Vec2{}, true);
+  Enemy& enemy = enemyGo.AddComponent<Enemy>();
+  Step();
+  EXPECT_TRUE(enemy.fighting);
+  eng::Ref<GameObject> heroRef(heroGo);
+  hero.dying = true;
+  Step();
+  EXPECT_FALSE(enemy.fighting);
+  EXPECT_FALSE(heroRef);
+  Step();
+  EXPECT_FALSE(enemy.fighting);
+}
+
+TEST_F(Contacts, AHandlerThatDisablesAColliderKeepsBeginsAndEndsPaired) {
+  GameObject& a = Box("A", {0, 0});
+  Box("B", {0.6f, 0});
+  Box("C", {-0.6f, 0});
+  a.GetComponent<ContactLog>()->onEnter = [&](Collider2D&) { a.GetComponent<BoxCollider2D>()->SetEnabled(false); };
+  Step();
+  // B and C each saw A come and go, in that order, within the frame.
+  auto seq = [&](const std::string& who) {
+    std::string s;
+    for (auto& l : log)
+      if (l.rfind(who, 0) == 0) s += l + " ";
+    return s;
+  };
+  EXPECT_EQ(seq("B"), "B+A B-A ");
+  EXPECT_EQ(seq("C"), "C+A C-A ");
+  log.clear();
+  Step();
+  EXPECT_EQ(Take(), "");
+}
+
+TEST_F(Contacts, InactiveObjectsGetNoContacts) {
+  GameObject& parent = world.CreateGameObject("parent");
+  GameObject& hidden = Box("Hidden", {0, 0});
+  hidden.transform().SetParent(&parent.transform());
+  parent.SetActive(false);
+  Box("Seen", {0.5f, 0});
+  Step();
+  EXPECT_EQ(Take(), "");
+  parent.SetActive(true);
+  Step();
+  EXPECT_EQ(Take(), "Hidden+Seen Seen+Hidden");
+}
+
+TEST_F(Contacts, LayerMatrixDecidesWhichPairsTouch) {
+  world.Service<eng::PhysicsWorld>().SetLayerCollision(8, 9, false);
+  Box("Hero", {0, 0}, true, 8);
+  Box("Ally", {0.5f, 0}, true, 9);
+  GameObject& enemy = Box("Enemy", {-0.6f, 0}, true, 10);
+  Step();
+  EXPECT_EQ(Take(), "Enemy+Hero Hero+Enemy");
+
+  // Moving an object onto a layer that does not collide ends its contact on the next frame.
+  enemy.SetLayer(9);
+  Step();
+  EXPECT_EQ(Take(), "Enemy-Hero Hero-Enemy");
+  // Turning the pair on again in the matrix brings both back.
+  world.Service<eng::PhysicsWorld>().SetLayerCollision(9, 8, true);
+  Step();
+  EXPECT_EQ(Take(), "Ally+Hero Enemy+Hero Hero+Ally Hero+Enemy");
+}
+
+TEST(PhysicsLayers, NamesAndMasks) {
+  eng::World world;
+  auto& physics = world.Service<eng::PhysicsWorld>();
+  EXPECT_EQ(physics.NameToLayer("Default"), 0);
+  physics.SetLayerName(8, "Enemy");
+  physics.SetLayerName(9, "Hero");
+  EXPECT_EQ(physics.NameToLayer("Enemy"), 8);
+  EXPECT_EQ(physics.NameToLayer("Nothing"), -1);
+  EXPECT_EQ(physics.GetMask({"Enemy", "Hero", "Nothing"}), (1 << 8) | (1 << 9));
+  EXPECT_EQ(eng::Physics2D::GetMask({"Enemy"}), 1 << 8);
+  EXPECT_TRUE(physics.GetLayerCollision(3, 30));
+  eng::LogCapture capture;
+  physics.SetLayerCollision(3, 32, false);
+  EXPECT_TRUE(capture.Contains(eng::LogLevel::Warning, "out of range"));
+}
+
+// The body follows the world placement of its object: moves, parents, scale, rotation, mirroring.
+TEST(ColliderPlacement, FollowsWorldTransform) {
+  eng::World world;
+  auto& physics = world.Service<eng::PhysicsWorld>();
+  GameObject& parent = world.CreateGameObject("parent");
+  GameObject& other = world.CreateGameObject("other");
+  other.transform().SetPosition({-5, 0, 0});
+  GameObject& go = world.CreateGameObject("go", &parent.transform());
+  auto& box = go.AddComponent<BoxCollider2D>(Vec2{1, 0.5f}, Vec2{1, 0}, true);
+  auto hitsAt = [&](Vec2 p) { return physics.OverlapPoint(p) == &box; };
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    Vec2 inside, outside;
+  };
+  const Case cases[] = {
+      {"offset from the origin", [] {}, {1.4f, 0.2f}, {0.4f, 0}},
+      {"parent moved", [&] { parent.transform().SetPosition({10, 0, 0}); }, {11, 0}, {1, 0}},
+      {"parent scaled", [&] { parent.transform().SetLocalScale({2, 2, 1}); }, {12.9f, 0.45f}, {13.1f, 0}},
+      {"turned 90 degrees", [&] { parent.transform().SetLocalEulerZ(90); }, {9.6f, 2.9f}, {12, 0}},
+      {"mirrored", [&] {
+         parent.transform().SetLocalEulerZ(0);
+         parent.transform().SetLocalScale({-1, 1, 1});
+       },
+       {9, 0.2f}, {11, 0}},
+      {"re-parented keeping local values", [&] { go.transform().SetParent(&other.transform(), false); }, {-4, 0}, {9, 0}},
+      {"own position", [&] { go.transform().SetLocalPosition({0, 3, 0}); }, {-4, 3}, {-4, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    EXPECT_TRUE(hitsAt(c.inside));
+    EXPECT_FALSE(hitsAt(c.outside));
+  }
+  // Size and offset changes take effect too.
+  box.SetSize({4, 4});
+  EXPECT_TRUE(hitsAt({-2.2f, 4.9f}));
+  box.SetOffset({0, 0});
+  EXPECT_TRUE(hitsAt({-6.9f, 1.1f}));
+  EXPECT_FALSE(hitsAt({-2.2f, 4.9f}));
+}
+
+TEST(ColliderPlacement, PooledObjectIsFoundWhereItWasPutAfterActivation) {
+  // A pool activates an object and places it afterwards, within one frame tick.
+  eng::World world;
+  GameObject& go = world.CreateGameObject("enemy");
+  auto& box = go.AddComponent<BoxCollider2D>();
+  world.Step(kDt);
+  go.SetActive(false);
+  go.SetActive(true);
+  go.transform().SetPosition({7, 1, 0});
+  EXPECT_EQ(eng::Physics2D::OverlapPoint({7, 1}), &box);
+  EXPECT_EQ(eng::Physics2D::OverlapPoint({0, 0}), nullptr);
+}
+
+}  // namespace

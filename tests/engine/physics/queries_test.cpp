@@ -1,0 +1,150 @@
+// Ray, box and point queries with layer masks.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/physics/physics_world.h"
+
+namespace {
+
+using eng::BoxCollider2D;
+using eng::Collider2D;
+using eng::GameObject;
+using eng::Physics2D;
+using eng::Vec2;
+using eng::Vec3;
+
+// A row of enemies: 1 × 1 boxes at x = 2 (layer 1), 4 (layer 2), 6 (layer 1), and a hero
+// standing at the origin on layer 3.
+class Queries : public ::testing::Test {
+ protected:
+  Queries() {
+    Add("hero", {0, 0}, 3);
+    Add("e2", {2, 0}, 1);
+    Add("e4", {4, 0}, 2);
+    Add("e6", {6, 0}, 1);
+  }
+  GameObject& Add(const std::string& name, Vec2 pos, int layer, Vec2 size = {1, 1}) {
+    GameObject& go = world.CreateGameObject(name);
+    go.SetLayer(layer);
+    go.transform().SetPosition(Vec3(pos));
+    go.AddComponent<BoxCollider2D>(size, Vec2{}, true);
+    return go;
+  }
+  static std::string Names(const std::vector<eng::RaycastHit2D>& hits) {
+    std::string s;
+    for (auto& h : hits) s += (s.empty() ? "" : " ") + h.gameObject->name();
+    return s;
+  }
+  static std::string Names(const std::vector<Collider2D*>& cs) {
+    std::string s;
+    for (auto* c : cs) s += (s.empty() ? "" : " ") + c->gameObject().name();
+    return s;
+  }
+  GameObject& Get(const char* name) { return *world.Find(name); }
+
+  eng::World world;
+  static constexpr int kEnemies = (1 << 1) | (1 << 2);
+};
+
+TEST_F(Queries, RayFindsTheNearestHitInTheMask) {
+  auto hit = Physics2D::Raycast({0.6f, 0}, {1, 0}, 10, kEnemies);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->gameObject, &Get("e2"));
+  EXPECT_EQ(hit->transform, &Get("e2").transform());
+  EXPECT_EQ(hit->collider, Get("e2").GetComponent<BoxCollider2D>());
+  EXPECT_NEAR(hit->distance, 0.9f, 1e-4f);
+  EXPECT_NEAR(hit->point.x, 1.5f, 1e-4f);
+  EXPECT_NEAR(hit->normal.x, -1, 1e-4f);
+
+  struct Case {
+    Vec2 origin, dir;
+    float distance;
+    int mask;
+    const char* first;  // "" for no hit
+  };
+  const Case cases[] = {
+      {{0, 0}, {1, 0}, 10, 1 << 2, "e4"},        // mask skips layer 1
+      {{0.6f, 0}, {5, 0}, 10, kEnemies, "e2"},   // direction need not be unit length
+      {{0.6f, 0}, {1, 0}, 0.8f, kEnemies, ""},   // too short
+      {{0.6f, 0}, {-1, 0}, 10, kEnemies, ""},    // wrong way
+      {{0.6f, 0.6f}, {1, 0}, 10, kEnemies, ""},  // above the boxes
+      {{0.6f, 0}, {0, 0}, 10, kEnemies, ""},     // no direction
+      {{9, 0}, {-1, 0}, eng::PhysicsWorld::kNoLimit, eng::kAllLayers, "e6"},
+      {{4.2f, 0.3f}, {1, 0}, 10, kEnemies, "e4"},  // starts inside e4
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("first ") + c.first);
+    auto h = Physics2D::Raycast(c.origin, c.dir, c.distance, c.mask);
+    EXPECT_EQ(h ? h->gameObject->name() : "", c.first);
+  }
+}
+
+TEST_F(Queries, RayAllHitsAreOrderedByDistanceAndIncludeABoxHoldingTheOrigin) {
+  EXPECT_EQ(Names(Physics2D::RaycastAll({0.6f, 0}, {1, 0}, 10, kEnemies)), "e2 e4 e6");
+  EXPECT_EQ(Names(Physics2D::RaycastAll({9, 0}, {-1, 0}, 10, eng::kAllLayers)), "e6 e4 e2 hero");
+  EXPECT_EQ(Names(Physics2D::RaycastAll({0.6f, 0}, {1, 0}, 10, 1 << 1)), "e2 e6");
+  EXPECT_EQ(Names(Physics2D::RaycastAll({0.6f, 0}, {1, 0}, 3.5f, kEnemies)), "e2 e4");
+
+  // The hero's own detection ray starts inside the hero.
+  std::vector<eng::RaycastHit2D> hits;
+  EXPECT_EQ(Physics2D::RaycastAll({0, 0}, {1, 0}, 10, eng::kAllLayers, hits), 4);
+  EXPECT_EQ(Names(hits), "hero e2 e4 e6");
+  EXPECT_EQ(hits[0].distance, 0);
+  EXPECT_EQ(hits[0].point, Vec2(0, 0));
+  EXPECT_NEAR(hits[1].distance, 1.5f, 1e-4f);
+  EXPECT_NEAR(hits[3].distance, 5.5f, 1e-4f);
+  EXPECT_EQ(Physics2D::RaycastAll({4, 0}, {0, 1}, 0, eng::kAllLayers, hits), 1);  // zero length, inside e4
+}
+
+TEST_F(Queries, InactiveAndDisabledCollidersAreNeverReported) {
+  Get("e2").SetActive(false);
+  Get("e4").GetComponent<BoxCollider2D>()->SetEnabled(false);
+  EXPECT_EQ(Names(Physics2D::RaycastAll({0.6f, 0}, {1, 0}, 10, kEnemies)), "e6");
+  EXPECT_EQ(Physics2D::OverlapBox({3, 0}, {3, 1}, 0, kEnemies), nullptr);
+  EXPECT_EQ(Physics2D::OverlapPoint({4, 0}), nullptr);
+  world.Find("e6")->SetActive(false);
+  EXPECT_FALSE(Physics2D::Raycast({0.6f, 0}, {1, 0}, 10, kEnemies));
+}
+
+TEST_F(Queries, BoxOverlapOneAndAll) {
+  struct Case {
+    Vec2 center, size;
+    float angle;
+    int mask;
+    const char* all;
+  };
+  const Case cases[] = {
+      {{3, 0}, {0.8f, 2.8f}, 0, kEnemies, ""},           // the gap between e2 and e4
+      {{3, 0}, {2.2f, 2.8f}, 0, kEnemies, "e2 e4"},
+      {{3, 0}, {2.2f, 2.8f}, 0, 1 << 2, "e4"},
+      {{4, 1.8f}, {1, 2.8f}, 0, kEnemies, "e4"},          // reaches 1.4 down into the row
+      {{4, 2.0f}, {1, 2.8f}, 0, kEnemies, ""},
+      {{3, 0}, {1.5f, 1.5f}, 45, kEnemies, "e2 e4"},     // a diamond whose corners reach both
+      {{3, 0}, {2.2f, 0.2f}, 0, kEnemies, "e2 e4"},
+      {{3, 0}, {2.2f, 0.2f}, 90, kEnemies, ""},          // the same bar stood upright
+      {{0, 0}, {20, 20}, 0, eng::kAllLayers, "hero e2 e4 e6"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.all);
+    EXPECT_EQ(Names(Physics2D::OverlapBoxAll(c.center, c.size, c.angle, c.mask)), c.all);
+    Collider2D* one = Physics2D::OverlapBox(c.center, c.size, c.angle, c.mask);
+    std::string first = std::string(c.all).substr(0, std::string(c.all).find(' '));
+    EXPECT_EQ(one ? one->gameObject().name() : "", first);  // the earliest created
+  }
+}
+
+TEST_F(Queries, PointOverlapFindsEveryColliderUnderIt) {
+  Add("cell", {4, 0}, 5, {1.2f, 1.2f});
+  std::vector<Collider2D*> out;
+  EXPECT_EQ(Physics2D::OverlapPointAll({4.3f, 0.3f}, eng::kAllLayers, out), 2);
+  EXPECT_EQ(Names(out), "e4 cell");
+  EXPECT_EQ(Physics2D::OverlapPointAll({4.55f, 0}, eng::kAllLayers, out), 1);
+  EXPECT_EQ(Physics2D::OverlapPointAll({4.3f, 0.3f}, 1 << 5, out), 1);
+  EXPECT_EQ(Physics2D::OverlapPointAll({4.7f, 0}, eng::kAllLayers, out), 0);
+}
+
+}  // namespace
