@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include "engine/core/game_object.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/physics_world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
 
@@ -25,7 +27,25 @@ void SendToObject(GameObject* go, F&& f) {
 
 }  // namespace
 
-InputService::InputService(World& world) : world_(world), ui_(world.Service<UiSystem>()) {
+GameObject* PhysicsPointerTargets::FrontMostAt(Vec2 p, int layerMask) {
+  PhysicsWorld* physics = world_.FindService<PhysicsWorld>();
+  if (!physics) return nullptr;  // no collider was ever made
+  physics->OverlapPointAll(p, layerMask, hits_);
+  Collider2D* best = nullptr;
+  float bestZ = 0;
+  for (Collider2D* c : hits_) {
+    if (!c->isActiveAndEnabled()) continue;
+    float z = c->transform().position().z;
+    if (!best || z < bestZ || (z == bestZ && c->creationOrder() > best->creationOrder())) {
+      best = c;
+      bestZ = z;
+    }
+  }
+  return best ? &best->gameObject() : nullptr;
+}
+
+InputService::InputService(World& world)
+    : world_(world), ui_(world.Service<UiSystem>()), targets_(std::make_unique<PhysicsPointerTargets>(world)) {
   queue_.reserve(64);
 }
 

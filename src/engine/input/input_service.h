@@ -42,6 +42,7 @@ union SDL_Event;
 
 namespace eng {
 
+class Collider2D;
 class UiSystem;
 
 enum class PointerAction { Move, Down, Up };
@@ -51,6 +52,18 @@ class PointerTargets {
  public:
   virtual ~PointerTargets() = default;
   virtual GameObject* FrontMostAt(Vec2 worldPoint, int layerMask) = 0;
+};
+
+/// The world's 2D colliders (enabled, on active objects) containing the point; the front-most is
+/// the one with the smallest world z, and among equal z the one created last.
+class PhysicsPointerTargets : public PointerTargets {
+ public:
+  explicit PhysicsPointerTargets(World& world) : world_(world) {}
+  GameObject* FrontMostAt(Vec2 worldPoint, int layerMask) override;
+
+ private:
+  World& world_;
+  std::vector<Collider2D*> hits_;
 };
 
 class InputService : public WorldService {
@@ -100,7 +113,8 @@ class InputService : public WorldService {
   void SetMainView(const OrthoView& view) { mainView_ = view; }
   Vec2 WorldToScreen(Vec3 world) const { return mainView_.WorldToScreenPoint(world).xy(); }
   Vec3 ScreenToWorld(Vec2 screen) const;
-  /// The source of world colliders under the pointer (none: the world gets no pointer calls).
+  /// The source of world colliders under the pointer (the physics world unless replaced; null:
+  /// the world gets no pointer calls).
   void SetPointerTargets(std::unique_ptr<PointerTargets> targets) { targets_ = std::move(targets); }
   /// Physics layers whose colliders get pointer calls.
   int pointerLayerMask = ~0;
