@@ -3,6 +3,7 @@
 // (a filled image: the card cooldown overlay drains by lowering its fill amount).
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/graphic.h"
 
@@ -44,6 +45,10 @@ class Image : public Graphic {
   /// rectangle, or with preserveAspect the centred largest box of the sprite's proportions
   /// (`spriteAspect` = width / height; 0 or less when unknown).
   Rect DrawRect(float spriteAspect) const;
+  /// The drawn part of `r` as a polygon to fan out from its first point (into `fan`, cleared
+  /// first; empty when nothing shows): the rectangle, the filled strip of a horizontal or
+  /// vertical fill, or the centre and the swept outline of a radial fill.
+  void FilledPolygon(Rect r, std::vector<Vec2>& fan) const;
 
  private:
   std::string spritePath_;

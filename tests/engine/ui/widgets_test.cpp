@@ -1,4 +1,5 @@
 // Widget rules: slider value notifications, fill amounts, handler lists.
+#include <cmath>
 #include <vector>
 
 #include "engine/ui/slider.h"
@@ -126,6 +127,72 @@ TEST(UiEvent, HandlersAddedOrRemovedDuringACallAndGoneOwners) {
   ev.Invoke(2);
   EXPECT_EQ(calls, (std::vector<std::string>{"always2", "late"}));
   EXPECT_EQ(ev.listenerCount(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+float FanArea(const std::vector<eng::Vec2>& p) {
+  float a = 0;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const eng::Vec2 &u = p[i], &v = p[(i + 1) % p.size()];
+    a += u.x * v.y - v.x * u.y;
+  }
+  return std::fabs(a) / 2;
+}
+
+bool FanContains(const std::vector<eng::Vec2>& p, eng::Vec2 q) {
+  for (std::size_t i = 1; i + 1 < p.size(); ++i) {  // triangles (0, i, i + 1)
+    eng::Vec2 a = p[0], b = p[i], c = p[i + 1];
+    auto side = [](eng::Vec2 o, eng::Vec2 s, eng::Vec2 t) { return (s.x - o.x) * (t.y - o.y) - (s.y - o.y) * (t.x - o.x); };
+    float d1 = side(a, b, q), d2 = side(b, c, q), d3 = side(c, a, q);
+    bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+    if (!(neg && pos)) return true;
+  }
+  return false;
+}
+
+TEST(Image, FilledPartOfTheRectangle) {
+  test::UiWorld ui;
+  auto* image = ui.Box("cooldown", {500, 500}, {100, 200}).GetComponent<eng::Image>();
+  image->SetType(eng::ImageType::Filled);
+  const eng::Rect r{-50, -100, 100, 200};
+  struct Case {
+    eng::FillMethod method;
+    int origin;
+    bool clockwise;
+    float amount;
+    float areaFraction;
+    eng::Vec2 inside, outside;
+  };
+  using M = eng::FillMethod;
+  const Case cases[] = {
+      {M::Horizontal, 0, true, 0.5f, 0.5f, {-40, 0}, {10, 0}},
+      {M::Horizontal, 1, true, 0.25f, 0.25f, {40, 90}, {10, 0}},
+      {M::Vertical, 0, true, 0.5f, 0.5f, {0, -90}, {0, 10}},
+      {M::Vertical, 1, true, 0.75f, 0.75f, {0, -40}, {0, -60}},
+      {M::Radial360, 2, true, 0.25f, 0.25f, {20, 60}, {-20, 60}},     // from the top, clockwise
+      {M::Radial360, 2, false, 0.25f, 0.25f, {-20, 60}, {20, 60}},    // counter-clockwise
+      {M::Radial360, 0, true, 0.5f, 0.5f, {-30, 0}, {30, 0}},         // from the bottom, left half
+      {M::Radial360, 1, true, 0.125f, 0.125f, {40, -30}, {40, 30}},   // from the right, down to a corner
+      {M::Radial360, 2, true, 0.875f, 0.875f, {-40, -10}, {-5, 90}},  // round to the top-left corner
+      {M::Radial360, 2, true, 0.0f, 0.0f, {999, 999}, {0, 0}},
+  };
+  std::vector<eng::Vec2> fan;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.method) << " origin " << c.origin << " amount " << c.amount);
+    image->SetFillMethod(c.method);
+    image->SetFillOrigin(c.origin);
+    image->SetFillClockwise(c.clockwise);
+    image->SetFillAmount(c.amount);
+    image->FilledPolygon(r, fan);
+    EXPECT_NEAR(fan.empty() ? 0 : FanArea(fan), c.areaFraction * r.w * r.h, 1.0f);
+    if (c.amount > 0) {
+      EXPECT_TRUE(FanContains(fan, c.inside));
+    }
+    EXPECT_FALSE(FanContains(fan, c.outside));
+  }
 }
 
 }  // namespace
