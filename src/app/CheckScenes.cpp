@@ -14,7 +14,7 @@
 namespace app {
 namespace {
 
-constexpr int kRenderCheckIndex = 900;
+constexpr int kRenderCheckIndex = 990;
 
 /// A disc (or a square) with a darker rim, 100 pixels across: one world unit.
 std::shared_ptr<eng::Sprite> Shape(bool disc, eng::Color32 fill) {
@@ -29,7 +29,7 @@ std::shared_ptr<eng::Sprite> Shape(bool disc, eng::Color32 fill) {
       if (edge < 0) continue;
       img.Set(x, y, edge < 6 ? rim : fill);
     }
-  return eng::Sprite::Create(eng::Texture::FromImage(img, disc ? "check disc" : "check square"));
+  return eng::Sprite::FromTexture(eng::Texture::FromImage(img, disc ? "check disc" : "check square"));
 }
 
 eng::SpriteRenderer& Put(eng::World& world, const std::string& name, std::shared_ptr<eng::Sprite> sprite,

@@ -34,7 +34,7 @@ std::shared_ptr<Sprite> Sprite::Load(std::string_view path) {
     if (!full || !std::filesystem::is_regular_file(*full, ec)) {
       Log::Error("Sprite '" + key + "' not found (" + (full ? full->string() : file) + ")");
     } else if (auto tex = Texture::Load(file)) {
-      sprite = Create(std::move(tex), {0.5f, 0.5f}, 100.0f, LastSegment(path));
+      sprite = FromTexture(std::move(tex), {0.5f, 0.5f}, 100.0f, LastSegment(path));
     }
   }
   cache.emplace(std::move(key), sprite);  // a miss is remembered, so it is logged once
@@ -54,8 +54,8 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect re
   return s;
 }
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Vec2 pivot, float pixelsPerUnit,
-                                       std::string name) {
+std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, Vec2 pivot, float pixelsPerUnit,
+                                            std::string name) {
   if (!texture) return nullptr;
   Rect whole{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
   return Create(std::move(texture), whole, pivot, pixelsPerUnit, std::move(name));

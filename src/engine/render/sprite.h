@@ -23,7 +23,7 @@ class Sprite {
   static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect region, Vec2 pivot = {0.5f, 0.5f},
                                         float pixelsPerUnit = 100.0f, std::string name = {});
   /// A sprite over the whole texture.
-  static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Vec2 pivot = {0.5f, 0.5f},
+  static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture, Vec2 pivot = {0.5f, 0.5f},
                                         float pixelsPerUnit = 100.0f, std::string name = {});
   static void ClearCache();
 
