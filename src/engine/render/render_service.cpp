@@ -97,13 +97,18 @@ Camera* RenderService::uiCamera() const { return Camera::UiOf(world_); }
 
 std::vector<Camera*> RenderService::DrawingCameras() const {
   std::vector<Camera*> out;
+  CollectCameras(out);
+  return out;
+}
+
+void RenderService::CollectCameras(std::vector<Camera*>& out) const {
+  out.clear();
   for (Camera* c : detail::Cameras().items)
     if (&c->gameObject().world() == &world_ && c->isActiveAndEnabled()) out.push_back(c);
   std::sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
     if (a->depth() != b->depth()) return a->depth() < b->depth();
     return a->creation_ < b->creation_;
   });
-  return out;
 }
 
 std::vector<Renderer*> RenderService::DrawOrder(const Camera& camera) {
@@ -184,7 +189,7 @@ void RenderService::Draw() {
   list_.AddClip({});
   list_.AddFill(whole, Color::Black());
 
-  cameras_ = DrawingCameras();
+  CollectCameras(cameras_);
   for (Camera* cam : cameras_) {
     Rect area = ToOutput(lb, cam->pixelRect());
     list_.AddClip(area);

@@ -109,6 +109,7 @@ class RenderService : public WorldService {
   void Draw();
   void Submit();
   void CollectSorted(const Camera& camera, std::vector<Renderer*>& out);
+  void CollectCameras(std::vector<Camera*>& out) const;
 
   World& world_;
   std::shared_ptr<detail::Target> target_;

@@ -137,6 +137,18 @@ TEST(ProgramScreenshot, HeadlessSceneWritesThePngAndExitsZero) {
   std::filesystem::remove(file);
 }
 
+TEST(ProgramScreenshot, WindowModeLetterboxesIntoTheWindowSize) {
+  // SDL's dummy video driver gives a window without a display.
+  auto file = std::filesystem::temp_directory_path() / ("lh_win_" + std::to_string(::getpid()) + ".png");
+  std::string cmd = std::string("SDL_VIDEODRIVER=dummy \"") + LH_BINARY + "\" --scene RenderCheck --window 1000x700 " +
+                    "--screenshot \"" + file.string() + "\" --at 0.05 >/dev/null 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  eng::Image img = eng::LoadImageFile(file.string());
+  EXPECT_EQ(img.width, 1000);
+  EXPECT_EQ(img.height, 563);  // 1000 x 562.5: the bars above and below are not part of the picture
+  std::filesystem::remove(file);
+}
+
 TEST(ProgramScreenshot, WithoutADisplayTheWindowModeNamesTheHeadlessOption) {
   std::error_code ec;
   for (auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
