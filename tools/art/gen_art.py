@@ -9,12 +9,14 @@ sys.path.insert(0, HERE)
 
 from svglib import Writer  # noqa: E402
 import heroes  # noqa: E402
+import zombies  # noqa: E402
 
 
 def main():
     root = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
     wr = Writer(root)
-    heroes.write_all(wr)
+    weapon_regions = heroes.write_all(wr)
+    zombies.write_all(wr, weapon_regions)
     print("wrote %d files" % len(wr.written))
 
 

@@ -405,3 +405,4 @@ def write_all(wr):
     regions = write_weapons(wr)
     for name in HEROES:
         write_hero(wr, name, regions)
+    return regions

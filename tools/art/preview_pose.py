@@ -69,6 +69,9 @@ def png_data(image, tmp):
     return data
 
 
+HIDE = set()
+
+
 def pose_svg(sk, skin, anim_name, t, tmp, ox, oy):
     """SVG elements of one pose, with the skeleton root at pixel (ox, oy)."""
     anim = sk["animations"].get(anim_name) if anim_name else None
@@ -98,6 +101,8 @@ def pose_svg(sk, skin, anim_name, t, tmp, ox, oy):
     skins = sk["skins"]
     for s in sk["slots"]:
         att = s.get("attachment")
+        if s["name"] in HIDE:
+            att = None
         if anim and s["name"] in anim.get("slots", {}):
             att = slot_attachment(anim["slots"][s["name"]].get("attachment", []), t, att)
         if not att:
@@ -124,17 +129,19 @@ def main():
     ap.add_argument("--anim", default=None, help="animation name (default: setup pose)")
     ap.add_argument("--times", default="0", help="comma-separated times")
     ap.add_argument("--sheet", action="store_true", help="every animation at 5 times")
+    ap.add_argument("--hide", default="", help="comma-separated slots to leave empty (blades of an unarmed zombie)")
     ap.add_argument("--ppu", type=float, default=110.0, help="pixels per world unit")
     ap.add_argument("-o", "--out", required=True, help=".svg or .png")
     a = ap.parse_args()
     PPU = a.ppu
+    HIDE.update(x for x in a.hide.split(",") if x)
     with open(os.path.join(ASSETS, "skeletons", a.skeleton + ".json"), encoding="utf-8") as f:
         sk = json.load(f)
     cw, ch = 1.9 * PPU, 1.7 * PPU
     if sk["name"].startswith("巨人"):
         cw, ch = 3.4 * PPU, 2.9 * PPU
     elif not sk["name"].startswith("HeroCard"):
-        cw, ch = 2.2 * PPU, 1.9 * PPU
+        cw, ch = 2.8 * PPU, 1.9 * PPU
     rows = []
     if a.sheet:
         rows.append((None, [0.0]))
@@ -151,7 +158,7 @@ def main():
     with tempfile.TemporaryDirectory() as tmp:
         for ri, (name, times) in enumerate(rows):
             for ci, t in enumerate(times):
-                ox, oy = cw * ci + cw / 2, ch * ri + ch * 0.55
+                ox, oy = cw * ci + cw / 2, ch * (ri + 1) - 0.8 * PPU
                 body.append('<line x1="%f" y1="%f" x2="%f" y2="%f" stroke="#7a9a5a" stroke-width="1"/>'
                             % (cw * ci, oy + 0.55 * PPU, cw * (ci + 1), oy + 0.55 * PPU))
                 body.append('<circle cx="%f" cy="%f" r="2" fill="red"/>' % (ox, oy))

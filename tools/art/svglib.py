@@ -261,6 +261,25 @@ class Canvas:
         self.items.append(g)
         return g
 
+    def full_bbox(self):
+        """Bounding box of everything drawn, groups included, in this canvas's units."""
+        bb = self.bbox
+        for it in self.items:
+            if isinstance(it, Canvas):
+                cb = it.full_bbox()
+                if cb is None:
+                    continue
+                tx, ty, sc, rot, fx, fy, _ = it._place
+                sx, sy = (-sc if fx else sc), (-sc if fy else sc)
+                cr, sr = math.cos(math.radians(rot)), math.sin(math.radians(rot))
+                pts = []
+                for x in (cb[0], cb[2]):
+                    for y in (cb[1], cb[3]):
+                        x1, y1 = x * sx, y * sy
+                        pts.append((tx + x1 * cr - y1 * sr, ty + x1 * sr + y1 * cr))
+                bb = union(bb, _bbox(pts))
+        return bb
+
     def _render_items(self):
         out = []
         for it in self.items:
@@ -310,7 +329,7 @@ class Writer:
 
     def part(self, rel, c, pad_px=2):
         """Writes a part canvas as an SVG sized to its drawing; returns the region (x, y, w, h) in units."""
-        x0, y0, x1, y1 = c.bbox
+        x0, y0, x1, y1 = c.full_bbox()
         u = PART_PX
         wpx = int(math.ceil((x1 - x0) * u + 2 * pad_px))
         hpx = int(math.ceil((y1 - y0) * u + 2 * pad_px))
