@@ -163,8 +163,6 @@ def draw_hair_back(c, h):
         c.shape(rrect(-0.2, -0.12, 0.08, 0.05, 0.02), "#f0b429")
     elif s == "topknot":
         c.shape(smooth([(-0.17, 0.3), (-0.27, 0.26), (-0.3, 0.14), (-0.2, 0.22)], k=0.8), col)
-    else:
-        c.dot(0, 0.1, 0.001, col)
 
 
 def draw_ear(c):
@@ -232,7 +230,8 @@ def draw_foot(c, h):
 
 
 # ---------------------------------------------------------------- rig
-def hero_rig():
+def hero_rig(parts):
+    """parts: the slots that have a drawing (the others stay empty at setup)."""
     r = Rig()
     r.bone("root")
     r.bone("hip", "root", 0, -0.2)
@@ -247,7 +246,7 @@ def hero_rig():
                  ("leg_b", "leg_b"), ("foot_b", "foot_b"), ("leg_f", "leg_f"), ("foot_f", "foot_f"),
                  ("torso", "torso"), ("head", "head"), ("hat", "head"), ("ua_f", "ua_f"), ("la_f", "la_f"),
                  ("weapon", "weapon"), ("hand_f", "hand_f")]:
-        r.slot(s, b, s)
+        r.slot(s, b, s if s in parts else None)
     return r
 
 
@@ -387,6 +386,8 @@ def write_hero(wr, name, weapon_regions):
     for slot, fn in PARTS:
         c = part()
         fn(c, _darken_palette(h) if slot in BACK else h)
+        if not c.items:
+            continue
         reg = wr.part(d + slot + ".svg", c)
         default[slot] = {slot: region(d + slot + ".png", reg)}
     if h["acc"] == "hat":
@@ -397,7 +398,7 @@ def write_hero(wr, name, weapon_regions):
     for w in WEAPON_WORDS:
         img, reg = weapon_regions[w]
         skins[w] = {"weapon": {"weapon": region(img, reg, weapons.WEAPONS[w][2])}}
-    text = skeleton_json("HeroCard_" + name, hero_rig(), skins, animations(), ["Event_Attack", "Event_Skill"])
+    text = skeleton_json("HeroCard_" + name, hero_rig(set(default) | {"weapon"}), skins, animations(), ["Event_Attack", "Event_Skill"])
     wr.write("skeletons/HeroCard_%s.json" % name, text)
 
 

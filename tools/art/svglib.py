@@ -237,6 +237,27 @@ class Canvas:
                          'stroke-linecap="round"/>' % (s.d, ink, _n(self.px(ow))))
         self.raw("<g%s>%s</g>" % (op, "".join(parts)), self._grow(s.bbox, self.px(ow / 2 + 0.5)))
 
+    def union(self, shapes, fill, sh=True, ow=OUTLINE_PX, ink=INK, off=0.12):
+        """Several shapes filled as one, with one outline around all of them (clouds, bushes)."""
+        bb = None
+        for s in shapes:
+            bb = union(bb, s.bbox)
+        paths = lambda attrs: "".join('<path d="%s" %s/>' % (s.d, attrs) for s in shapes)
+        parts = []
+        if ow:
+            parts.append(paths('fill="none" stroke="%s" stroke-width="%s"' % (ink, _n(self.px(ow * 2)))))
+        if sh:
+            shc = shade(fill) if sh is True else sh
+            k = max(off * min(bb[2] - bb[0], bb[3] - bb[1]), self.px(2.0))
+            cid = self.new_id()
+            parts.append('<clipPath id="%s">%s</clipPath>' % (cid, paths("")))
+            parts.append(paths('fill="%s"' % shc))
+            parts.append('<g clip-path="url(#%s)"><g transform="translate(%s %s)">%s</g></g>'
+                         % (cid, _n(-k), _n(k if self.y_up else -k), paths('fill="%s"' % fill)))
+        else:
+            parts.append(paths('fill="%s"' % fill))
+        self.raw("<g>%s</g>" % "".join(parts), self._grow(bb, self.px(ow + 0.5)))
+
     def flat(self, s, fill, opacity=None, evenodd=False):
         """A fill without outline or shade (highlights, details, glows)."""
         op = ' opacity="%s"' % _n(opacity) if opacity is not None else ""
@@ -254,10 +275,12 @@ class Canvas:
     def dot(self, x, y, r, color=INK, opacity=None):
         self.flat(circle(x, y, r), color, opacity)
 
-    def group(self, tx=0.0, ty=0.0, scale=1.0, rot=0.0, flip_y=False, flip_x=False, opacity=None):
-        """A sub-canvas placed at (tx, ty), scaled; flip_y draws a y-up drawing into a y-down canvas."""
+    def group(self, tx=0.0, ty=0.0, scale=1.0, rot=0.0, flip_y=False, flip_x=False, opacity=None, clip=None):
+        """A sub-canvas placed at (tx, ty), scaled; flip_y draws a y-up drawing into a y-down canvas.
+        clip: a shape in this canvas's coordinates that the group is cut to."""
         g = Canvas(unit_px=self.unit_px * scale, y_up=(self.y_up != flip_y), _root=self.root)
         g._place = (tx, ty, scale, rot, flip_x, flip_y, opacity)
+        g._clip = clip
         self.items.append(g)
         return g
 
@@ -290,7 +313,12 @@ class Canvas:
                     tr += " rotate(%s)" % _n(rot)
                 tr += " scale(%s %s)" % (_n(-sc if fx else sc), _n(-sc if fy else sc))
                 o = ' opacity="%s"' % _n(op) if op is not None else ""
-                out.append('<g transform="%s"%s>%s</g>' % (tr, o, "".join(it._render_items())))
+                inner = '<g transform="%s"%s>%s</g>' % (tr, o, "".join(it._render_items()))
+                if getattr(it, "_clip", None) is not None:
+                    cid = self.new_id()
+                    inner = '<clipPath id="%s"><path d="%s"/></clipPath><g clip-path="url(#%s)">%s</g>' % (
+                        cid, it._clip.d, cid, inner)
+                out.append(inner)
             else:
                 out.append(it)
         return out
