@@ -269,63 +269,6 @@ def _darken_palette(h):
 # ---------------------------------------------------------------- animations
 WEAPON_WORDS = ["太刀", "长剑", "阔刀", "火铳", "豌豆五眼铳", "玉米炮"]
 
-# resting pose per weapon (offsets from the setup pose)
-STANCE = {
-    "拳头": {"ua_f": 12, "la_f": 62, "ua_b": 20, "la_b": 50, "torso": -3},
-    "太刀": {"ua_f": 8, "la_f": 8, "weapon": 0, "ua_b": 15, "la_b": 30},
-    "长剑": {"ua_f": 15, "la_f": -5, "weapon": -10, "ua_b": 10, "la_b": 25},
-    "阔刀": {"ua_f": -5, "la_f": 10, "weapon": -25, "ua_b": 20, "la_b": 40, "torso": 4},
-    "火铳": {"ua_f": 55, "la_f": -5, "weapon": -49, "ua_b": 62, "la_b": 10, "torso": -2},
-    "豌豆五眼铳": {"ua_f": 50, "la_f": 0, "weapon": -48, "ua_b": 55, "la_b": 20, "torso": -2},
-    "玉米炮": {"ua_f": 40, "la_f": 20, "weapon": -48, "ua_b": 70, "la_b": 20, "torso": 4},
-}
-BREATH = {"hip.t": (0, -0.012), "torso": -2, "head": 3, "ua_f": 4, "ua_b": -4}
-
-
-def idle(w, dur=1.2):
-    base = STANCE[w]
-    return anim(dur, [(0, base), (dur / 2, add(base, BREATH))])
-
-
-def attack(w):
-    b = STANCE[w]
-    if w == "拳头":
-        d, hit = 0.8, 0.38
-        keys = [(0, b), (0.22, add(b, {"ua_f": -25, "la_f": 40, "torso": 8, "hip.t": (-0.02, 0)})),
-                (hit, add(b, {"ua_f": 80, "la_f": -105, "torso": -14, "head": -4, "hip.t": (0.05, 0),
-                              "ua_b": -30})),
-                (0.55, add(b, {"ua_f": 60, "la_f": -80, "torso": -8, "hip.t": (0.03, 0)}))]
-    elif w == "太刀":
-        d, hit = 0.6, 0.3
-        keys = [(0, b), (0.18, add(b, {"ua_f": 120, "la_f": 30, "weapon": 30, "torso": 10, "hip.t": (-0.02, 0)})),
-                (hit, add(b, {"ua_f": 30, "la_f": -20, "weapon": -95, "torso": -14, "hip.t": (0.05, -0.01)})),
-                (0.45, add(b, {"ua_f": 20, "la_f": -15, "weapon": -80, "torso": -8, "hip.t": (0.03, 0)}))]
-    elif w == "长剑":
-        d, hit = 0.9, 0.5
-        keys = [(0, b), (0.32, add(b, {"ua_f": -30, "la_f": 60, "weapon": -40, "torso": 10,
-                                     "hip.t": (-0.03, 0)})),
-                (hit, add(b, {"ua_f": 75, "la_f": -55, "weapon": -85, "torso": -15, "hip.t": (0.07, 0),
-                              "ua_b": -40})),
-                (0.68, add(b, {"ua_f": 60, "la_f": -45, "weapon": -80, "torso": -10, "hip.t": (0.05, 0)}))]
-    elif w == "阔刀":
-        d, hit = 1.3, 0.75
-        keys = [(0, b), (0.5, add(b, {"ua_f": 150, "la_f": 20, "weapon": 40, "torso": 16, "head": 6,
-                                    "hip.t": (-0.03, 0.01), "ua_b": 120})),
-                (hit, add(b, {"ua_f": 40, "la_f": -35, "weapon": -105, "torso": -20, "hip.t": (0.05, -0.04),
-                              "ua_b": 40})),
-                (1.0, add(b, {"ua_f": 30, "la_f": -30, "weapon": -95, "torso": -14, "hip.t": (0.03, -0.03)}))]
-    elif w in ("火铳", "豌豆五眼铳"):
-        d, hit = (1.2, 0.15) if w == "火铳" else (0.8, 0.12)
-        kick = {"ua_f": 12, "weapon": 14, "torso": 7, "head": 4, "hip.t": (-0.03, 0), "ua_b": 10}
-        keys = [(0, b), (hit, add(b, kick)), (hit + 0.25, add(b, {"weapon": 3, "torso": 2})), (d - 0.1, b)]
-    else:  # 玉米炮: lob a shell
-        d, hit = 1.6, 0.6
-        keys = [(0, b), (0.4, add(b, {"ua_f": -10, "la_f": 8, "weapon": 15, "torso": -6, "hip.t": (0, -0.03)})),
-                (hit, add(b, {"ua_f": 20, "weapon": 25, "torso": 10, "head": 6, "hip.t": (-0.04, 0.01)})),
-                (1.0, add(b, {"weapon": 5, "torso": 3})), (1.4, b)]
-    return anim(d, keys, events=[(hit, "Event_Attack")])
-
-
 SETUP_CHAIN = {"hip": 0, "torso": 0, "ua_f": 18, "la_f": 52, "hand_f": 0, "weapon": -70}
 
 
@@ -335,12 +278,84 @@ def weapon_angle(pose, w):
     return sum(SETUP_CHAIN[k] + pose.get(k, 0.0) for k in SETUP_CHAIN) + grip
 
 
+def aim(pose, w, angle):
+    """The pose with the weapon bone turned so the weapon points at angle (degrees, world)."""
+    p = dict(pose)
+    p["weapon"] = 0.0
+    if w in weapons.WEAPONS:
+        p["weapon"] = (angle - weapon_angle(p, w) + 180.0) % 360.0 - 180.0
+    return p
+
+
+# resting pose per weapon (offsets from the setup pose) and where the weapon points
+STANCE = {
+    "拳头": ({"ua_f": 12, "la_f": 62, "ua_b": 20, "la_b": 50, "torso": -3}, 0),
+    "太刀": ({"ua_f": 8, "la_f": 8, "ua_b": 15, "la_b": 30}, 62),
+    "长剑": ({"ua_f": 15, "la_f": -5, "ua_b": 10, "la_b": 25}, 58),
+    "阔刀": ({"ua_f": -5, "la_f": 10, "ua_b": 20, "la_b": 40, "torso": 4}, 38),
+    "火铳": ({"ua_f": 55, "la_f": -5, "ua_b": 62, "la_b": 10, "torso": -2}, 0),
+    "豌豆五眼铳": ({"ua_f": 50, "la_f": 0, "ua_b": 55, "la_b": 20, "torso": -2}, 0),
+    "玉米炮": ({"ua_f": 40, "la_f": 20, "ua_b": 70, "la_b": 20, "torso": 4}, 22),
+}
+BREATH = {"hip.t": (0, -0.012), "torso": -2, "head": 3, "ua_f": 4, "ua_b": -4}
+
+
+def stance(w):
+    pose, angle = STANCE[w]
+    return aim(pose, w, angle)
+
+
+def idle(w, dur=1.2):
+    base = stance(w)
+    return anim(dur, [(0, base), (dur / 2, add(base, BREATH))])
+
+
+def attack(w):
+    b = stance(w)
+    pose = STANCE[w][0]
+
+    def at(extra, angle):
+        return aim(add(pose, extra), w, angle)
+
+    if w == "拳头":
+        d, hit = 0.8, 0.38
+        keys = [(0, b), (0.22, add(b, {"ua_f": -25, "la_f": 40, "torso": 8, "hip.t": (-0.02, 0)})),
+                (hit, add(b, {"ua_f": 80, "la_f": -105, "torso": -14, "head": -4, "hip.t": (0.05, 0),
+                              "ua_b": -30})),
+                (0.55, add(b, {"ua_f": 60, "la_f": -80, "torso": -8, "hip.t": (0.03, 0)}))]
+    elif w == "太刀":  # a quick diagonal cut
+        d, hit = 0.6, 0.3
+        keys = [(0, b), (0.18, at({"ua_f": 110, "la_f": 20, "torso": 10, "hip.t": (-0.02, 0)}, 125)),
+                (hit, at({"ua_f": 40, "la_f": -30, "torso": -14, "hip.t": (0.05, -0.01)}, -25)),
+                (0.45, at({"ua_f": 25, "la_f": -20, "torso": -8, "hip.t": (0.03, 0)}, -15))]
+    elif w == "长剑":  # pull back and thrust
+        d, hit = 0.9, 0.5
+        keys = [(0, b), (0.32, at({"ua_f": -30, "la_f": 60, "torso": 10, "hip.t": (-0.03, 0)}, 15)),
+                (hit, at({"ua_f": 75, "la_f": -55, "torso": -15, "hip.t": (0.07, 0), "ua_b": -40}, 0)),
+                (0.68, at({"ua_f": 60, "la_f": -45, "torso": -10, "hip.t": (0.05, 0)}, 5))]
+    elif w == "阔刀":  # heave it overhead and bring it down hard
+        d, hit = 1.3, 0.75
+        keys = [(0, b), (0.5, at({"ua_f": 150, "la_f": 20, "torso": 16, "head": 6, "hip.t": (-0.03, 0.01),
+                                  "ua_b": 120}, 105)),
+                (hit, at({"ua_f": 40, "la_f": -35, "torso": -20, "hip.t": (0.05, -0.04), "ua_b": 40}, -32)),
+                (1.0, at({"ua_f": 30, "la_f": -30, "torso": -14, "hip.t": (0.03, -0.03)}, -28))]
+    elif w in ("火铳", "豌豆五眼铳"):  # fire with a kick
+        d, hit = (1.2, 0.15) if w == "火铳" else (0.8, 0.12)
+        keys = [(0, b), (hit, at({"ua_f": 8, "torso": 7, "head": 4, "hip.t": (-0.03, 0), "ua_b": 8}, 16)),
+                (hit + 0.25, at({"torso": 2}, 3)), (d - 0.1, b)]
+    else:  # 玉米炮: lob a shell
+        d, hit = 1.6, 0.6
+        keys = [(0, b), (0.4, at({"ua_f": -10, "la_f": 8, "torso": -6, "hip.t": (0, -0.03)}, 28)),
+                (hit, at({"ua_f": 15, "torso": 10, "head": 6, "hip.t": (-0.04, 0.01)}, 42)),
+                (1.0, at({"torso": 3}, 26)), (1.4, b)]
+    return anim(d, keys, events=[(hit, "Event_Attack")])
+
+
 def die(w):
-    b = STANCE[w]
-    end = add(b, {"hip": 90, "hip.t": (-0.16, -0.18), "head": 6, "ua_f": 70, "ua_b": 80,
-                  "la_f": -30, "leg_f": 8, "leg_b": -4})
-    # the weapon comes to rest flat on the grass
-    end["weapon"] = end.get("weapon", 0.0) + (-12 - weapon_angle(end, w))
+    b = stance(w)
+    pose = STANCE[w][0]
+    end = aim(add(pose, {"hip": 90, "hip.t": (-0.16, -0.18), "head": 6, "ua_f": 70, "ua_b": 80,
+                         "la_f": -30, "leg_f": 8, "leg_b": -4}), w, -12)  # the weapon rests flat on the grass
     return anim(1.0, [(0, b), (0.25, add(b, {"torso": 14, "head": 18, "hip.t": (-0.04, 0.02), "ua_f": 30,
                                              "ua_b": 30})),
                       (0.65, add(b, {"hip": 70, "hip.t": (-0.12, -0.12), "head": 10, "ua_f": 50, "ua_b": 60,
@@ -349,7 +364,7 @@ def die(w):
 
 
 def skill():
-    b = STANCE["拳头"]
+    b = stance("拳头")
     up = {"ua_f": 100, "la_f": -52, "ua_b": -48, "la_b": -30, "head": 10, "torso": 6, "hip.t": (0, 0.07),
           "leg_f": 14, "leg_b": -12, "foot_f": -10, "foot_b": 8}
     return anim(1.0, [(0, b), (0.25, add(b, {"hip.t": (0, -0.05), "torso": -10, "head": -8, "ua_f": -20,

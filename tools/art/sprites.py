@@ -210,9 +210,9 @@ def background():
     c.shape(rrect(30, 760, 150, 18, 6), "#c9c2b0", sh=None, ow=3)
     # porch stones between the house and the lawn
     c.shape(rrect(212, 240, 110, 680, 10), "#d8cdb6", sh=None, ow=3)
-    for i in range(8):
-        yy = 250 + i * 84
-        c.shape(rrect(220, yy, 94, 74, 14), "#e8dfca", sh="#c9bda2", off=0.12, ow=2.5)
+    for ry in (1.9, 0.6, -0.7, -2.0, -3.3):  # one flagstone per lawn row, where its mower waits
+        yy = W(0, ry)[1]
+        c.shape(rrect(220, yy - 58, 94, 116, 16), "#e8dfca", sh="#c9bda2", off=0.12, ow=2.5)
     bush(c, 210, 930, 1.3, "#4fa63a")
     bush(c, 1400, 960, 1.0, "#5db443")
     return c
