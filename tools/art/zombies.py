@@ -160,15 +160,15 @@ def draw_hat(c, k):
         c.line([(hx + 0.2, hy + 0.12), (hx + 0.28, hy + 0.0)], INK, 2.5)
     elif h == "helmet":
         col = "#c8303a"
-        c.shape(smooth([(hx + 0.24, hy - 0.02), (hx + 0.22, hy + 0.2), (hx + 0.05, hy + 0.3), (hx - 0.15, hy + 0.26),
-                        (hx - 0.24, hy + 0.1), (hx - 0.12, hy + 0.06), (hx + 0.06, hy + 0.02)], k=0.8), col)
-        c.line([(hx - 0.02, hy + 0.31), (hx + 0.21, hy + 0.12)], "#ffffff", 6, smooth_it=False)
-        # face mask in front of the face
-        cage = [(hx - 0.17, hy - 0.0), (hx - 0.29, hy - 0.04), (hx - 0.29, hy - 0.15), (hx - 0.12, hy - 0.21)]
-        for col, w in ((INK, 8), ("#e4e4e4", 4)):
-            c.line(cage, col, w, smooth_it=True)
-            c.line([(hx - 0.29, hy - 0.1), (hx - 0.1, hy - 0.08)], col, w - 1)
-        c.shape(circle(hx + 0.08, hy - 0.02, 0.04), "#e8e8e8")
+        c.shape(smooth([(hx + 0.24, hy - 0.04), (hx + 0.23, hy + 0.2), (hx + 0.06, hy + 0.34), (hx - 0.15, hy + 0.31),
+                        (hx - 0.25, hy + 0.17), (hx - 0.13, hy + 0.14), (hx + 0.06, hy + 0.08)], k=0.8), col)
+        c.line([(hx - 0.12, hy + 0.3), (hx + 0.05, hy + 0.335), (hx + 0.19, hy + 0.24)], "#ffffff", 6, smooth_it=True)
+        # face mask in front of the mouth
+        cage = [(hx - 0.2, hy + 0.14), (hx - 0.3, hy + 0.04), (hx - 0.29, hy - 0.12), (hx - 0.12, hy - 0.2)]
+        for colr, w in ((INK, 8), ("#e4e4e4", 4)):
+            c.line(cage, colr, w, smooth_it=True)
+            c.line([(hx - 0.3, hy - 0.04), (hx - 0.1, hy - 0.03)], colr, w - 1)
+        c.shape(circle(hx + 0.1, hy + 0.0, 0.04), "#e8e8e8")
     elif h == "afro":
         col = "#2a2030"
         pts = []
