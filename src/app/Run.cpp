@@ -1,3 +1,5 @@
+#include "engine/audio/audio_service.h"
+#include "engine/storage/player_prefs.h"
 #include "app/Run.h"
 
 #include <algorithm>
@@ -122,6 +124,8 @@ int Run(const Options& o, const char* argv0) {
   eng::Random::Seed(o.seed);
   eng::AppSettings::SetDataDir(o.dataDir);
   eng::AppSettings::SetHeadless(o.headless);
+  eng::AudioService::SetHeadless(o.headless);
+  if (!o.dataDir.empty()) eng::PlayerPrefs::SetDataDirectory(o.dataDir);
   RegisterCheckScenes();
 
   int scene = ResolveScene(o.scene);
@@ -168,6 +172,7 @@ int Run(const Options& o, const char* argv0) {
     code = window ? RunWindow(o, world, render, *window) : RunHeadless(o, world, render);
   }
   window.reset();
+  eng::AudioService::Shutdown();
   eng::Window::ShutdownSdl();
   return code;
 }
