@@ -65,11 +65,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
   switch (data[0] % 6) {
-    case 0: Exercise(text, &lh::SOData_CaedData::cardDatas, 4); break;
-    case 1: Exercise(text, &lh::SOData_HeroData::heroDatas, 9); break;
-    case 2: Exercise(text, &lh::SOData_WeaponData::weaponDatas, 6); break;
-    case 3: Exercise(text, &lh::SOData_EnemyData::enemyDatas, 12); break;
-    case 4: Exercise(text, &lh::SOData_GameLevelData::gameLevalDatas, 21); break;
+    case 0:
+      Exercise(text, &lh::SOData_CaedData::cardDatas, 4);
+      break;
+    case 1:
+      Exercise(text, &lh::SOData_HeroData::heroDatas, 9);
+      break;
+    case 2:
+      Exercise(text, &lh::SOData_WeaponData::weaponDatas, 6);
+      break;
+    case 3:
+      Exercise(text, &lh::SOData_EnemyData::enemyDatas, 12);
+      break;
+    case 4:
+      Exercise(text, &lh::SOData_GameLevelData::gameLevalDatas, 21);
+      break;
     default: {
       // Five files separated by NUL bytes, through the whole data check.
       lh::DataFileText files[5];
@@ -78,7 +88,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       for (int i = 0; i < 5; ++i) {
         std::size_t end = i < 4 ? text.find('\0', start) : std::string_view::npos;
         files[i].name = names[i];
-        if (start <= text.size()) files[i].text = std::string(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (start <= text.size())
+          files[i].text =
+              std::string(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
         start = end == std::string_view::npos ? text.size() + 1 : end + 1;
       }
       lh::DataCheckResult r = lh::CheckDataTexts(files[0], files[1], files[2], files[3], files[4]);

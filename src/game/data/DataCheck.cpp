@@ -42,9 +42,7 @@ class Checker {
   Checker(std::vector<CsvProblem>& out, const CsvReport& report) : out_(out), report_(report) {}
   void Error(std::size_t row, std::string message) { Add(CsvSeverity::Error, row, -1, std::move(message)); }
   void Error(std::size_t row, int col, std::string message) { Add(CsvSeverity::Error, row, col, std::move(message)); }
-  void Notice(std::size_t row, int col, std::string message) {
-    Add(CsvSeverity::Notice, row, col, std::move(message));
-  }
+  void Notice(std::size_t row, int col, std::string message) { Add(CsvSeverity::Notice, row, col, std::move(message)); }
   /// A problem of the file as a whole.
   void FileError(std::string message) { out_.push_back({CsvSeverity::Error, report_.file, 0, -1, std::move(message)}); }
   int Line(std::size_t row) const { return report_.rowLines[row]; }
@@ -138,7 +136,8 @@ DataCheckResult CheckDataTexts(const DataFileText& cardsFile, const DataFileText
   // ---- heroes ----
   {
     Checker c(out, rh);
-    c.Duplicates(heroes, [](const HeroData& d) { return d.name; }, 1, "hero name");
+    c.Duplicates(
+        heroes, [](const HeroData& d) { return d.name; }, 1, "hero name");
     for (std::size_t i = 0; i < heroes.size(); ++i) {
       const HeroData& h = heroes[i];
       if (!IsHeroName(h.name)) c.Notice(i, 1, "no hero is named '" + h.name + "'; this row is not used");
@@ -154,7 +153,8 @@ DataCheckResult CheckDataTexts(const DataFileText& cardsFile, const DataFileText
   // ---- cards: each hero card needs its hero row, each weapon card its weapon row ----
   {
     Checker c(out, rc);
-    c.Duplicates(cards, [](const CardData& d) { return d.name; }, 1, "card name");
+    c.Duplicates(
+        cards, [](const CardData& d) { return d.name; }, 1, "card name");
     for (std::size_t i = 0; i < cards.size(); ++i) {
       const CardData& d = cards[i];
       c.AtLeast(i, 2, "costSunValue", static_cast<float>(d.costSunValue), 0);
@@ -186,8 +186,8 @@ DataCheckResult CheckDataTexts(const DataFileText& cardsFile, const DataFileText
   // ---- weapons ----
   {
     Checker c(out, rw);
-    c.Duplicates(weapons, [](const WeaponData& d) { return static_cast<std::int32_t>(d.weaponType); }, 1,
-                 "weaponType");
+    c.Duplicates(
+        weapons, [](const WeaponData& d) { return static_cast<std::int32_t>(d.weaponType); }, 1, "weaponType");
     for (std::size_t i = 0; i < weapons.size(); ++i) {
       const WeaponData& w = weapons[i];
       if (!IsDeclared(w.weaponType)) {
@@ -230,11 +230,14 @@ DataCheckResult CheckDataTexts(const DataFileText& cardsFile, const DataFileText
   // ---- enemies: the names are the templates' enemyName, one per kind ----
   {
     Checker c(out, re);
-    c.Duplicates(enemies, [](const EnemyData& d) { return d.name; }, 1, "enemy name");
+    c.Duplicates(
+        enemies, [](const EnemyData& d) { return d.name; }, 1, "enemy name");
     for (std::size_t i = 0; i < enemies.size(); ++i) {
       const EnemyData& e = enemies[i];
       if (!EnemyTypeFromName(e.name))
-        c.Error(i, 1, "no enemy template uses the name '" + e.name + "' (普通僵尸, 伴舞僵尸, 嘟嘟僵尸, 铁桶僵尸, 撑杆跳僵尸, 橄榄球僵尸, 巨人僵尸)");
+        c.Error(i, 1,
+                "no enemy template uses the name '" + e.name +
+                    "' (普通僵尸, 伴舞僵尸, 嘟嘟僵尸, 铁桶僵尸, 撑杆跳僵尸, 橄榄球僵尸, 巨人僵尸)");
       c.AtLeast(i, 2, "health", static_cast<float>(e.health), 1);
       c.AtLeast(i, 3, "attack", static_cast<float>(e.attack), 0);
       c.AtLeast(i, 4, "moveSpeed", e.moveSpeed, 0);
@@ -256,7 +259,8 @@ DataCheckResult CheckDataTexts(const DataFileText& cardsFile, const DataFileText
   // ---- levels: one row per wave 1..N, groups that fit the lawn, some enemy weight ----
   {
     Checker c(out, rl);
-    c.Duplicates(levels, [](const GameLevalData& d) { return d.name; }, 1, "wave number");
+    c.Duplicates(
+        levels, [](const GameLevalData& d) { return d.name; }, 1, "wave number");
     for (std::size_t i = 0; i < levels.size(); ++i) {
       const GameLevalData& l = levels[i];
       if (l.name < 1 || static_cast<std::size_t>(l.name) > levels.size())
@@ -265,8 +269,7 @@ DataCheckResult CheckDataTexts(const DataFileText& cardsFile, const DataFileText
                      " rows the waves are 1 to " + std::to_string(levels.size()));
       c.AtLeast(i, 2, "totalGenratedNumber", static_cast<float>(l.totalGenratedNumber), 1);
       c.AtLeast(i, 3, "minTime", l.minTime, 0);
-      if (l.maxTime < l.minTime)
-        c.Error(i, 4, "maxTime " + Num(l.maxTime) + " is below minTime " + Num(l.minTime));
+      if (l.maxTime < l.minTime) c.Error(i, 4, "maxTime " + Num(l.maxTime) + " is below minTime " + Num(l.minTime));
       c.AtLeast(i, 5, "minGenratedNumber", static_cast<float>(l.minGenratedNumber), 1);
       if (l.maxGenratedNumber < l.minGenratedNumber)
         c.Error(i, 6,
@@ -276,9 +279,8 @@ DataCheckResult CheckDataTexts(const DataFileText& cardsFile, const DataFileText
       int biggest = std::max(l.minGenratedNumber, l.maxGenratedNumber - 1);
       if (biggest > kLawnRows)
         c.Error(i, 6,
-                "groups of up to " + std::to_string(biggest) + " enemies do not fit the " +
-                    std::to_string(kLawnRows) + " rows (maxGenratedNumber - 1 must be at most " +
-                    std::to_string(kLawnRows) + ")");
+                "groups of up to " + std::to_string(biggest) + " enemies do not fit the " + std::to_string(kLawnRows) +
+                    " rows (maxGenratedNumber - 1 must be at most " + std::to_string(kLawnRows) + ")");
       c.AtLeast(i, 9, "waiteTime", l.waiteTime, 0);
       if (l.generateProbability_HaveWeapon < 0 || l.generateProbability_HaveWeapon > 100)
         c.Error(i, 11,
@@ -286,8 +288,7 @@ DataCheckResult CheckDataTexts(const DataFileText& cardsFile, const DataFileText
                     "; it is a percentage from 0 to 100");
       c.AtLeast(i, 12, "minGenerateSun", l.minGenerateSun, 0);
       if (l.maxGenerateSun < l.minGenerateSun)
-        c.Error(i, 13,
-                "maxGenerateSun " + Num(l.maxGenerateSun) + " is below minGenerateSun " + Num(l.minGenerateSun));
+        c.Error(i, 13, "maxGenerateSun " + Num(l.maxGenerateSun) + " is below minGenerateSun " + Num(l.minGenerateSun));
       c.Above(i, 13, "maxGenerateSun", l.maxGenerateSun, 0);
       const float w[] = {l.enemyType_PT, l.enemyType_WB,  l.enemyType_DD, l.enemyType_TT,
                          l.enemyType_CG, l.enemyType_GLQ, l.enemyType_JR};

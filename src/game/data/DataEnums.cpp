@@ -5,9 +5,9 @@
 namespace lh {
 namespace {
 constexpr std::array<std::string_view, 9> kWeaponNames = {
-    "weapon_Melee_拳",       "weapon_Melee_太刀",     "weapon_Melee_长剑",
-    "weapon_Melee_阔刀",     "weapon_LongRange_火铳", "weapon_LongRange_玉米炮",
-    "weapon_火炮炸开",       "weapon_Skill_季沧海",   "weapon_LongRange_豌豆五眼铳",
+    "weapon_Melee_拳",   "weapon_Melee_太刀",     "weapon_Melee_长剑",
+    "weapon_Melee_阔刀", "weapon_LongRange_火铳", "weapon_LongRange_玉米炮",
+    "weapon_火炮炸开",   "weapon_Skill_季沧海",   "weapon_LongRange_豌豆五眼铳",
 };
 constexpr std::array<std::string_view, 7> kEnemyNames = {
     "嘟嘟僵尸", "撑杆跳僵尸", "伴舞僵尸", "普通僵尸", "橄榄球僵尸", "铁桶僵尸", "巨人僵尸",

@@ -49,13 +49,13 @@ enum class CardType : std::int32_t {
 };
 
 inline constexpr std::array<WeaponType, 9> kAllWeaponTypes = {
-    WeaponType::weapon_Melee_拳,         WeaponType::weapon_Melee_太刀,   WeaponType::weapon_Melee_长剑,
-    WeaponType::weapon_Melee_阔刀,       WeaponType::weapon_LongRange_火铳, WeaponType::weapon_LongRange_玉米炮,
-    WeaponType::weapon_火炮炸开,         WeaponType::weapon_Skill_季沧海,   WeaponType::weapon_LongRange_豌豆五眼铳,
+    WeaponType::weapon_Melee_拳,   WeaponType::weapon_Melee_太刀,     WeaponType::weapon_Melee_长剑,
+    WeaponType::weapon_Melee_阔刀, WeaponType::weapon_LongRange_火铳, WeaponType::weapon_LongRange_玉米炮,
+    WeaponType::weapon_火炮炸开,   WeaponType::weapon_Skill_季沧海,   WeaponType::weapon_LongRange_豌豆五眼铳,
 };
 inline constexpr std::array<EnemyType, 7> kAllEnemyTypes = {
-    EnemyType::嘟嘟僵尸, EnemyType::撑杆跳僵尸, EnemyType::伴舞僵尸, EnemyType::普通僵尸,
-    EnemyType::橄榄球僵尸, EnemyType::铁桶僵尸, EnemyType::巨人僵尸,
+    EnemyType::嘟嘟僵尸,   EnemyType::撑杆跳僵尸, EnemyType::伴舞僵尸, EnemyType::普通僵尸,
+    EnemyType::橄榄球僵尸, EnemyType::铁桶僵尸,   EnemyType::巨人僵尸,
 };
 
 /// The declared name ("weapon_LongRange_火铳"), or "" for a value that has none.

@@ -44,8 +44,7 @@ std::filesystem::path FileOf(std::string_view file) {
 template <class Table>
 Table& Shipped(std::string_view tablePath, std::string_view file) {
   // Bound once, on first use; afterwards the table is whatever the game made of it.
-  if (Table* t = eng::Assets::Find<Table>(tablePath); t && eng::Assets::Find<eng::TextAsset>(TextPath(file)))
-    return *t;
+  if (Table* t = eng::Assets::Find<Table>(tablePath); t && eng::Assets::Find<eng::TextAsset>(TextPath(file))) return *t;
   auto& text = eng::Assets::Get<eng::TextAsset>(TextPath(file));
   ReadText(text, file);
   Table& table = eng::Assets::Get<Table>(tablePath);

@@ -23,7 +23,8 @@ class WatchedFile : public ::testing::Test {
   void TearDown() override { std::filesystem::remove_all(dir_); }
   void Write(const std::string& text) {
     std::ofstream(file_, std::ios::binary | std::ios::trunc) << text;
-    std::filesystem::last_write_time(file_, std::filesystem::file_time_type::clock::now() + std::chrono::seconds(++tick_));
+    std::filesystem::last_write_time(file_,
+                                     std::filesystem::file_time_type::clock::now() + std::chrono::seconds(++tick_));
   }
   std::filesystem::path dir_, file_;
   int tick_ = 0;

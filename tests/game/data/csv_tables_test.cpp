@@ -96,8 +96,7 @@ TEST_P(CsvCases, RowsAndProblem) {
 INSTANTIATE_TEST_SUITE_P(
     Format, CsvCases,
     ::testing::Values(
-        CsvCase{"empty text", Table::Cards, "", 0},
-        CsvCase{"header only", Table::Cards, "id,name,costSunValue,cd", 0},
+        CsvCase{"empty text", Table::Cards, "", 0}, CsvCase{"header only", Table::Cards, "id,name,costSunValue,cd", 0},
         CsvCase{"header and line break", Table::Cards, "id,name,costSunValue,cd\n", 0, 2, -1,
                 "ends with an empty line; all rows read", CsvSeverity::Notice},
         CsvCase{"rows and final line break", Table::Cards, "h\n1,A,50,7\n2,B,75,7.5\n", 2, 4, -1,
@@ -123,12 +122,12 @@ INSTANTIATE_TEST_SUITE_P(
                 2},
         CsvCase{"weapon name case matters", Table::Weapons, "h\n1,Weapon_melee_拳,拳,20,1,0", 0, 2, 1,
                 "'Weapon_melee_拳' is not a WeaponType"},
-        CsvCase{"enemy line one field short", Table::Enemies, "h\n1,普通僵尸,100,10,1.5,0.05,16,18,24,10,20", 0, 2,
-                11, "missing weaponHealth (the line has 11 fields, 12 needed)"},
+        CsvCase{"enemy line one field short", Table::Enemies, "h\n1,普通僵尸,100,10,1.5,0.05,16,18,24,10,20", 0, 2, 11,
+                "missing weaponHealth (the line has 11 fields, 12 needed)"},
         CsvCase{"levels need two header lines", Table::Levels, "id,name\n" + LevelRow(1), 0},
         CsvCase{"levels", Table::Levels, kLevelHead + LevelRow(1) + "\n" + LevelRow(2), 2},
-        CsvCase{"3.5 in column 12", Table::Levels, kLevelHead + LevelRow(1) + "\n" + LevelRow(2, "1", "3.5"), 1, 4,
-                12, "'3.5' is not a whole number for minGenerateSun"},
+        CsvCase{"3.5 in column 12", Table::Levels, kLevelHead + LevelRow(1) + "\n" + LevelRow(2, "1", "3.5"), 1, 4, 12,
+                "'3.5' is not a whole number for minGenerateSun"},
         CsvCase{"level line too short", Table::Levels, kLevelHead + "1,1,3,4,6,1,3", 0, 3, 7, "missing (the line"}));
 
 TEST(CsvFormat, ReportNamesFileLineColumnAndValue) {
@@ -183,8 +182,8 @@ TEST(CsvFormat, OnlyALoneOneIsTrue) {
     bool value;
     bool notice;
   };
-  const FlagCase cases[] = {{"1", true, false},  {"0", false, false},    {"", false, false},
-                            {"yes", false, true}, {"1 ", false, true},   {" 1", false, true},
+  const FlagCase cases[] = {{"1", true, false},    {"0", false, false}, {"", false, false},
+                            {"yes", false, true},  {"1 ", false, true}, {" 1", false, true},
                             {"true", false, true}, {"01", false, true}, {"1.0", false, true}};
   for (const FlagCase& c : cases) {
     std::vector<GameLevalData> rows;
@@ -255,17 +254,14 @@ TEST(CsvNumbers, IntegersAndFloats) {
     NumberParse result;
     float value;
   };
-  const FloatCase floats[] = {{"1.5", NumberParse::Ok, 1.5f},     {" -2\r", NumberParse::Ok, -2},
-                              {"+3", NumberParse::Ok, 3},         {".5", NumberParse::Ok, 0.5f},
-                              {"5.", NumberParse::Ok, 5},         {"1e3", NumberParse::Ok, 1000},
-                              {"1E-2", NumberParse::Ok, 0.01f},   {"-0.000", NumberParse::Ok, 0},
-                              {"1e-400", NumberParse::Ok, 0},     {"3.4e38", NumberParse::Ok, 3.4e38f},
-                              {"1e39", NumberParse::OutOfRange, 0}, {"1e400", NumberParse::OutOfRange, 0},
-                              {"nan", NumberParse::Malformed, 0}, {"inf", NumberParse::Malformed, 0},
-                              {"0x10", NumberParse::Malformed, 0}, {"1,5", NumberParse::Malformed, 0},
-                              {".", NumberParse::Malformed, 0},   {"1e", NumberParse::Malformed, 0},
-                              {"1e+", NumberParse::Malformed, 0}, {"1.2.3", NumberParse::Malformed, 0},
-                              {"", NumberParse::Malformed, 0}};
+  const FloatCase floats[] = {
+      {"1.5", NumberParse::Ok, 1.5f},       {" -2\r", NumberParse::Ok, -2},       {"+3", NumberParse::Ok, 3},
+      {".5", NumberParse::Ok, 0.5f},        {"5.", NumberParse::Ok, 5},           {"1e3", NumberParse::Ok, 1000},
+      {"1E-2", NumberParse::Ok, 0.01f},     {"-0.000", NumberParse::Ok, 0},       {"1e-400", NumberParse::Ok, 0},
+      {"3.4e38", NumberParse::Ok, 3.4e38f}, {"1e39", NumberParse::OutOfRange, 0}, {"1e400", NumberParse::OutOfRange, 0},
+      {"nan", NumberParse::Malformed, 0},   {"inf", NumberParse::Malformed, 0},   {"0x10", NumberParse::Malformed, 0},
+      {"1,5", NumberParse::Malformed, 0},   {".", NumberParse::Malformed, 0},     {"1e", NumberParse::Malformed, 0},
+      {"1e+", NumberParse::Malformed, 0},   {"1.2.3", NumberParse::Malformed, 0}, {"", NumberParse::Malformed, 0}};
   for (const FloatCase& c : floats) {
     float v = -1;
     EXPECT_EQ(ParseCsvFloat(c.text, v), c.result) << c.text;

@@ -31,8 +31,8 @@ TEST(ShippedData, PassesTheCheckWithoutAnyProblem) {
   EXPECT_EQ(r.weapons, 9u);
   EXPECT_EQ(r.enemies, 7u);
   EXPECT_GE(r.levels, 15u);
-  EXPECT_EQ(r.Summary(), "cards 11, heroes 5, weapons 9, enemies 7, levels " + std::to_string(r.levels) +
-                             " rows: no problems");
+  EXPECT_EQ(r.Summary(),
+            "cards 11, heroes 5, weapons 9, enemies 7, levels " + std::to_string(r.levels) + " rows: no problems");
 }
 
 TEST(ShippedData, WavesGetHarder) {
@@ -97,30 +97,30 @@ TEST_P(BrokenCopy, IsReportedWithFileAndLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Problems, BrokenCopy,
-    ::testing::Values(
-        BrokenCase{"bad weapon name", "weapons.csv", "7,weapon_火炮炸开", "7,weapon_Melee_剑",
-                   "weapons.csv:8: column 1: 'weapon_Melee_剑' is not a WeaponType"},
-        BrokenCase{"missing weapon row", "weapons.csv", "7,weapon_火炮炸开", "7,3",
-                   "weapons.csv: no row for weapon_火炮炸开"},
-        BrokenCase{"undeclared weapon number", "weapons.csv", "7,weapon_火炮炸开", "7,12",
-                   "weapons.csv:8: column 1: 12 is not a declared WeaponType"},
-        BrokenCase{"card without hero row", "heroes.csv", "HeroCard_胡桃,", "HeroCard_胡桃2,",
-                   "cards.csv:4: column 1: card 'HeroCard_胡桃' has no hero row"},
-        BrokenCase{"duplicate card", "cards.csv", "HeroCard_天海,", "HeroCard_白泽,",
-                   "cards.csv:3: column 1: duplicate card name (first at line 2)"},
-        BrokenCase{"unknown enemy name", "enemies.csv", "巨人僵尸", "大僵尸",
-                   "enemies.csv:8: column 1: no enemy template uses the name '大僵尸'"},
-        BrokenCase{"enemy kind without row", "enemies.csv", "巨人僵尸", "大僵尸", "enemies.csv: no row for '巨人僵尸'"},
-        BrokenCase{"group bigger than the lawn", "levels.csv", "16,16,16,4,7,4,6,", "16,16,16,4,7,4,7,",
-                   "levels.csv:18: column 6: groups of up to 6 enemies do not fit the 5 rows"},
-        BrokenCase{"all weights zero", "levels.csv", "5,8,100,0,0,0,0,0,0", "5,8,0,0,0,0,0,0,0",
-                   "levels.csv:3: column 14: all seven enemy weights are 0"},
-        BrokenCase{"wave missing", "levels.csv", "\n3,3,", "\n3,30,", "levels.csv: no row for wave 3"},
-        BrokenCase{"sun interval 3.5", "levels.csv", ",1,65,9,12,", ",1,65,9.5,12,",
-                   "levels.csv:18: column 12: '9.5' is not a whole number for minGenerateSun"},
-        BrokenCase{"empty line inside", "heroes.csv", "\n3,", "\n\n3,", "heroes.csv:4: empty line"},
-        BrokenCase{"short line", "enemies.csv", ",100,10,1.5,0.05,16,18,24,10,20,50", ",100,10,1.5",
-                   "enemies.csv:2: column 5: missing changeSpeed"}));
+    ::testing::Values(BrokenCase{"bad weapon name", "weapons.csv", "7,weapon_火炮炸开", "7,weapon_Melee_剑",
+                                 "weapons.csv:8: column 1: 'weapon_Melee_剑' is not a WeaponType"},
+                      BrokenCase{"missing weapon row", "weapons.csv", "7,weapon_火炮炸开", "7,3",
+                                 "weapons.csv: no row for weapon_火炮炸开"},
+                      BrokenCase{"undeclared weapon number", "weapons.csv", "7,weapon_火炮炸开", "7,12",
+                                 "weapons.csv:8: column 1: 12 is not a declared WeaponType"},
+                      BrokenCase{"card without hero row", "heroes.csv", "HeroCard_胡桃,", "HeroCard_胡桃2,",
+                                 "cards.csv:4: column 1: card 'HeroCard_胡桃' has no hero row"},
+                      BrokenCase{"duplicate card", "cards.csv", "HeroCard_天海,", "HeroCard_白泽,",
+                                 "cards.csv:3: column 1: duplicate card name (first at line 2)"},
+                      BrokenCase{"unknown enemy name", "enemies.csv", "巨人僵尸", "大僵尸",
+                                 "enemies.csv:8: column 1: no enemy template uses the name '大僵尸'"},
+                      BrokenCase{"enemy kind without row", "enemies.csv", "巨人僵尸", "大僵尸",
+                                 "enemies.csv: no row for '巨人僵尸'"},
+                      BrokenCase{"group bigger than the lawn", "levels.csv", "16,16,16,4,7,4,6,", "16,16,16,4,7,4,7,",
+                                 "levels.csv:18: column 6: groups of up to 6 enemies do not fit the 5 rows"},
+                      BrokenCase{"all weights zero", "levels.csv", "5,8,100,0,0,0,0,0,0", "5,8,0,0,0,0,0,0,0",
+                                 "levels.csv:3: column 14: all seven enemy weights are 0"},
+                      BrokenCase{"wave missing", "levels.csv", "\n3,3,", "\n3,30,", "levels.csv: no row for wave 3"},
+                      BrokenCase{"sun interval 3.5", "levels.csv", ",1,65,9,12,", ",1,65,9.5,12,",
+                                 "levels.csv:18: column 12: '9.5' is not a whole number for minGenerateSun"},
+                      BrokenCase{"empty line inside", "heroes.csv", "\n3,", "\n\n3,", "heroes.csv:4: empty line"},
+                      BrokenCase{"short line", "enemies.csv", ",100,10,1.5,0.05,16,18,24,10,20,50", ",100,10,1.5",
+                                 "enemies.csv:2: column 5: missing changeSpeed"}));
 
 TEST(DataCheck, EveryBadLineIsReportedAndTheGamesRowsCounted) {
   TempDir dir;

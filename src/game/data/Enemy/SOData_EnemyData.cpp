@@ -4,9 +4,9 @@
 
 namespace lh {
 namespace {
-constexpr std::string_view kColumns[] = {"id",         "name",       "health",      "attack",
-                                         "moveSpeed",  "changeSpeed", "attack_太刀", "attack_长剑",
-                                         "attack_阔刀", "score",      "attackScore", "weaponHealth"};
+constexpr std::string_view kColumns[] = {"id",          "name",        "health",      "attack",
+                                         "moveSpeed",   "changeSpeed", "attack_太刀", "attack_长剑",
+                                         "attack_阔刀", "score",       "attackScore", "weaponHealth"};
 }
 
 const EnemyData* SOData_EnemyData::Find(std::string_view name) const {

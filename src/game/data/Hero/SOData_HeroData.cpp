@@ -4,10 +4,14 @@
 
 namespace lh {
 namespace {
-constexpr std::string_view kColumns[] = {"id",         "name",
-                                         "health",     "attack",
-                                         "skillValue", "weapon_MeleeAttack",
-                                         "weapon_LongRangeAttack", "skillCDInStart",
+constexpr std::string_view kColumns[] = {"id",
+                                         "name",
+                                         "health",
+                                         "attack",
+                                         "skillValue",
+                                         "weapon_MeleeAttack",
+                                         "weapon_LongRangeAttack",
+                                         "skillCDInStart",
                                          "skillCDInPlay"};
 }
 
