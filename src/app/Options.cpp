@@ -32,6 +32,8 @@ void AddRunOptions(CLI::App& cli, Options& o) {
   cli.add_flag("--no-vsync", o.noVsync, "Do not wait for the display when presenting");
   cli.add_option("--render-driver", o.renderDriver, "Force an SDL render driver (opengl, opengles2, software...)");
   cli.add_option("--data-dir", o.dataDir, "Folder of the saved game (default: the user's data folder)");
+  cli.add_option("--data", o.tablesDir,
+                 "Folder of the data tables to read and watch (for example assets/data while tuning)");
 }
 
 }  // namespace app

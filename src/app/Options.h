@@ -24,6 +24,7 @@ struct Options {
   bool noVsync = false;
   std::string renderDriver;
   std::string dataDir;
+  std::string tablesDir;  ///< folder of the five data tables; empty: the installed ones
 };
 
 /// Adds the options of a run (window or headless) to `cli`, storing into `options`.

@@ -11,6 +11,8 @@
 #include <thread>
 
 #include "engine/core/app_settings.h"
+#include "engine/core/file_watcher.h"
+#include "game/data/GameData.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_service.h"
@@ -159,8 +161,12 @@ int Run(const Options& o, const char* argv0) {
   {
     eng::World world;
     auto& render = world.Service<eng::RenderService>();
+    if (!o.tablesDir.empty()) lh::GameData::SetFolder(o.tablesDir);
     if (window) {
       render.AttachWindow(*window);
+      // Designers edit the tables while the game runs: each edit rebuilds its table.
+      world.Service<eng::FileWatchService>();
+      lh::GameData::WatchFiles();
     } else {
       render.CreateOffscreen(eng::kReferenceWidth, eng::kReferenceHeight);
       render.SetDrawPolicy(eng::RenderService::DrawPolicy::WhenAsked);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/CheckData.h"
 #include "app/Options.h"
 #include "app/Run.h"
 
@@ -11,6 +12,12 @@ int main(int argc, char** argv) {
   app::Options options;
   app::AddRunOptions(cli, options);
   cli.set_version_flag("--version", std::string("lawnheroes ") + LH_VERSION);
+
+  std::string dataDir = "assets/data";
+  CLI::App* checkData = cli.add_subcommand("check-data", "Check the five data tables in a folder and report every problem");
+  checkData->add_option("dir", dataDir, "Folder of the tables (default: assets/data)");
+
   CLI11_PARSE(cli, argc, argv);
+  if (*checkData) return RunCheckData(dataDir);
   return app::Run(options, argv[0]);
 }
