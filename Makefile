@@ -51,7 +51,8 @@ asan: ## build and test with the address and undefined-behaviour sanitizers
 fuzz: deps ## build the fuzz targets with clang and run each for a minute
 	@CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DLH_BUILD_FUZZ=ON -DLH_BUILD_TESTS=OFF >/dev/null && cmake --build build/fuzz -j $(JOBS)
-	@for f in build/fuzz/fuzz/fuzz_*; do echo "== $$f"; $$f -max_total_time=$${FUZZ_SECONDS:-60} fuzz/corpus/$$(basename $$f) || exit 1; done
+	@for f in build/fuzz/fuzz/fuzz_*; do n=$$(basename $$f); echo "== $$n"; mkdir -p build/fuzz/corpus/$$n; \
+	  $$f -max_total_time=$${FUZZ_SECONDS:-60} build/fuzz/corpus/$$n fuzz/corpus/$$n || exit 1; done
 
 format: ## reformat the sources with clang-format
 	@find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i

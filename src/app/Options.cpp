@@ -1,0 +1,39 @@
+#include "app/Options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+namespace app {
+
+void AddRunOptions(CLI::App& cli, Options& o) {
+  cli.add_flag("--headless", o.headless, "Run without a window (fixed delta time, silent sound)");
+  cli.add_option("--frames", o.frames, "Number of frames to run (headless default: 600)")->check(CLI::NonNegativeNumber);
+  cli.add_option("--seconds", o.seconds, "Seconds to run (unscaled time; headless: frames × --dt)")->check(CLI::NonNegativeNumber);
+  cli.add_option("--dt", o.dt, "Headless: fixed delta time in seconds")->check(CLI::PositiveNumber);
+  cli.add_option("--seed", o.seed, "Seed of the random source");
+  cli.add_option("--scene", o.scene, "Scene to open, by name or build index");
+  cli.add_option("--screenshot", o.screenshot, "Write a PNG of the frame at --at seconds, then exit");
+  cli.add_option("--at", o.at, "Seconds since start of the --screenshot frame (default 0: the first frame)")
+      ->check(CLI::NonNegativeNumber);
+  cli.add_option_function<std::string>(
+         "--window",
+         [&o](const std::string& v) {
+           int w = 0, h = 0;
+           char extra = 0;
+           if (std::sscanf(v.c_str(), "%dx%d%c", &w, &h, &extra) != 2 || w < 64 || h < 64 || w > 16384 || h > 16384)
+             throw CLI::ValidationError("--window", "expected WIDTHxHEIGHT, e.g. 1280x720");
+           o.windowWidth = w;
+           o.windowHeight = h;
+         },
+         "Window size in pixels, WIDTHxHEIGHT (default 1280x720)")
+      ->type_name("WxH");
+  cli.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen (F11 toggles)");
+  cli.add_flag("--no-vsync", o.noVsync, "Do not wait for the display when presenting");
+  cli.add_option("--render-driver", o.renderDriver, "Force an SDL render driver (opengl, opengles2, software...)");
+  cli.add_option("--data-dir", o.dataDir, "Folder of the saved game (default: the user's data folder)");
+  cli.add_option("--data", o.tablesDir,
+                 "Folder of the data tables to read and watch (for example assets/data while tuning)");
+}
+
+}  // namespace app

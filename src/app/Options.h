@@ -1,0 +1,33 @@
+#pragma once
+// The program's command line: what to run and how.
+
+#include <cstdint>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  long frames = -1;      ///< frames to run (-1: not limited by a frame count)
+  double seconds = -1;   ///< seconds to run (-1: not limited by time)
+  double dt = 1.0 / 60.0;  ///< headless fixed delta time
+  std::uint64_t seed = 1;
+  std::string scene;       ///< scene name or build index; empty: scene 0, or an empty scene
+  std::string screenshot;  ///< PNG to write of the frame at `at` seconds
+  double at = 0;
+  int windowWidth = 1280, windowHeight = 720;
+  bool fullscreen = false;
+  bool noVsync = false;
+  std::string renderDriver;
+  std::string dataDir;
+  std::string tablesDir;  ///< folder of the five data tables; empty: the installed ones
+};
+
+/// Adds the options of a run (window or headless) to `cli`, storing into `options`.
+void AddRunOptions(CLI::App& cli, Options& options);
+
+}  // namespace app

@@ -1,0 +1,186 @@
+#include "engine/audio/audio_service.h"
+#include "engine/storage/player_prefs.h"
+#include "app/Run.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "engine/core/app_settings.h"
+#include "engine/core/file_watcher.h"
+#include "game/data/GameData.h"
+#include "engine/core/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_service.h"
+#include "engine/render/window.h"
+
+namespace app {
+namespace {
+
+constexpr double kMaxFrameSeconds = 0.1;  // a stall (window drag, debugger) is not one huge step
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+/// The scene to open: by build index or name; empty: scene 0 if the game registered one.
+/// -1 for "none registered: an empty scene", -2 for an unknown scene.
+int ResolveScene(const std::string& scene) {
+  if (scene.empty()) return eng::SceneManager::Has(0) ? 0 : -1;
+  bool digits = std::all_of(scene.begin(), scene.end(), [](unsigned char c) { return std::isdigit(c); });
+  if (digits && scene.size() < 9 && eng::SceneManager::Has(std::stoi(scene))) return std::stoi(scene);
+  int index = eng::SceneManager::IndexOf(scene);
+  return index >= 0 ? index : -2;
+}
+
+void BuildEmptyScene(eng::World& world) {
+  auto& cam = world.CreateGameObject("Main Camera");
+  cam.SetTag("MainCamera");
+  cam.transform().SetPosition({0, 0, -10});
+  cam.AddComponent<eng::Camera>();
+}
+
+/// Screenshot bookkeeping shared by both loops.
+struct Shot {
+  std::string file;
+  double at = 0;
+  bool requested = false, done = false, ok = false;
+
+  bool wanted() const { return !file.empty(); }
+  /// Asks for the picture in the frame that reaches `at` (the frame about to run lasts `dt`).
+  void BeforeStep(eng::World& world, eng::RenderService& render, double dt) {
+    if (wanted() && !requested && world.realtime() + dt >= at - 1e-6) {
+      render.RequestScreenshot(file);
+      requested = true;
+    }
+  }
+  void AfterStep(eng::RenderService& render) {
+    if (auto r = render.TakeScreenshotResult()) {
+      done = true;
+      ok = *r;
+    }
+  }
+};
+
+int Finish(const Shot& shot) {
+  if (!shot.wanted()) return 0;
+  if (!shot.done) {
+    std::fprintf(stderr, "No screenshot written: the run ended before %.3f s\n", shot.at);
+    return 1;
+  }
+  return shot.ok ? 0 : 1;
+}
+
+int RunHeadless(const Options& o, eng::World& world, eng::RenderService& render) {
+  Shot shot{o.screenshot, o.at};
+  const double dt = o.dt;
+  long frames = o.frames >= 0 ? o.frames
+                : o.seconds >= 0 ? static_cast<long>(o.seconds / dt + 0.5)
+                : shot.wanted() ? 0
+                                : 600;
+  long n = 0;
+  while (!world.quitRequested() && (n < frames || (shot.wanted() && !shot.done))) {
+    shot.BeforeStep(world, render, dt);
+    world.Step(static_cast<float>(dt));
+    shot.AfterStep(render);
+    ++n;
+  }
+  std::printf("ran %ld frames (%.2f s of game time)\n", n, world.time());
+  return Finish(shot);
+}
+
+int RunWindow(const Options& o, eng::World& world, eng::RenderService& render, eng::Window& window) {
+  using Clock = std::chrono::steady_clock;
+  Shot shot{o.screenshot, o.at};
+  bool limited = o.frames >= 0 || o.seconds >= 0;
+  long n = 0;
+  auto last = Clock::now();
+  double dt = kFrameSeconds;  // the first frame has no measured delta
+  while (!world.quitRequested()) {
+    if (o.frames >= 0 && n >= o.frames && (!shot.wanted() || shot.done)) break;
+    if (o.seconds >= 0 && world.realtime() >= o.seconds - 1e-9 && (!shot.wanted() || shot.done)) break;
+    if (!limited && shot.done) break;
+    window.PollEvents(world);
+    if (world.quitRequested()) break;
+    shot.BeforeStep(world, render, dt);
+    world.Step(static_cast<float>(dt));
+    shot.AfterStep(render);
+    ++n;
+
+    if (!window.vsync()) {
+      auto spent = std::chrono::duration<double>(Clock::now() - last).count();
+      if (spent < kFrameSeconds) std::this_thread::sleep_for(std::chrono::duration<double>(kFrameSeconds - spent));
+    }
+    auto now = Clock::now();
+    dt = std::min(std::chrono::duration<double>(now - last).count(), kMaxFrameSeconds);
+    last = now;
+  }
+  return Finish(shot);
+}
+
+}  // namespace
+
+int Run(const Options& o, const char* argv0) {
+  eng::Resources::SetRoot(eng::Resources::LocateRoot(argv0));
+  eng::Random::Seed(o.seed);
+  eng::AppSettings::SetDataDir(o.dataDir);
+  eng::AppSettings::SetHeadless(o.headless);
+  eng::AudioService::SetHeadless(o.headless);
+  if (!o.dataDir.empty()) eng::PlayerPrefs::SetDataDirectory(o.dataDir);
+  RegisterCheckScenes();
+
+  int scene = ResolveScene(o.scene);
+  if (scene == -2) {
+    std::fprintf(stderr, "Unknown scene '%s'\n", o.scene.c_str());
+    return 2;
+  }
+
+  std::unique_ptr<eng::Window> window;
+  std::string error;
+  if (o.headless) {
+    if (!eng::Window::InitHeadless(&error)) {
+      std::fprintf(stderr, "Cannot start the headless video driver: %s\n", error.c_str());
+      return 1;
+    }
+  } else {
+    eng::Window::Settings ws;
+    ws.width = o.windowWidth;
+    ws.height = o.windowHeight;
+    ws.fullscreen = o.fullscreen;
+    ws.vsync = !o.noVsync;
+    ws.renderDriver = o.renderDriver;
+    window = eng::Window::Open(ws, &error);
+    if (!window) {
+      std::fprintf(stderr, "No display available (%s); run with --headless to play without a window\n", error.c_str());
+      return 1;
+    }
+  }
+
+  int code = 0;
+  {
+    eng::World world;
+    auto& render = world.Service<eng::RenderService>();
+    if (!o.tablesDir.empty()) lh::GameData::SetFolder(o.tablesDir);
+    if (window) {
+      render.AttachWindow(*window);
+      // Designers edit the tables while the game runs: each edit rebuilds its table.
+      world.Service<eng::FileWatchService>();
+      lh::GameData::WatchFiles();
+    } else {
+      render.CreateOffscreen(eng::kReferenceWidth, eng::kReferenceHeight);
+      render.SetDrawPolicy(eng::RenderService::DrawPolicy::WhenAsked);
+    }
+    if (scene >= 0)
+      world.LoadSceneNow(scene);
+    else
+      BuildEmptyScene(world);
+    code = window ? RunWindow(o, world, render, *window) : RunHeadless(o, world, render);
+  }
+  window.reset();
+  eng::AudioService::Shutdown();
+  eng::Window::ShutdownSdl();
+  return code;
+}
+
+}  // namespace app

@@ -1,0 +1,230 @@
+#include "engine/render/font.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cstdio>
+#include <list>
+#include <map>
+#include <unordered_map>
+
+#include "engine/core/log.h"
+#include "engine/render/render_types.h"
+#include "engine/render/sdl_internal.h"
+#include "engine/render/texture.h"
+
+namespace eng {
+
+struct Font::Impl {
+  TTF_Font* font = nullptr;
+};
+
+std::vector<char32_t> DecodeUtf8(std::string_view s) {
+  std::vector<char32_t> out;
+  out.reserve(s.size());
+  std::size_t i = 0;
+  while (i < s.size()) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (len == 0 || i + len > s.size()) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+    bool ok = true;
+    for (int k = 1; k < len; ++k) {
+      unsigned char cc = static_cast<unsigned char>(s[i + k]);
+      if ((cc >> 6) != 0x2) {
+        ok = false;
+        break;
+      }
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    if (!ok) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    out.push_back(cp);
+    i += len;
+  }
+  return out;
+}
+
+std::optional<Font::FaceFile> Font::Locate() {
+  if (!FcInit()) return std::nullopt;
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:lang=zh-cn"));
+  if (!pattern) return std::nullopt;
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPatternDestroy(pattern);
+  if (!match) return std::nullopt;
+
+  std::optional<FaceFile> face;
+  FcChar8* file = nullptr;
+  FcLangSet* langs = nullptr;
+  bool chinese = FcPatternGetLangSet(match, FC_LANG, 0, &langs) == FcResultMatch &&
+                 FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>("zh-cn")) == FcLangEqual;
+  if (chinese && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) {
+    face = FaceFile{};
+    face->file = reinterpret_cast<const char*>(file);
+    int index = 0;
+    if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) face->index = index;
+    FcChar8* family = nullptr;
+    if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch && family)
+      face->family = reinterpret_cast<const char*>(family);
+  }
+  FcPatternDestroy(match);
+  return face;
+}
+
+Font::Font() : impl_(std::make_unique<Impl>()) {}
+
+Font::~Font() {
+  if (impl_->font && TTF_WasInit()) TTF_CloseFont(impl_->font);
+}
+
+Font* Font::Default(int pixelSize) {
+  static std::map<int, std::unique_ptr<Font>> fonts;
+  static std::optional<FaceFile> face;
+  static bool located = false, failed = false;
+  if (pixelSize < 1) pixelSize = 1;
+  if (auto it = fonts.find(pixelSize); it != fonts.end()) return it->second.get();
+  if (failed) return nullptr;
+  if (!located) {
+    located = true;
+    face = Locate();
+    if (!face) {
+      failed = true;
+      Log::Error("No Chinese font found through fontconfig (sans-serif:lang=zh-cn); install the package fonts-wqy-microhei");
+      return nullptr;
+    }
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+      failed = true;
+      Log::Error(std::string("Cannot start the font renderer: ") + TTF_GetError());
+      return nullptr;
+    }
+  }
+  TTF_Font* f = TTF_OpenFontIndex(face->file.c_str(), pixelSize, face->index);
+  if (!f) {
+    failed = true;
+    Log::Error("Cannot open font '" + face->file + "' (face " + std::to_string(face->index) + "): " + TTF_GetError());
+    return nullptr;
+  }
+  std::unique_ptr<Font> font(new Font());
+  font->impl_->font = f;
+  font->size_ = pixelSize;
+  font->family_ = face->family;
+  Font* raw = font.get();
+  fonts.emplace(pixelSize, std::move(font));
+  return raw;
+}
+
+int Font::lineHeight() const { return TTF_FontLineSkip(impl_->font); }
+
+bool Font::HasGlyph(char32_t cp) const { return TTF_GlyphIsProvided32(impl_->font, cp) != 0; }
+
+std::vector<char32_t> Font::MissingGlyphs(std::string_view text) const {
+  std::vector<char32_t> missing;
+  for (char32_t cp : DecodeUtf8(text)) {
+    if (cp == U'\n' || cp == U'\r' || cp == U'\t') continue;
+    if (HasGlyph(cp) && cp != 0xFFFD) continue;
+    bool seen = false;
+    for (char32_t m : missing) seen = seen || m == cp;
+    if (!seen) missing.push_back(cp);
+  }
+  return missing;
+}
+
+bool Font::CheckGlyphs(std::string_view text) const {
+  auto missing = MissingGlyphs(text);
+  if (missing.empty()) return true;
+  std::string list;
+  for (char32_t cp : missing) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(cp));
+    if (!list.empty()) list += ' ';
+    list += buf;
+  }
+  Log::Warning("Font '" + family_ + "' has no glyph for " + list + " in \"" + std::string(text) + "\"");
+  return false;
+}
+
+Vec2 Font::Measure(std::string_view text) const {
+  int widest = 0, lines = 0;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t nl = text.find('\n', start);
+    std::string line(text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start));
+    int w = 0, h = 0;
+    if (!line.empty() && TTF_SizeUTF8(impl_->font, line.c_str(), &w, &h) == 0 && w > widest) widest = w;
+    ++lines;
+    if (nl == std::string_view::npos) break;
+    start = nl + 1;
+  }
+  return {static_cast<float>(widest), static_cast<float>(lines * lineHeight())};
+}
+
+// ---- TextCache -------------------------------------------------------------------------------
+
+namespace {
+struct TextEntry {
+  std::string key;
+  std::shared_ptr<Texture> texture;
+};
+struct TextStore {
+  std::list<TextEntry> lru;  // most recently used first
+  std::unordered_map<std::string, std::list<TextEntry>::iterator> index;
+};
+TextStore& Store() {
+  static TextStore store;
+  return store;
+}
+}  // namespace
+
+std::shared_ptr<Texture> TextCache::Get(std::string_view text, int pixelSize, Color color) {
+  if (text.empty()) return nullptr;
+  Color32 c = Color32::From(color);
+  std::string key = std::to_string(pixelSize) + ":" + std::to_string(c.r) + "," + std::to_string(c.g) + "," +
+                    std::to_string(c.b) + "," + std::to_string(c.a) + ":" + std::string(text);
+  TextStore& store = Store();
+  if (auto it = store.index.find(key); it != store.index.end()) {
+    store.lru.splice(store.lru.begin(), store.lru, it->second);
+    return it->second->texture;
+  }
+  Font* font = Font::Default(pixelSize);
+  if (!font) return nullptr;
+  font->CheckGlyphs(text);
+  std::string str(text);
+  SDL_Surface* raw = TTF_RenderUTF8_Blended_Wrapped(font->impl().font, str.c_str(), SDL_Color{c.r, c.g, c.b, c.a}, 0);
+  if (!raw) {
+    Log::Error("Cannot render text \"" + str + "\": " + TTF_GetError());
+    return nullptr;
+  }
+  SDL_Surface* rgba = detail::ToRgba32(raw);
+  SDL_FreeSurface(raw);
+  if (!rgba) return nullptr;
+  auto tex = Texture::FromImage(detail::ImageFromSurface(rgba), "text \"" + str + "\"");
+  SDL_FreeSurface(rgba);
+  if (!tex) return nullptr;
+  store.lru.push_front({key, tex});
+  store.index.emplace(std::move(key), store.lru.begin());
+  while (store.lru.size() > kCapacity) {
+    store.index.erase(store.lru.back().key);
+    store.lru.pop_back();
+  }
+  return tex;
+}
+
+std::size_t TextCache::size() { return Store().lru.size(); }
+
+void TextCache::Clear() {
+  Store().lru.clear();
+  Store().index.clear();
+}
+
+}  // namespace eng

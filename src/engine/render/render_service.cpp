@@ -1,0 +1,260 @@
+#include "engine/render/render_service.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <utility>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_registry.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sdl_internal.h"
+#include "engine/render/sorting_group.h"
+#include "engine/render/window.h"
+
+namespace eng {
+
+static_assert(sizeof(DrawList::OutputVertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(DrawList::OutputVertex, r) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(DrawList::OutputVertex, u) == offsetof(SDL_Vertex, tex_coord));
+
+namespace {
+SDL_Rect Pixels(Rect r) {
+  int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+  int x1 = static_cast<int>(std::lround(r.x + r.w)), y1 = static_cast<int>(std::lround(r.y + r.h));
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+/// A screen rectangle (reference pixels, bottom-left origin) in output pixels (top-left origin).
+Rect ToOutput(const Letterbox& lb, Rect screen) {
+  Vec2 tl = lb.ScreenToOutput({screen.x, screen.y + screen.h});
+  return {tl.x, tl.y, screen.w * lb.scale, screen.h * lb.scale};
+}
+}  // namespace
+
+RenderService::RenderService(World& world) : world_(world) {}
+
+RenderService::~RenderService() = default;
+
+void RenderService::AttachWindow(Window& window) {
+  target_ = window.target();
+  policy_ = DrawPolicy::EveryFrame;
+}
+
+bool RenderService::CreateOffscreen(int width, int height) {
+  std::string error;
+  auto t = detail::Target::Offscreen(width, height, &error);
+  if (!t) {
+    Log::Error("Cannot make an offscreen picture of " + std::to_string(width) + "x" + std::to_string(height) + ": " +
+               error);
+    return false;
+  }
+  target_ = std::move(t);
+  return true;
+}
+
+bool RenderService::hasTarget() const { return target_ && target_->alive(); }
+
+Letterbox RenderService::letterbox() const {
+  int w = kReferenceWidth, h = kReferenceHeight;
+  if (hasTarget()) target_->OutputSize(w, h);
+  return Letterbox::Fit(w, h);
+}
+
+void RenderService::RequestScreenshot(std::string file) { screenshotFile_ = std::move(file); }
+
+std::optional<bool> RenderService::TakeScreenshotResult() { return std::exchange(screenshotResult_, std::nullopt); }
+
+Image RenderService::ReadPixels() const {
+  if (!hasTarget() || target_->isWindow()) return {};
+  return target_->Read(letterbox().Viewport());
+}
+
+int RenderService::AddCanvasDrawer(int order, CanvasDrawer drawer) {
+  Drawer d{++nextDrawer_, order, std::move(drawer)};
+  auto at = std::upper_bound(drawers_.begin(), drawers_.end(), order, [](int o, const Drawer& x) { return o < x.order; });
+  drawers_.insert(at, std::move(d));
+  return nextDrawer_;
+}
+
+void RenderService::RemoveCanvasDrawer(int id) {
+  for (auto it = drawers_.begin(); it != drawers_.end(); ++it) {
+    if (it->id != id) continue;
+    if (drawing_)
+      it->fn = nullptr;  // dropped after the frame
+    else
+      drawers_.erase(it);
+    return;
+  }
+}
+
+Camera* RenderService::mainCamera() const { return Camera::MainOf(world_); }
+Camera* RenderService::uiCamera() const { return Camera::UiOf(world_); }
+
+std::vector<Camera*> RenderService::DrawingCameras() const {
+  std::vector<Camera*> out;
+  CollectCameras(out);
+  return out;
+}
+
+void RenderService::CollectCameras(std::vector<Camera*>& out) const {
+  out.clear();
+  for (Camera* c : detail::Cameras().items)
+    if (&c->gameObject().world() == &world_ && c->isActiveAndEnabled()) out.push_back(c);
+  std::sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
+    if (a->depth() != b->depth()) return a->depth() < b->depth();
+    return a->creation_ < b->creation_;
+  });
+}
+
+std::vector<Renderer*> RenderService::DrawOrder(const Camera& camera) {
+  std::vector<Renderer*> out;
+  CollectSorted(camera, out);
+  return out;
+}
+
+void RenderService::CollectSorted(const Camera& camera, std::vector<Renderer*>& out) {
+  out.clear();
+  levels_.clear();
+  items_.clear();
+
+  // Enabled sorting groups of this world, by object, for the walk up from each renderer.
+  groups_.clear();
+  for (SortingGroup* g : detail::SortingGroups().items)
+    if (&g->gameObject().world() == &world_ && g->enabled()) groups_.emplace_back(&g->gameObject(), g);
+  std::sort(groups_.begin(), groups_.end(), [](auto& a, auto& b) {
+    return a.first != b.first ? a.first < b.first : a.second->creation_ < b.second->creation_;
+  });
+
+  for (Renderer* r : detail::Renderers().items) {
+    GameObject& go = r->gameObject();
+    if (&go.world() != &world_ || !r->isActiveAndEnabled() || !camera.DrawsLayer(go.layer())) continue;
+    Item item{r, static_cast<std::uint32_t>(levels_.size()), 0};
+    if (!groups_.empty()) {
+      chain_.clear();
+      for (const Transform* t = &go.transform(); t; t = t->parent()) {
+        auto it = std::lower_bound(groups_.begin(), groups_.end(), &t->gameObject(),
+                                   [](auto& e, const GameObject* o) { return e.first < o; });
+        if (it != groups_.end() && it->first == &t->gameObject()) chain_.push_back(it->second);
+      }
+      for (auto g = chain_.rbegin(); g != chain_.rend(); ++g)  // outermost group first
+        levels_.push_back({(*g)->layerIndex_, (*g)->order_, (*g)->transform().position().z, (*g)->creation_});
+    }
+    levels_.push_back({r->layerIndex_, r->order_, go.transform().position().z, r->creation_});
+    item.count = static_cast<std::uint32_t>(levels_.size()) - item.first;
+    items_.push_back(item);
+  }
+
+  auto less = [this](const Item& a, const Item& b) {
+    std::uint32_t n = std::min(a.count, b.count);
+    for (std::uint32_t i = 0; i < n; ++i) {
+      const Level& x = levels_[a.first + i];
+      const Level& y = levels_[b.first + i];
+      if (x.layer != y.layer) return x.layer < y.layer;
+      if (x.order != y.order) return x.order < y.order;
+      if (x.z != y.z) return x.z > y.z;  // farther from the camera first
+      if (x.serial != y.serial) return x.serial < y.serial;
+    }
+    return a.count < b.count;
+  };
+  std::sort(items_.begin(), items_.end(), less);
+  for (const Item& i : items_) out.push_back(i.renderer);
+}
+
+void RenderService::OnRenderPhase() {
+  if (policy_ == DrawPolicy::WhenAsked && !screenshotPending()) return;
+  Draw();
+}
+
+void RenderService::RenderNow() { Draw(); }
+
+void RenderService::Draw() {
+  if (!hasTarget()) {
+    if (screenshotPending()) {
+      Log::Error("Cannot write screenshot '" + screenshotFile_ + "': nothing is drawn (no window or offscreen picture)");
+      screenshotFile_.clear();
+      screenshotResult_ = false;
+    }
+    return;
+  }
+  drawing_ = true;
+  Letterbox lb = letterbox();
+  list_.Reset(lb);
+  Rect whole{0, 0, static_cast<float>(lb.outputWidth), static_cast<float>(lb.outputHeight)};
+  Rect picture = lb.Viewport();
+  list_.AddClip({});
+  list_.AddFill(whole, Color::Black());
+
+  CollectCameras(cameras_);
+  for (Camera* cam : cameras_) {
+    Rect area = ToOutput(lb, cam->pixelRect());
+    list_.AddClip(area);
+    if (cam->clearFlags() == CameraClearFlags::SolidColor) list_.AddFill(area, cam->backgroundColor());
+    CollectSorted(*cam, sorted_);
+    for (Renderer* r : sorted_) {
+      list_.SetCameraView(*cam);
+      r->Draw(list_);
+    }
+  }
+
+  list_.AddClip(picture);
+  for (std::size_t i = 0, n = drawers_.size(); i < n && i < drawers_.size(); ++i) {
+    if (!drawers_[i].fn) continue;
+    list_.SetScreenView();
+    drawers_[i].fn(list_);
+  }
+  list_.AddClip({});
+  drawing_ = false;
+  std::erase_if(drawers_, [](const Drawer& d) { return !d.fn; });
+
+  Submit();
+  ++framesDrawn_;
+  if (screenshotPending()) {
+    Image img = target_->Read(picture);
+    screenshotResult_ = !img.empty() && SavePng(img, screenshotFile_);
+    if (*screenshotResult_) Log::Info("Screenshot written to " + screenshotFile_);
+    screenshotFile_.clear();
+  }
+  target_->Present();
+}
+
+void RenderService::Submit() {
+  SDL_Renderer* r = target_->renderer();
+  const auto& verts = list_.vertices();
+  const auto& idx = list_.indices();
+  for (const DrawList::Command& c : list_.commands()) {
+    switch (c.kind) {
+      case DrawList::Command::Kind::Clip:
+        if (c.rect.w <= 0 || c.rect.h <= 0) {
+          SDL_RenderSetClipRect(r, nullptr);
+        } else {
+          SDL_Rect clip = Pixels(c.rect);
+          SDL_RenderSetClipRect(r, &clip);
+        }
+        break;
+      case DrawList::Command::Kind::Fill: {
+        Color32 col = Color32::From(c.color);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, col.r, col.g, col.b, col.a);
+        SDL_Rect rect = Pixels(c.rect);
+        SDL_RenderFillRect(r, &rect);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);  // untextured triangles blend
+        break;
+      }
+      case DrawList::Command::Kind::Triangles: {
+        if (c.indexCount == 0) break;
+        SDL_Texture* tex = nullptr;
+        if (c.texture && !(tex = target_->Upload(*c.texture))) break;
+        SDL_RenderGeometry(r, tex, reinterpret_cast<const SDL_Vertex*>(verts.data() + c.firstVertex),
+                           static_cast<int>(c.vertexCount), idx.data() + c.firstIndex, static_cast<int>(c.indexCount));
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace eng

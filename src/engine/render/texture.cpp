@@ -1,0 +1,176 @@
+#include "engine/render/texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <filesystem>
+#include <unordered_map>
+
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/render/sdl_internal.h"
+
+namespace eng {
+namespace {
+
+std::unordered_map<std::string, std::shared_ptr<Texture>>& Cache() {
+  static std::unordered_map<std::string, std::shared_ptr<Texture>> cache;
+  return cache;
+}
+
+std::uint64_t NextTextureId() {
+  static std::uint64_t next = 0;
+  return ++next;
+}
+
+SDL_Surface* SurfaceFromImage(const Image& image) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return nullptr;
+  for (int y = 0; y < image.height; ++y)
+    std::memcpy(static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
+                image.rgba.data() + static_cast<std::size_t>(y) * image.width * 4, static_cast<std::size_t>(image.width) * 4);
+  return s;
+}
+
+}  // namespace
+
+Image detail::ImageFromSurface(SDL_Surface* s) {
+  Image img(s->w, s->h);
+  for (int y = 0; y < s->h; ++y)
+    std::memcpy(img.rgba.data() + static_cast<std::size_t>(y) * s->w * 4,
+                static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
+                static_cast<std::size_t>(s->w) * 4);
+  return img;
+}
+
+// ---- Image -----------------------------------------------------------------------------------
+
+Image::Image(int w, int h, Color32 fill) : width(w > 0 ? w : 0), height(h > 0 ? h : 0) {
+  rgba.resize(static_cast<std::size_t>(width) * height * 4);
+  for (std::size_t i = 0; i < rgba.size(); i += 4) {
+    rgba[i] = fill.r;
+    rgba[i + 1] = fill.g;
+    rgba[i + 2] = fill.b;
+    rgba[i + 3] = fill.a;
+  }
+}
+
+Color32 Image::At(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) return {};
+  const std::uint8_t* p = rgba.data() + (static_cast<std::size_t>(y) * width + x) * 4;
+  return {p[0], p[1], p[2], p[3]};
+}
+
+void Image::Set(int x, int y, Color32 c) {
+  if (x < 0 || y < 0 || x >= width || y >= height) return;
+  std::uint8_t* p = rgba.data() + (static_cast<std::size_t>(y) * width + x) * 4;
+  p[0] = c.r;
+  p[1] = c.g;
+  p[2] = c.b;
+  p[3] = c.a;
+}
+
+bool SavePng(const Image& image, const std::string& file) {
+  detail::EnsureImageLoader();
+  if (image.empty()) {
+    Log::Error("Cannot write '" + file + "': the picture is empty");
+    return false;
+  }
+  SDL_Surface* s = SurfaceFromImage(image);
+  bool ok = s && IMG_SavePNG(s, file.c_str()) == 0;
+  if (!ok) Log::Error("Cannot write '" + file + "': " + SDL_GetError());
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+Image LoadImageFile(const std::string& file) {
+  detail::EnsureImageLoader();
+  SDL_Surface* raw = IMG_Load(file.c_str());
+  if (!raw) {
+    Log::Error("Cannot read image '" + file + "': " + IMG_GetError());
+    return {};
+  }
+  SDL_Surface* s = detail::ToRgba32(raw);
+  SDL_FreeSurface(raw);
+  if (!s) return {};
+  Image img = detail::ImageFromSurface(s);
+  SDL_FreeSurface(s);
+  return img;
+}
+
+// ---- Texture ---------------------------------------------------------------------------------
+
+Texture::Texture() : impl_(std::make_unique<Impl>()), id_(NextTextureId()) {}
+
+Texture::~Texture() {
+  for (detail::Target* t : detail::Target::All()) t->Forget(id_);
+  if (impl_->surface) SDL_FreeSurface(impl_->surface);
+}
+
+std::shared_ptr<Texture> Texture::Load(std::string_view path) {
+  auto& cache = Cache();
+  std::string key(path);
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+
+  std::shared_ptr<Texture> tex;
+  if (auto full = Resources::Resolve(path)) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(*full, ec)) {
+      Log::Error("Texture '" + key + "' not found (" + full->string() + ")");
+    } else {
+      detail::EnsureImageLoader();
+      SDL_Surface* raw = IMG_Load(full->string().c_str());
+      SDL_Surface* s = raw ? detail::ToRgba32(raw) : nullptr;
+      if (raw) SDL_FreeSurface(raw);
+      if (!s) {
+        Log::Error("Texture '" + key + "' cannot be read: " + IMG_GetError());
+      } else {
+        tex.reset(new Texture());
+        tex->impl_->surface = s;
+        tex->name_ = key;
+        tex->width_ = s->w;
+        tex->height_ = s->h;
+      }
+    }
+  }
+  cache.emplace(std::move(key), tex);  // a miss is remembered, so it is logged once
+  return tex;
+}
+
+std::shared_ptr<Texture> Texture::FromImage(const Image& image, std::string name) {
+  if (image.empty()) return nullptr;
+  SDL_Surface* s = SurfaceFromImage(image);
+  if (!s) {
+    Log::Error("Cannot make texture '" + name + "': " + SDL_GetError());
+    return nullptr;
+  }
+  std::shared_ptr<Texture> tex(new Texture());
+  tex->impl_->surface = s;
+  tex->name_ = std::move(name);
+  tex->width_ = s->w;
+  tex->height_ = s->h;
+  return tex;
+}
+
+void Texture::ClearCache() { Cache().clear(); }
+
+Image Texture::ToImage() const { return detail::ImageFromSurface(impl_->surface); }
+
+namespace detail {
+
+void EnsureImageLoader() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) Log::Error(std::string("PNG support unavailable: ") + IMG_GetError());
+}
+
+SDL_Surface* ToRgba32(SDL_Surface* src) {
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!s) Log::Error(std::string("Cannot convert picture: ") + SDL_GetError());
+  return s;
+}
+
+}  // namespace detail
+}  // namespace eng

@@ -1,0 +1,68 @@
+#pragma once
+// Pictures in memory: images (plain RGBA pixels, for screenshots and tests) and textures (images
+// the renderer draws from, loaded once per resource path).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/render_types.h"
+
+namespace eng {
+
+/// RGBA pixels, 4 bytes each (r, g, b, a), rows from the top.
+struct Image {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> rgba;
+
+  Image() = default;
+  Image(int w, int h, Color32 fill = {});
+  bool empty() const { return width <= 0 || height <= 0; }
+  /// The pixel at column x, row y from the top (transparent black outside).
+  Color32 At(int x, int y) const;
+  void Set(int x, int y, Color32 c);
+};
+
+/// Writes `image` as a PNG file; false (with a logged error naming the file) if it cannot.
+bool SavePng(const Image& image, const std::string& file);
+/// Reads a PNG (or any format SDL_image knows) from a file path; empty on failure (logged).
+Image LoadImageFile(const std::string& file);
+
+class Texture {
+ public:
+  /// The texture of the image file at resource path `path` (relative to the asset root, with its
+  /// extension, e.g. "art/skeletons/hero/tianhai_body.png"). Cached: the same object every time.
+  /// An unsafe path or an unreadable file logs one error naming the path and gives nullptr.
+  static std::shared_ptr<Texture> Load(std::string_view path);
+  /// A texture made in code (generated art, text); not cached.
+  static std::shared_ptr<Texture> FromImage(const Image& image, std::string name = "generated");
+  /// Forgets every cached texture and every remembered miss (tests that change the asset root).
+  static void ClearCache();
+
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  /// Resource path, or the name given to a generated texture.
+  const std::string& name() const { return name_; }
+  /// Unique for the life of the program (renderer back-ends key their uploads on it).
+  std::uint64_t id() const { return id_; }
+  /// A copy of the pixels.
+  Image ToImage() const;
+
+  struct Impl;
+  Impl& impl() const { return *impl_; }
+
+ private:
+  Texture();
+  std::unique_ptr<Impl> impl_;
+  std::string name_;
+  int width_ = 0, height_ = 0;
+  std::uint64_t id_ = 0;
+};
+
+}  // namespace eng

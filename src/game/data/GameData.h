@@ -1,0 +1,58 @@
+#pragma once
+// The game's own five tables, read from the data folder ("data" under the asset root). Each is a
+// data asset at a fixed path ("Data/SOData_HeroData") bound to its text asset ("Data/heroes.csv"),
+// so templates and tests all see the same rows:
+//   const HeroData* row = lh::GameData::Heroes().Find("HeroCard_天海");
+
+#include <filesystem>
+#include <string_view>
+
+#include "game/data/Card/SOData_CaedData.h"
+#include "game/data/Enemy/SOData_EnemyData.h"
+#include "game/data/GameLevel/SOData_GameLevelData.h"
+#include "game/data/Hero/SOData_HeroData.h"
+#include "game/data/Weapon/SOData_WeaponData.h"
+
+namespace eng {
+class FileWatcher;
+}
+
+namespace lh {
+
+class GameData {
+ public:
+  static constexpr std::string_view kCardsFile = "cards.csv";
+  static constexpr std::string_view kHeroesFile = "heroes.csv";
+  static constexpr std::string_view kWeaponsFile = "weapons.csv";
+  static constexpr std::string_view kEnemiesFile = "enemies.csv";
+  static constexpr std::string_view kLevelsFile = "levels.csv";
+
+  static constexpr std::string_view kCardsPath = "Data/SOData_CaedData";
+  static constexpr std::string_view kHeroesPath = "Data/SOData_HeroData";
+  static constexpr std::string_view kWeaponsPath = "Data/SOData_WeaponData";
+  static constexpr std::string_view kEnemiesPath = "Data/SOData_EnemyData";
+  static constexpr std::string_view kLevelsPath = "Data/SOData_GameLevelData";
+
+  /// Each table, read from its file on first use.
+  static SOData_CaedData& Cards();
+  static SOData_HeroData& Heroes();
+  static SOData_WeaponData& Weapons();
+  static SOData_EnemyData& Enemies();
+  static SOData_GameLevelData& Levels();
+
+  /// Reads the five files again and rebuilds the tables. A file that cannot be read is logged
+  /// and its table keeps its rows.
+  static void Reload();
+  /// Reads the files from `folder` from now on (empty: "data" under the asset root), and reloads.
+  static void SetFolder(std::filesystem::path folder);
+  /// Where the five files are read from.
+  static std::filesystem::path Folder();
+
+  /// Rebuilds a table whenever its file changes on disk (the watcher checks once a second when
+  /// polled; the game polls FileWatcher::Shared() through eng::FileWatchService).
+  static void WatchFiles(eng::FileWatcher& watcher);
+  static void WatchFiles();
+  static void UnwatchFiles();
+};
+
+}  // namespace lh

@@ -1,0 +1,34 @@
+#pragma once
+// Helpers of the render tests: solid sprites made in code and objects that carry them.
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace test {
+
+/// A sprite of one colour, `px` pixels square (100 pixels per unit).
+inline std::shared_ptr<eng::Sprite> SolidSprite(eng::Color32 c, int px = 100) {
+  return eng::Sprite::FromTexture(eng::Texture::FromImage(eng::Image(px, px, c), "solid"));
+}
+
+inline eng::SpriteRenderer& AddSprite(eng::World& world, const std::string& name, const std::string& layer, int order,
+                                      eng::Vec3 pos = {}, eng::Transform* parent = nullptr) {
+  auto& go = world.CreateGameObject(name, parent);
+  go.transform().SetLocalPosition(pos);
+  auto& r = go.AddComponent<eng::SpriteRenderer>();
+  r.SetSortingLayer(layer);
+  r.SetSortingOrder(order);
+  return r;
+}
+
+inline eng::Camera& AddMainCamera(eng::World& world, eng::Vec3 pos = {0, 0, -10}) {
+  auto& go = world.CreateGameObject("Main Camera");
+  go.SetTag("MainCamera");
+  go.transform().SetPosition(pos);
+  return go.AddComponent<eng::Camera>();
+}
+
+}  // namespace test

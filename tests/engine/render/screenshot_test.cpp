@@ -1,0 +1,169 @@
+// Pictures drawn headless (software renderer on a surface, no display): sprites in sorting order,
+// rotated and mirrored quads, a Chinese label through the canvas hook, and the program's
+// --screenshot option.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/font.h"
+#include "engine/render/render_service.h"
+#include "engine/render/sorting_group.h"
+#include "engine/render/render_support.h"
+
+namespace {
+
+constexpr eng::Color32 kRed{220, 30, 30, 255}, kBlue{30, 30, 220, 255}, kGreen{30, 200, 30, 255};
+
+class OffscreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(render.CreateOffscreen(480, 270));
+    cam.SetBackgroundColor({0, 0, 0, 1});
+  }
+  /// The picture's pixel under a world point.
+  eng::Color32 At(const eng::Image& img, eng::Vec2 worldPoint) {
+    eng::Vec3 s = cam.WorldToScreenPoint(eng::Vec3(worldPoint));
+    eng::Vec2 o = render.letterbox().ScreenToOutput(s.xy());
+    return img.At(static_cast<int>(o.x), static_cast<int>(o.y));
+  }
+  eng::World world;
+  eng::Camera& cam = test::AddMainCamera(world);
+  eng::RenderService& render = world.Service<eng::RenderService>();
+};
+
+TEST_F(OffscreenTest, SpritesCoverEachOtherInSortingOrder) {
+  // The zombie of row 0 is created first and still covers the plant of row 0; row 1 covers both.
+  auto& zombie = test::AddSprite(world, "zombie", "Zombie_0", 0, {0.5f, 0, 0});
+  zombie.SetSprite(test::SolidSprite(kBlue));
+  auto& plant = test::AddSprite(world, "plant", "Plant_0", 5, {0, 0, 0});
+  plant.SetSprite(test::SolidSprite(kRed));
+  auto& row1 = test::AddSprite(world, "row1", "Plant_1", 0, {0.9f, 0.3f, 0});
+  row1.SetSprite(test::SolidSprite(kGreen));
+  world.Step(1 / 60.f);
+  eng::Image img = render.ReadPixels();
+  ASSERT_EQ(img.width, 480);
+  ASSERT_EQ(img.height, 270);
+  EXPECT_EQ(At(img, {-0.3f, 0}), kRed);    // the plant alone
+  EXPECT_EQ(At(img, {0.2f, -0.2f}), kBlue);  // plant and zombie overlap: zombie on top
+  EXPECT_EQ(At(img, {0.7f, 0.2f}), kGreen);  // all three: row 1 on top
+  EXPECT_EQ(At(img, {-3, -3}), (eng::Color32{0, 0, 0, 255}));  // background
+
+  plant.SetSortingLayer("Effect");
+  render.RenderNow();
+  img = render.ReadPixels();
+  EXPECT_EQ(At(img, {0.2f, -0.2f}), kRed);
+  EXPECT_EQ(At(img, {0.45f, 0.3f}), kRed);
+}
+
+TEST_F(OffscreenTest, RotatedScaledAndMirroredQuadsLandWhereTheTransformSays) {
+  // A 2 x 0.2 bar turned by 90 degrees stands upright.
+  auto& bar = test::AddSprite(world, "bar", "Default", 0, {-3, 0, 0});
+  bar.SetSprite(test::SolidSprite(kRed));
+  bar.transform().SetLocalScale({2, 0.2f, 1});
+  bar.transform().SetLocalEulerZ(90);
+  // A sprite pivoted at its left edge, mirrored: it extends to the left of its position.
+  auto tex = eng::Texture::FromImage(eng::Image(100, 100, kBlue));
+  auto& flag = test::AddSprite(world, "flag", "Default", 0, {3, 0, 0});
+  flag.SetSprite(eng::Sprite::FromTexture(tex, {0, 0.5f}));
+  flag.SetFlipX(true);
+  render.RenderNow();
+  eng::Image img = render.ReadPixels();
+  EXPECT_EQ(At(img, {-3, 0.8f}), kRed);
+  EXPECT_NE(At(img, {-2.3f, 0}), kRed);
+  EXPECT_EQ(At(img, {2.5f, 0}), kBlue);
+  EXPECT_NE(At(img, {3.5f, 0}), kBlue);
+}
+
+TEST_F(OffscreenTest, ChineseLabelDrawnThroughTheCanvasHook) {
+  auto& bg = test::AddSprite(world, "bg", "Default", 0);
+  bg.SetSprite(test::SolidSprite(kBlue));
+  bg.transform().SetLocalScale({30, 30, 1});
+  eng::LogCapture log;
+  eng::Vec2 size;
+  int id = render.AddCanvasDrawer(0, [&](eng::DrawList& list) {
+    size = list.AddText("第3波", 80, {1, 1, 1, 1}, eng::Affine2D::Translation({960, 540}));
+  });
+  render.RenderNow();
+  eng::Image img = render.ReadPixels();
+  ASSERT_GT(size.x, 100);
+  // Count white-ish pixels inside the label's box (screen centre, scaled by 0.25).
+  int inked = 0, box = 0;
+  for (int y = static_cast<int>(135 - size.y / 8); y < 135 + size.y / 8; ++y)
+    for (int x = static_cast<int>(240 - size.x / 8); x < 240 + size.x / 8; ++x, ++box)
+      if (img.At(x, y).r > 150 && img.At(x, y).g > 150) ++inked;
+  EXPECT_GT(inked, box / 20);
+  EXPECT_LT(inked, box);
+  EXPECT_EQ(img.At(20, 20), kBlue);  // nothing drawn outside the label
+  EXPECT_EQ(log.Count(eng::LogLevel::Warning), 0u);
+
+  render.RemoveCanvasDrawer(id);
+  render.RenderNow();
+  EXPECT_EQ(render.ReadPixels().At(240, 135), kBlue);
+}
+
+TEST_F(OffscreenTest, HeadlessRunsCanSkipDrawingUntilAPictureIsAsked) {
+  render.SetDrawPolicy(eng::RenderService::DrawPolicy::WhenAsked);
+  world.Step(1 / 60.f);
+  world.Step(1 / 60.f);
+  EXPECT_EQ(render.framesDrawn(), 0u);
+  auto file = std::filesystem::temp_directory_path() / ("lh_shot_" + std::to_string(::getpid()) + ".png");
+  render.RequestScreenshot(file.string());
+  world.Step(1 / 60.f);
+  EXPECT_EQ(render.framesDrawn(), 1u);
+  EXPECT_EQ(render.TakeScreenshotResult(), std::optional<bool>(true));
+  eng::Image saved = eng::LoadImageFile(file.string());
+  EXPECT_EQ(saved.width, 480);
+  EXPECT_EQ(saved.height, 270);
+  std::filesystem::remove(file);
+}
+
+TEST(ProgramScreenshot, HeadlessSceneWritesThePngAndExitsZero) {
+  auto file = std::filesystem::temp_directory_path() / ("lh_prog_" + std::to_string(::getpid()) + ".png");
+  std::string cmd = std::string("\"") + LH_BINARY + "\" --headless --scene RenderCheck --screenshot \"" +
+                    file.string() + "\" --at 0.1 >/dev/null 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  eng::Image img = eng::LoadImageFile(file.string());
+  EXPECT_EQ(img.width, 1920);
+  EXPECT_EQ(img.height, 1080);
+  // The check scene's row-0 plant square, and the row-1 zombie square covering the row-1 plant
+  // (world x, y at 108 pixels per unit from the centre).
+  auto px = [&](float x, float y) { return img.At(static_cast<int>(960 + x * 108), static_cast<int>(540 - y * 108)); };
+  EXPECT_EQ(px(-5.8f, 1.5f), (eng::Color32{240, 210, 40, 255}));
+  EXPECT_EQ(px(-4.6f, -0.3f), (eng::Color32{60, 90, 220, 255}));
+  std::filesystem::remove(file);
+}
+
+TEST(ProgramScreenshot, WindowModeLetterboxesIntoTheWindowSize) {
+  // SDL's dummy video driver gives a window without a display.
+  auto file = std::filesystem::temp_directory_path() / ("lh_win_" + std::to_string(::getpid()) + ".png");
+  std::string cmd = std::string("SDL_VIDEODRIVER=dummy \"") + LH_BINARY + "\" --scene RenderCheck --window 1000x700 " +
+                    "--screenshot \"" + file.string() + "\" --at 0.05 >/dev/null 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  eng::Image img = eng::LoadImageFile(file.string());
+  EXPECT_EQ(img.width, 1000);
+  EXPECT_EQ(img.height, 563);  // 1000 x 562.5: the bars above and below are not part of the picture
+  std::filesystem::remove(file);
+}
+
+TEST(ProgramScreenshot, WithoutADisplayTheWindowModeNamesTheHeadlessOption) {
+  std::error_code ec;
+  for (auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (e.path().filename().string().starts_with("card")) GTEST_SKIP() << "a graphics device is present";
+  std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \"") + LH_BINARY +
+                    "\" --frames 1 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  std::string out;
+  char buf[256];
+  while (std::fgets(buf, sizeof buf, p)) out += buf;
+  int status = pclose(p);
+  EXPECT_NE(status, 0);
+  EXPECT_NE(out.find("--headless"), std::string::npos) << out;
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+// Sprites by resource path, missing and unsafe paths; the draw list's triangle entries; the font.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/font.h"
+#include "engine/render/render_service.h"
+#include "engine/render/render_support.h"
+
+namespace {
+
+/// An asset root of its own holding art/Sprites/Card/HeroCard_天海.png (40 x 20 pixels).
+class SpriteFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = std::filesystem::temp_directory_path() / ("lh_sprites_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "art/Sprites/Card");
+    eng::Image img(40, 20, {10, 200, 30, 255});
+    img.Set(0, 0, {255, 0, 0, 255});
+    ASSERT_TRUE(eng::SavePng(img, (root / "art/Sprites/Card/HeroCard_天海.png").string()));
+    saved = eng::Resources::Root();
+    eng::Resources::SetRoot(root);
+    eng::Sprite::ClearCache();
+    eng::Texture::ClearCache();
+  }
+  void TearDown() override {
+    eng::Resources::SetRoot(saved);
+    eng::Sprite::ClearCache();
+    eng::Texture::ClearCache();
+    std::filesystem::remove_all(root);
+  }
+  std::filesystem::path root, saved;
+};
+
+TEST_F(SpriteFiles, LoadsByPathOnceWithCentrePivotAndHundredPixelsPerUnit) {
+  auto a = eng::Sprite::Load("Sprites/Card/HeroCard_天海");
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a, eng::Sprite::Load("Sprites/Card/HeroCard_天海"));
+  EXPECT_EQ(a->name(), "HeroCard_天海");
+  EXPECT_EQ(a->texture()->width(), 40);
+  EXPECT_FLOAT_EQ(a->size().x, 0.4f);
+  EXPECT_FLOAT_EQ(a->size().y, 0.2f);
+  EXPECT_EQ(a->pivot(), (eng::Vec2{0.5f, 0.5f}));
+  EXPECT_EQ(a->texture()->ToImage().At(0, 0), (eng::Color32{255, 0, 0, 255}));
+}
+
+TEST_F(SpriteFiles, MissingSpriteLogsItsPathOnceAndDrawsNothing) {
+  eng::LogCapture log;
+  EXPECT_EQ(eng::Sprite::Load("Sprites/Card/HeroCard_无名"), nullptr);
+  EXPECT_EQ(eng::Sprite::Load("Sprites/Card/HeroCard_无名"), nullptr);
+  EXPECT_EQ(log.Count(eng::LogLevel::Error, "Sprites/Card/HeroCard_无名"), 1u);
+
+  eng::World world;
+  test::AddMainCamera(world);
+  auto& render = world.Service<eng::RenderService>();
+  ASSERT_TRUE(render.CreateOffscreen(64, 36));
+  auto& r = test::AddSprite(world, "card", "Default", 0);
+  r.SetSprite(eng::Sprite::Load("Sprites/Card/HeroCard_无名"));
+  render.RenderNow();
+  for (auto& c : render.drawList().commands()) EXPECT_NE(c.kind, eng::DrawList::Command::Kind::Triangles);
+}
+
+TEST_F(SpriteFiles, PathsLeavingTheAssetRootAreRefused) {
+  std::filesystem::create_directories(root / "outside");
+  ASSERT_TRUE(eng::SavePng(eng::Image(4, 4, {1, 2, 3, 255}), (root / "outside/secret.png").string()));
+  eng::Resources::SetRoot(root / "art");  // the picture now lies outside the root
+  eng::LogCapture log;
+  for (const char* bad : {"../outside/secret", "Sprites/../../outside/secret", "/etc/passwd", "Sprites\\x"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_EQ(eng::Sprite::Load(bad), nullptr);
+    EXPECT_EQ(eng::Texture::Load(std::string(bad) + ".png"), nullptr);
+  }
+  EXPECT_GE(log.Count(eng::LogLevel::Error, "Refused"), 8u);
+}
+
+TEST(DrawList, TriangleListsMapToTheOutputAndDropBadIndices) {
+  eng::DrawList list;
+  list.Reset(eng::Letterbox::Fit(960, 540));  // half scale
+  list.SetScreenView();
+  const eng::Vertex v[] = {{{0, 0}, {0, 0}, {1, 0, 0, 1}}, {{100, 0}, {1, 0}, {1, 0, 0, 1}}, {{0, 100}, {0, 1}, {1, 0, 0, 1}}};
+  const int idx[] = {0, 1, 2, 0, 1, 7};  // the second triangle names a vertex that does not exist
+  list.AddTriangles(nullptr, v, idx);
+  ASSERT_EQ(list.commands().size(), 1u);
+  EXPECT_EQ(list.commands()[0].indexCount, 3u);
+  auto& out = list.vertices();
+  EXPECT_FLOAT_EQ(out[1].x, 50);   // screen x 100 at half scale
+  EXPECT_FLOAT_EQ(out[2].y, 490);  // screen y 100 from the bottom: 540 - 50
+  EXPECT_EQ(out[0].r, 255);
+
+  // Quads of one texture merge into one call; another texture starts a new one.
+  auto t1 = eng::Texture::FromImage(eng::Image(2, 2, {1, 1, 1, 255}));
+  auto t2 = eng::Texture::FromImage(eng::Image(2, 2, {1, 1, 1, 255}));
+  list.AddQuad(t1.get(), {0, 0, 2, 2}, {0, 0, 1, 1}, {});
+  list.AddQuad(t1.get(), {0, 0, 2, 2}, {0, 0, 1, 1}, {});
+  list.AddQuad(t2.get(), {0, 0, 2, 2}, {0, 0, 1, 1}, {});
+  ASSERT_EQ(list.commands().size(), 3u);
+  EXPECT_EQ(list.commands()[1].indexCount, 12u);
+}
+
+TEST(Font, ChineseFontFromFontconfigCoversTheGameTexts) {
+  auto face = eng::Font::Locate();
+  ASSERT_TRUE(face) << "install fonts-wqy-microhei";
+  EXPECT_TRUE(std::filesystem::exists(face->file));
+  eng::Font* font = eng::Font::Default(32);
+  ASSERT_NE(font, nullptr);
+  EXPECT_TRUE(font->MissingGlyphs("第3波 客服邮箱：草坪英雄\n天海").empty());
+
+  eng::LogCapture log;
+  EXPECT_FALSE(font->CheckGlyphs("波\U0001F600\U0001F600\U000F0000"));
+  auto missing = font->MissingGlyphs("波\U0001F600\U0001F600\U000F0000");
+  EXPECT_EQ(missing, (std::vector<char32_t>{0x1F600, 0xF0000}));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "U+1F600 U+F0000"));
+}
+
+TEST(Font, TextCacheKeysOnTextSizeAndColour) {
+  auto a = eng::TextCache::Get("第3波", 40, {1, 1, 1, 1});
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a, eng::TextCache::Get("第3波", 40, {1, 1, 1, 1}));
+  EXPECT_NE(a, eng::TextCache::Get("第3波", 41, {1, 1, 1, 1}));
+  EXPECT_NE(a, eng::TextCache::Get("第3波", 40, {1, 0, 0, 1}));
+  EXPECT_NE(a, eng::TextCache::Get("第4波", 40, {1, 1, 1, 1}));
+  EXPECT_EQ(eng::TextCache::Get("", 40, {1, 1, 1, 1}), nullptr);
+  auto b = eng::TextCache::Get("第3波", 80, {1, 1, 1, 1});
+  EXPECT_GT(b->width(), a->width());
+}
+
+}  // namespace
