@@ -19,7 +19,7 @@ constexpr int kRenderCheckIndex = 990;
 /// A disc (or a square) with a darker rim, 100 pixels across: one world unit.
 std::shared_ptr<eng::Sprite> Shape(bool disc, eng::Color32 fill) {
   const int n = 100;
-  eng::Image img(n, n);
+  eng::PixelImage img(n, n);
   eng::Color32 rim{static_cast<std::uint8_t>(fill.r / 2), static_cast<std::uint8_t>(fill.g / 2),
                    static_cast<std::uint8_t>(fill.b / 2), 255};
   for (int y = 0; y < n; ++y)

@@ -69,7 +69,7 @@ void RenderService::RequestScreenshot(std::string file) { screenshotFile_ = std:
 
 std::optional<bool> RenderService::TakeScreenshotResult() { return std::exchange(screenshotResult_, std::nullopt); }
 
-Image RenderService::ReadPixels() const {
+PixelImage RenderService::ReadPixels() const {
   if (!hasTarget() || target_->isWindow()) return {};
   return target_->Read(letterbox().Viewport());
 }
@@ -214,7 +214,7 @@ void RenderService::Draw() {
   Submit();
   ++framesDrawn_;
   if (screenshotPending()) {
-    Image img = target_->Read(picture);
+    PixelImage img = target_->Read(picture);
     screenshotResult_ = !img.empty() && SavePng(img, screenshotFile_);
     if (*screenshotResult_) Log::Info("Screenshot written to " + screenshotFile_);
     screenshotFile_.clear();

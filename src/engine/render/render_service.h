@@ -16,7 +16,7 @@
 //   auto& render = world.Service<eng::RenderService>();
 //   render.CreateOffscreen(480, 270);
 //   world.Step(1 / 60.f);                 // or render.RenderNow()
-//   eng::Image img = render.ReadPixels(); // the reference picture at the output's scale
+//   eng::PixelImage img = render.ReadPixels(); // the reference picture at the output's scale
 
 #include <cstdint>
 #include <functional>
@@ -69,7 +69,7 @@ class RenderService : public WorldService {
   /// Draws the current state now (outside the frame loop as well).
   void RenderNow();
   /// The reference area of the last frame drawn offscreen (empty for a window or no target).
-  Image ReadPixels() const;
+  PixelImage ReadPixels() const;
   unsigned long long framesDrawn() const { return framesDrawn_; }
 
   // ---- UI hook ---------------------------------------------------------------------------------

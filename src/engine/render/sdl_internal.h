@@ -29,7 +29,7 @@ void EnsureImageLoader();
 /// An owned RGBA32 copy of `src` (nullptr on failure); `src` is left alone.
 SDL_Surface* ToRgba32(SDL_Surface* src);
 /// A copy of the pixels of an RGBA32 surface.
-Image ImageFromSurface(SDL_Surface* rgba32);
+PixelImage ImageFromSurface(SDL_Surface* rgba32);
 
 /// Something the renderer draws into: a window's renderer or an offscreen software surface.
 /// Keeps the uploads of textures made for its SDL renderer.
@@ -50,7 +50,7 @@ class Target {
   SDL_Texture* Upload(const Texture& tex);
   void Forget(std::uint64_t textureId);
   /// The pixels of `area` of the current frame (before it is presented, for a window).
-  Image Read(Rect area) const;
+  PixelImage Read(Rect area) const;
   void Present();
   /// Destroys every upload and, for an offscreen target, its renderer and surface.
   void Shutdown();

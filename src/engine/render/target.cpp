@@ -79,7 +79,7 @@ void Target::Forget(std::uint64_t textureId) {
   uploads_.erase(it);
 }
 
-Image Target::Read(Rect area) const {
+PixelImage Target::Read(Rect area) const {
   if (!renderer_) return {};
   SDL_Rect r{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.w + 0.5f),
              static_cast<int>(area.h + 0.5f)};
@@ -88,7 +88,7 @@ Image Target::Read(Rect area) const {
   r.w = std::min(r.w, ow - r.x);
   r.h = std::min(r.h, oh - r.y);
   if (r.w <= 0 || r.h <= 0) return {};
-  Image img(r.w, r.h);
+  PixelImage img(r.w, r.h);
   if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), r.w * 4) != 0) {
     Log::Error(std::string("Cannot read the rendered picture: ") + SDL_GetError());
     return {};

@@ -24,7 +24,7 @@ std::uint64_t NextTextureId() {
   return ++next;
 }
 
-SDL_Surface* SurfaceFromImage(const Image& image) {
+SDL_Surface* SurfaceFromImage(const PixelImage& image) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32);
   if (!s) return nullptr;
   for (int y = 0; y < image.height; ++y)
@@ -35,8 +35,8 @@ SDL_Surface* SurfaceFromImage(const Image& image) {
 
 }  // namespace
 
-Image detail::ImageFromSurface(SDL_Surface* s) {
-  Image img(s->w, s->h);
+PixelImage detail::ImageFromSurface(SDL_Surface* s) {
+  PixelImage img(s->w, s->h);
   for (int y = 0; y < s->h; ++y)
     std::memcpy(img.rgba.data() + static_cast<std::size_t>(y) * s->w * 4,
                 static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
@@ -44,9 +44,9 @@ Image detail::ImageFromSurface(SDL_Surface* s) {
   return img;
 }
 
-// ---- Image -----------------------------------------------------------------------------------
+// ---- PixelImage ------------------------------------------------------------------------------
 
-Image::Image(int w, int h, Color32 fill) : width(w > 0 ? w : 0), height(h > 0 ? h : 0) {
+PixelImage::PixelImage(int w, int h, Color32 fill) : width(w > 0 ? w : 0), height(h > 0 ? h : 0) {
   rgba.resize(static_cast<std::size_t>(width) * height * 4);
   for (std::size_t i = 0; i < rgba.size(); i += 4) {
     rgba[i] = fill.r;
@@ -56,13 +56,13 @@ Image::Image(int w, int h, Color32 fill) : width(w > 0 ? w : 0), height(h > 0 ? 
   }
 }
 
-Color32 Image::At(int x, int y) const {
+Color32 PixelImage::At(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return {};
   const std::uint8_t* p = rgba.data() + (static_cast<std::size_t>(y) * width + x) * 4;
   return {p[0], p[1], p[2], p[3]};
 }
 
-void Image::Set(int x, int y, Color32 c) {
+void PixelImage::Set(int x, int y, Color32 c) {
   if (x < 0 || y < 0 || x >= width || y >= height) return;
   std::uint8_t* p = rgba.data() + (static_cast<std::size_t>(y) * width + x) * 4;
   p[0] = c.r;
@@ -71,7 +71,7 @@ void Image::Set(int x, int y, Color32 c) {
   p[3] = c.a;
 }
 
-bool SavePng(const Image& image, const std::string& file) {
+bool SavePng(const PixelImage& image, const std::string& file) {
   detail::EnsureImageLoader();
   if (image.empty()) {
     Log::Error("Cannot write '" + file + "': the picture is empty");
@@ -84,7 +84,7 @@ bool SavePng(const Image& image, const std::string& file) {
   return ok;
 }
 
-Image LoadImageFile(const std::string& file) {
+PixelImage LoadImageFile(const std::string& file) {
   detail::EnsureImageLoader();
   SDL_Surface* raw = IMG_Load(file.c_str());
   if (!raw) {
@@ -94,7 +94,7 @@ Image LoadImageFile(const std::string& file) {
   SDL_Surface* s = detail::ToRgba32(raw);
   SDL_FreeSurface(raw);
   if (!s) return {};
-  Image img = detail::ImageFromSurface(s);
+  PixelImage img = detail::ImageFromSurface(s);
   SDL_FreeSurface(s);
   return img;
 }
@@ -138,7 +138,7 @@ std::shared_ptr<Texture> Texture::Load(std::string_view path) {
   return tex;
 }
 
-std::shared_ptr<Texture> Texture::FromImage(const Image& image, std::string name) {
+std::shared_ptr<Texture> Texture::FromImage(const PixelImage& image, std::string name) {
   if (image.empty()) return nullptr;
   SDL_Surface* s = SurfaceFromImage(image);
   if (!s) {
@@ -155,7 +155,7 @@ std::shared_ptr<Texture> Texture::FromImage(const Image& image, std::string name
 
 void Texture::ClearCache() { Cache().clear(); }
 
-Image Texture::ToImage() const { return detail::ImageFromSurface(impl_->surface); }
+PixelImage Texture::ToImage() const { return detail::ImageFromSurface(impl_->surface); }
 
 namespace detail {
 

@@ -13,12 +13,12 @@
 namespace eng {
 
 /// RGBA pixels, 4 bytes each (r, g, b, a), rows from the top.
-struct Image {
+struct PixelImage {
   int width = 0, height = 0;
   std::vector<std::uint8_t> rgba;
 
-  Image() = default;
-  Image(int w, int h, Color32 fill = {});
+  PixelImage() = default;
+  PixelImage(int w, int h, Color32 fill = {});
   bool empty() const { return width <= 0 || height <= 0; }
   /// The pixel at column x, row y from the top (transparent black outside).
   Color32 At(int x, int y) const;
@@ -26,9 +26,9 @@ struct Image {
 };
 
 /// Writes `image` as a PNG file; false (with a logged error naming the file) if it cannot.
-bool SavePng(const Image& image, const std::string& file);
+bool SavePng(const PixelImage& image, const std::string& file);
 /// Reads a PNG (or any format SDL_image knows) from a file path; empty on failure (logged).
-Image LoadImageFile(const std::string& file);
+PixelImage LoadImageFile(const std::string& file);
 
 class Texture {
  public:
@@ -37,7 +37,7 @@ class Texture {
   /// An unsafe path or an unreadable file logs one error naming the path and gives nullptr.
   static std::shared_ptr<Texture> Load(std::string_view path);
   /// A texture made in code (generated art, text); not cached.
-  static std::shared_ptr<Texture> FromImage(const Image& image, std::string name = "generated");
+  static std::shared_ptr<Texture> FromImage(const PixelImage& image, std::string name = "generated");
   /// Forgets every cached texture and every remembered miss (tests that change the asset root).
   static void ClearCache();
 
@@ -52,7 +52,7 @@ class Texture {
   /// Unique for the life of the program (renderer back-ends key their uploads on it).
   std::uint64_t id() const { return id_; }
   /// A copy of the pixels.
-  Image ToImage() const;
+  PixelImage ToImage() const;
 
   struct Impl;
   Impl& impl() const { return *impl_; }

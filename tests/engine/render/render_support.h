@@ -11,7 +11,7 @@ namespace test {
 
 /// A sprite of one colour, `px` pixels square (100 pixels per unit).
 inline std::shared_ptr<eng::Sprite> SolidSprite(eng::Color32 c, int px = 100) {
-  return eng::Sprite::FromTexture(eng::Texture::FromImage(eng::Image(px, px, c), "solid"));
+  return eng::Sprite::FromTexture(eng::Texture::FromImage(eng::PixelImage(px, px, c), "solid"));
 }
 
 inline eng::SpriteRenderer& AddSprite(eng::World& world, const std::string& name, const std::string& layer, int order,

@@ -25,7 +25,7 @@ class OffscreenTest : public ::testing::Test {
     cam.SetBackgroundColor({0, 0, 0, 1});
   }
   /// The picture's pixel under a world point.
-  eng::Color32 At(const eng::Image& img, eng::Vec2 worldPoint) {
+  eng::Color32 At(const eng::PixelImage& img, eng::Vec2 worldPoint) {
     eng::Vec3 s = cam.WorldToScreenPoint(eng::Vec3(worldPoint));
     eng::Vec2 o = render.letterbox().ScreenToOutput(s.xy());
     return img.At(static_cast<int>(o.x), static_cast<int>(o.y));
@@ -44,7 +44,7 @@ TEST_F(OffscreenTest, SpritesCoverEachOtherInSortingOrder) {
   auto& row1 = test::AddSprite(world, "row1", "Plant_1", 0, {0.9f, 0.3f, 0});
   row1.SetSprite(test::SolidSprite(kGreen));
   world.Step(1 / 60.f);
-  eng::Image img = render.ReadPixels();
+  eng::PixelImage img = render.ReadPixels();
   ASSERT_EQ(img.width, 480);
   ASSERT_EQ(img.height, 270);
   EXPECT_EQ(At(img, {-0.3f, 0}), kRed);    // the plant alone
@@ -66,12 +66,12 @@ TEST_F(OffscreenTest, RotatedScaledAndMirroredQuadsLandWhereTheTransformSays) {
   bar.transform().SetLocalScale({2, 0.2f, 1});
   bar.transform().SetLocalEulerZ(90);
   // A sprite pivoted at its left edge, mirrored: it extends to the left of its position.
-  auto tex = eng::Texture::FromImage(eng::Image(100, 100, kBlue));
+  auto tex = eng::Texture::FromImage(eng::PixelImage(100, 100, kBlue));
   auto& flag = test::AddSprite(world, "flag", "Default", 0, {3, 0, 0});
   flag.SetSprite(eng::Sprite::FromTexture(tex, {0, 0.5f}));
   flag.SetFlipX(true);
   render.RenderNow();
-  eng::Image img = render.ReadPixels();
+  eng::PixelImage img = render.ReadPixels();
   EXPECT_EQ(At(img, {-3, 0.8f}), kRed);
   EXPECT_NE(At(img, {-2.3f, 0}), kRed);
   EXPECT_EQ(At(img, {2.5f, 0}), kBlue);
@@ -88,7 +88,7 @@ TEST_F(OffscreenTest, ChineseLabelDrawnThroughTheCanvasHook) {
     size = list.AddText("第3波", 80, {1, 1, 1, 1}, eng::Affine2D::Translation({960, 540}));
   });
   render.RenderNow();
-  eng::Image img = render.ReadPixels();
+  eng::PixelImage img = render.ReadPixels();
   ASSERT_GT(size.x, 100);
   // Count white-ish pixels inside the label's box (screen centre, scaled by 0.25).
   int inked = 0, box = 0;
@@ -115,7 +115,7 @@ TEST_F(OffscreenTest, HeadlessRunsCanSkipDrawingUntilAPictureIsAsked) {
   world.Step(1 / 60.f);
   EXPECT_EQ(render.framesDrawn(), 1u);
   EXPECT_EQ(render.TakeScreenshotResult(), std::optional<bool>(true));
-  eng::Image saved = eng::LoadImageFile(file.string());
+  eng::PixelImage saved = eng::LoadImageFile(file.string());
   EXPECT_EQ(saved.width, 480);
   EXPECT_EQ(saved.height, 270);
   std::filesystem::remove(file);
@@ -126,7 +126,7 @@ TEST(ProgramScreenshot, HeadlessSceneWritesThePngAndExitsZero) {
   std::string cmd = std::string("\"") + LH_BINARY + "\" --headless --scene RenderCheck --screenshot \"" +
                     file.string() + "\" --at 0.1 >/dev/null 2>&1";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
-  eng::Image img = eng::LoadImageFile(file.string());
+  eng::PixelImage img = eng::LoadImageFile(file.string());
   EXPECT_EQ(img.width, 1920);
   EXPECT_EQ(img.height, 1080);
   // The check scene's row-0 plant square, and the row-1 zombie square covering the row-1 plant
@@ -143,7 +143,7 @@ TEST(ProgramScreenshot, WindowModeLetterboxesIntoTheWindowSize) {
   std::string cmd = std::string("SDL_VIDEODRIVER=dummy \"") + LH_BINARY + "\" --scene RenderCheck --window 1000x700 " +
                     "--screenshot \"" + file.string() + "\" --at 0.05 >/dev/null 2>&1";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
-  eng::Image img = eng::LoadImageFile(file.string());
+  eng::PixelImage img = eng::LoadImageFile(file.string());
   EXPECT_EQ(img.width, 1000);
   EXPECT_EQ(img.height, 563);  // 1000 x 562.5: the bars above and below are not part of the picture
   std::filesystem::remove(file);

@@ -16,7 +16,7 @@ class SpriteFiles : public ::testing::Test {
   void SetUp() override {
     root = std::filesystem::temp_directory_path() / ("lh_sprites_" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "art/Sprites/Card");
-    eng::Image img(40, 20, {10, 200, 30, 255});
+    eng::PixelImage img(40, 20, {10, 200, 30, 255});
     img.Set(0, 0, {255, 0, 0, 255});
     ASSERT_TRUE(eng::SavePng(img, (root / "art/Sprites/Card/HeroCard_天海.png").string()));
     saved = eng::Resources::Root();
@@ -63,7 +63,7 @@ TEST_F(SpriteFiles, MissingSpriteLogsItsPathOnceAndDrawsNothing) {
 
 TEST_F(SpriteFiles, PathsLeavingTheAssetRootAreRefused) {
   std::filesystem::create_directories(root / "outside");
-  ASSERT_TRUE(eng::SavePng(eng::Image(4, 4, {1, 2, 3, 255}), (root / "outside/secret.png").string()));
+  ASSERT_TRUE(eng::SavePng(eng::PixelImage(4, 4, {1, 2, 3, 255}), (root / "outside/secret.png").string()));
   eng::Resources::SetRoot(root / "art");  // the picture now lies outside the root
   eng::LogCapture log;
   for (const char* bad : {"../outside/secret", "Sprites/../../outside/secret", "/etc/passwd", "Sprites\\x"}) {
@@ -89,8 +89,8 @@ TEST(DrawList, TriangleListsMapToTheOutputAndDropBadIndices) {
   EXPECT_EQ(out[0].r, 255);
 
   // Quads of one texture merge into one call; another texture starts a new one.
-  auto t1 = eng::Texture::FromImage(eng::Image(2, 2, {1, 1, 1, 255}));
-  auto t2 = eng::Texture::FromImage(eng::Image(2, 2, {1, 1, 1, 255}));
+  auto t1 = eng::Texture::FromImage(eng::PixelImage(2, 2, {1, 1, 1, 255}));
+  auto t2 = eng::Texture::FromImage(eng::PixelImage(2, 2, {1, 1, 1, 255}));
   list.AddQuad(t1.get(), {0, 0, 2, 2}, {0, 0, 1, 1}, {});
   list.AddQuad(t1.get(), {0, 0, 2, 2}, {0, 0, 1, 1}, {});
   list.AddQuad(t2.get(), {0, 0, 2, 2}, {0, 0, 1, 1}, {});
