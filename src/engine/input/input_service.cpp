@@ -5,6 +5,8 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/camera.h"
+#include "engine/render/window.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
 
@@ -47,24 +49,25 @@ GameObject* PhysicsPointerTargets::FrontMostAt(Vec2 p, int layerMask) {
 InputService::InputService(World& world)
     : world_(world), ui_(world.Service<UiSystem>()), targets_(std::make_unique<PhysicsPointerTargets>(world)) {
   queue_.reserve(64);
+  // Touches arrive as mouse events (SDL's default, made sure of); mouse events make no touches.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  windowListener_ = Window::AddEventListener([this](const void* e) { HandleSdlEvent(*static_cast<const SDL_Event*>(e)); });
 }
 
-InputService::~InputService() = default;
+InputService::~InputService() { Window::RemoveEventListener(windowListener_); }
 
 void InputService::PushPointer(Vec2 screen, PointerAction action, int button) {
   if (action != PointerAction::Move && !ValidButton(button)) return;
   queue_.push_back({screen, action, button});
 }
 
-void InputService::ConfigureSdlHints() {
-  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
-  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-}
-
 bool InputService::HandleSdlEvent(const SDL_Event& e) {
   auto toScreen = [this](int x, int y) {
     Vec2 w{static_cast<float>(x), static_cast<float>(y)};
-    return windowToScreen_ ? windowToScreen_(w) : Vec2{w.x, Canvas::kReferenceHeight - w.y};
+    if (windowToScreen_) return windowToScreen_(w);
+    if (Window* win = Window::Main()) return win->WindowToScreen(w);
+    return Vec2{w.x, Canvas::kReferenceHeight - w.y};
   };
   // SDL numbers the buttons 1 left, 2 middle, 3 right; the game's are 0 left, 1 right, 2 middle.
   auto button = [](Uint8 b) { return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1; };
@@ -90,8 +93,13 @@ bool InputService::GetMouseButtonDown(int b) const { return ValidButton(b) && do
 bool InputService::GetMouseButton(int b) const { return ValidButton(b) && held_[static_cast<std::size_t>(b)]; }
 bool InputService::GetMouseButtonUp(int b) const { return ValidButton(b) && up_[static_cast<std::size_t>(b)]; }
 
+OrthoView InputService::mainView() const {
+  Camera* main = Camera::MainOf(world_);
+  return main ? OrthoView::Of(*main) : OrthoView{};
+}
+
 Vec3 InputService::ScreenToWorld(Vec2 screen) const {
-  Vec3 w = mainView_.ScreenToWorldPoint({screen.x, screen.y, 0});
+  Vec3 w = mainView().ScreenToWorldPoint({screen.x, screen.y, 0});
   return {w.x, w.y, 0};
 }
 

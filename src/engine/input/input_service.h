@@ -23,6 +23,8 @@
 // of the same frame waits for the next frame, so every press is seen by GetMouseButtonDown and
 // every release by GetMouseButtonUp in frames of their own.
 //
+// In a window the service listens on the window's raw event hook.
+//
 // Tests drive the service without a window: Press/Release/MoveTo at screen points, or the *World
 // variants at world points (converted through the main camera's view); the events take effect in
 // the next frame's input phase.
@@ -79,11 +81,9 @@ class InputService : public WorldService {
   /// Takes an SDL mouse event (motion, button); finger events and everything else are ignored.
   /// Returns whether the event was taken.
   bool HandleSdlEvent(const SDL_Event& event);
-  /// Maps window pixels (origin top-left) to screen pixels; identity with a y flip by default.
+  /// Maps window points (origin top-left) to screen pixels: the open window's letterbox by
+  /// default (a y flip alone when there is no window).
   void SetWindowToScreen(std::function<Vec2(Vec2)> map) { windowToScreen_ = std::move(map); }
-  /// Hints SDL must get before its video subsystem starts: touches make mouse events, mouse
-  /// events make no touches.
-  static void ConfigureSdlHints();
 
   // ---- driving without a window -----------------------------------------------------------
   void MoveTo(Vec2 screen) { PushPointer(screen, PointerAction::Move); }
@@ -107,11 +107,10 @@ class InputService : public WorldService {
   GameObject* hoveredObject() const { return hovered_.Get(); }
 
   // ---- set-up -------------------------------------------------------------------------------
-  /// The main camera's view (screen to world). Default: a camera at (0, 0, -10) seeing 10
-  /// units high.
-  const OrthoView& mainView() const { return mainView_; }
-  void SetMainView(const OrthoView& view) { mainView_ = view; }
-  Vec2 WorldToScreen(Vec3 world) const { return mainView_.WorldToScreenPoint(world).xy(); }
+  /// The main camera's view (screen to world); without a main camera, a camera at (0, 0, -10)
+  /// seeing 10 units high.
+  OrthoView mainView() const;
+  Vec2 WorldToScreen(Vec3 world) const { return mainView().WorldToScreenPoint(world).xy(); }
   Vec3 ScreenToWorld(Vec2 screen) const;
   /// The source of world colliders under the pointer (the physics world unless replaced; null:
   /// the world gets no pointer calls).
@@ -142,7 +141,7 @@ class InputService : public WorldService {
   bool overUi_ = false;
   Ref<GameObject> hovered_;
   Ref<GameObject> pressed_;
-  OrthoView mainView_{};
+  int windowListener_ = 0;
   std::unique_ptr<PointerTargets> targets_;
   std::function<Vec2(Vec2)> windowToScreen_;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 
@@ -17,23 +18,31 @@ void Canvas::SetPlaneDistance(float d) {
   UpdatePlacement();
 }
 
-std::optional<OrthoView> Canvas::cameraView() const {
-  if (renderMode_ == RenderMode::ScreenSpaceOverlay) return std::nullopt;
-  return view_;
+Camera* Canvas::worldCamera() const {
+  if (renderMode_ == RenderMode::ScreenSpaceOverlay) return nullptr;
+  if (Camera* c = camera_.Get()) return c;
+  const World& w = gameObject().world();
+  return renderMode_ == RenderMode::ScreenSpaceCamera ? Camera::UiOf(w) : Camera::MainOf(w);
 }
 
-void Canvas::SetCameraView(std::optional<OrthoView> view) {
-  view_ = view;
+void Canvas::SetWorldCamera(Camera* camera) {
+  camera_.Reset(camera);
   UpdatePlacement();
 }
 
+std::optional<OrthoView> Canvas::cameraView() const {
+  Camera* c = worldCamera();
+  if (!c) return std::nullopt;
+  return OrthoView::Of(*c);
+}
+
 bool Canvas::drawsAsOverlay() const {
-  return renderMode_ == RenderMode::ScreenSpaceOverlay || (renderMode_ == RenderMode::ScreenSpaceCamera && !view_);
+  return renderMode_ == RenderMode::ScreenSpaceOverlay || (renderMode_ == RenderMode::ScreenSpaceCamera && !worldCamera());
 }
 
 std::optional<OrthoView> Canvas::eventView() const {
-  if (drawsAsOverlay()) return std::nullopt;
-  return view_;
+  if (renderMode_ == RenderMode::ScreenSpaceOverlay) return std::nullopt;
+  return cameraView();
 }
 
 RectTransform& Canvas::rectTransform() const {
@@ -76,10 +85,10 @@ void Canvas::UpdatePlacement() {
     pos = {kReferenceWidth * 0.5f, kReferenceHeight * 0.5f, 0};
     scale = {1, 1, 1};
   } else {
-    const OrthoView& v = *view_;
-    pos = v.ScreenToWorldPoint({v.screenSize.x * 0.5f, v.screenSize.y * 0.5f, planeDistance_});
+    OrthoView v = *cameraView();
+    pos = v.ScreenToWorldPoint({kReferenceWidth * 0.5f, kReferenceHeight * 0.5f, planeDistance_});
     rot = v.rotation;
-    float u = v.unitsPerPixel() * v.screenSize.y / kReferenceHeight;  // canvas pixel in world units
+    float u = v.unitsPerPixel();  // a canvas pixel is a screen pixel
     scale = {u, u, u};
   }
   if (!Vec3::Approximately(t.position(), pos)) t.SetPosition(pos);

@@ -8,19 +8,24 @@
 //   ScreenSpaceCamera   placed `planeDistance` in front of its camera, facing it, and scaled so one
 //                       canvas pixel covers one screen pixel; canvas pixel (960, 540) lies on the
 //                       camera's axis. UI objects then have real world positions, and the camera's
-//                       WorldToScreenPoint of a UI object gives its screen position. Without a
-//                       camera it behaves as an overlay.
-//   WorldSpace          placed by its own Transform; its camera (if any) is used for pointer hits
+//                       WorldToScreenPoint of a UI object gives its screen position. With no camera
+//                       set it uses the world's UI camera (Camera::UiOf: the UI camera, else the
+//                       main camera), so "Canvas_BUTTON" is drawn by the UI camera; with no camera
+//                       at all it behaves as an overlay.
+//   WorldSpace          placed by its own Transform; drawn and hit through its camera (the main
+//                       camera when none is set)
 //
 // Canvases draw and take pointer hits by sorting order (higher on top); overlays above the others.
 
 #include <optional>
 
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
 #include "engine/ui/ortho_view.h"
 
 namespace eng {
 
+class Camera;
 class GameObject;
 class RectTransform;
 
@@ -39,9 +44,13 @@ class Canvas : public Component {
   int sortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
 
-  /// The view of the canvas's camera; nothing for an overlay or a canvas without a camera.
+  /// The camera the canvas is drawn with and hit through (nullptr for an overlay or when the
+  /// world has no camera).
+  Camera* worldCamera() const;
+  /// Sets the camera (nullptr: the world's UI camera, or main camera in world space).
+  void SetWorldCamera(Camera* camera);
+  /// The view of worldCamera(), if any.
   std::optional<OrthoView> cameraView() const;
-  void SetCameraView(std::optional<OrthoView> view);
   /// The view that turns screen points into this canvas's world points: the camera's; nothing
   /// when the canvas's world is the screen itself (overlay, or no camera).
   std::optional<OrthoView> eventView() const;
@@ -67,7 +76,7 @@ class Canvas : public Component {
   RenderMode renderMode_ = RenderMode::ScreenSpaceCamera;
   float planeDistance_ = 100;
   int sortingOrder_ = 0;
-  std::optional<OrthoView> view_;
+  Ref<Camera> camera_;
   mutable RectTransform* rect_ = nullptr;
 };
 

@@ -8,6 +8,7 @@
 namespace eng {
 
 class Canvas;
+class DrawList;
 class RectTransform;
 
 class Graphic : public Component {
@@ -28,6 +29,10 @@ class Graphic : public Component {
   virtual bool HitsLocalPoint(Vec2 localPoint) const;
   /// Whether the element is drawn and can be hit: active, enabled, under a canvas.
   bool IsLive() const;
+
+  /// Adds the element to `list`, whose view is the canvas's world (screen pixels for an overlay,
+  /// the camera's world units otherwise).
+  virtual void Draw(DrawList& list) const {}
 
   void Awake() override;
 

@@ -2,12 +2,15 @@
 // A UI picture: a sprite stretched over the element's rectangle, optionally only partly drawn
 // (a filled image: the card cooldown overlay drains by lowering its fill amount).
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/ui/graphic.h"
 
 namespace eng {
+
+class Sprite;
 
 enum class ImageType { Simple, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
@@ -18,11 +21,16 @@ enum class FillOrigin { Left = 0, Right = 1, Bottom = 0, Top = 1 };
 class Image : public Graphic {
  public:
   Image() = default;
-  explicit Image(std::string spritePath) : spritePath_(std::move(spritePath)) {}
+  explicit Image(std::string spritePath) { SetSprite(std::move(spritePath)); }
 
-  /// Resource path of the sprite ("Sprites/Card/HeroCard_天海"); empty draws a plain colour.
+  /// The sprite drawn over the rectangle; none draws the plain colour.
+  const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
+  /// The sprite at a resource path ("Sprites/Card/HeroCard_天海"); a missing one logs an error
+  /// naming the path and leaves the image without a sprite. An empty path clears it.
+  void SetSprite(std::string path);
+  void SetSprite(std::shared_ptr<Sprite> sprite);
+  /// The path given, or the sprite's name.
   const std::string& spritePath() const { return spritePath_; }
-  void SetSprite(std::string path) { spritePath_ = std::move(path); }
 
   ImageType type() const { return type_; }
   void SetType(ImageType t) { type_ = t; }
@@ -50,8 +58,11 @@ class Image : public Graphic {
   /// vertical fill, or the centre and the swept outline of a radial fill.
   void FilledPolygon(Rect r, std::vector<Vec2>& fan) const;
 
+  void Draw(DrawList& list) const override;
+
  private:
   std::string spritePath_;
+  std::shared_ptr<Sprite> sprite_;
   ImageType type_ = ImageType::Simple;
   FillMethod fillMethod_ = FillMethod::Radial360;
   int fillOrigin_ = 0;

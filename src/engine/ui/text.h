@@ -30,6 +30,9 @@ class Text : public Graphic {
   TextAnchor alignment() const { return alignment_; }
   void SetAlignment(TextAnchor a) { alignment_ = a; }
 
+  /// One line per '\n', placed in the rectangle by the alignment; no wrapping.
+  void Draw(DrawList& list) const override;
+
  private:
   std::string text_;
   int fontSize_ = 14;

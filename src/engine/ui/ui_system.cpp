@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/render_service.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/horizontal_layout_group.h"
@@ -61,8 +64,19 @@ bool InChain(const std::vector<Ref<GameObject>>& chain, const GameObject* go) {
 
 }  // namespace
 
-UiSystem::UiSystem(World& world) : world_(world) {}
-UiSystem::~UiSystem() = default;
+UiSystem::UiSystem(World& world) : world_(world) { HookRenderer(); }
+
+UiSystem::~UiSystem() {
+  // A render service made after this system is gone already and is not found.
+  if (drawer_ >= 0)
+    if (auto* render = world_.FindService<RenderService>()) render->RemoveCanvasDrawer(drawer_);
+}
+
+void UiSystem::HookRenderer() {
+  if (drawer_ >= 0) return;
+  if (auto* render = world_.FindService<RenderService>())
+    drawer_ = render->AddCanvasDrawer(0, [this](DrawList& list) { Draw(list); });
+}
 
 // ---- registration -----------------------------------------------------------------------------
 
@@ -87,6 +101,7 @@ void UiSystem::Unregister(HorizontalLayoutGroup& g) { std::erase(groups_, &g); }
 // ---- layout -----------------------------------------------------------------------------------
 
 void UiSystem::Refresh() {
+  HookRenderer();
   for (std::size_t i = 0; i < rects_.size(); ++i) rects_[i]->CheckParent();
   for (std::size_t i = 0; i < canvases_.size(); ++i) canvases_[i]->UpdatePlacement();
   for (std::size_t i = 0; i < groups_.size(); ++i) groups_[i]->RebuildIfChanged();
@@ -104,8 +119,7 @@ const std::vector<Canvas*>& UiSystem::CanvasesFrontToBack() {
   for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it)
     if ((*it)->isRootCanvas()) ordered_.push_back(*it);
   auto key = [](const Canvas* c) {
-    return std::pair<int, int>(c->drawsAsOverlay() && c->renderMode() == RenderMode::ScreenSpaceOverlay ? 1 : 0,
-                               c->sortingOrder());
+    return std::pair<int, int>(c->renderMode() == RenderMode::ScreenSpaceOverlay ? 1 : 0, c->sortingOrder());
   };
   // Insertion sort, stable: among equals the later enabled canvas stays in front.
   for (std::size_t i = 1; i < ordered_.size(); ++i) {
@@ -121,19 +135,17 @@ const std::vector<Canvas*>& UiSystem::CanvasesFrontToBack() {
   return ordered_;
 }
 
-Graphic* UiSystem::RaycastIn(GameObject& node, const Canvas& canvas, Vec2 screen) {
+Graphic* UiSystem::RaycastIn(GameObject& node, const OrthoView* view, Vec2 screen) {
   if (!node.activeInHierarchy()) return nullptr;
   // Later children are drawn over earlier ones, and children over their parent.
   const auto& kids = node.transform().children();
   for (std::size_t i = kids.size(); i-- > 0;)
-    if (Graphic* g = RaycastIn(kids[i]->gameObject(), canvas, screen)) return g;
+    if (Graphic* g = RaycastIn(kids[i]->gameObject(), view, screen)) return g;
   for (const auto& c : node.components()) {
     auto* g = dynamic_cast<Graphic*>(c.get());
     if (!g || !g->raycastTarget() || !g->isActiveAndEnabled()) continue;
-    std::optional<OrthoView> view = canvas.eventView();
     Vec2 local;
-    if (RectTransformUtility::ScreenPointToLocalPointInRectangle(g->rectTransform(), screen, view ? &*view : nullptr,
-                                                                 local) &&
+    if (RectTransformUtility::ScreenPointToLocalPointInRectangle(g->rectTransform(), screen, view, local) &&
         g->HitsLocalPoint(local))
       return g;
   }
@@ -143,9 +155,32 @@ Graphic* UiSystem::RaycastIn(GameObject& node, const Canvas& canvas, Vec2 screen
 Graphic* UiSystem::Raycast(Vec2 screen) {
   for (Canvas* c : CanvasesFrontToBack()) {
     if (!c->isActiveAndEnabled()) continue;
-    if (Graphic* g = RaycastIn(c->gameObject(), *c, screen)) return g;
+    std::optional<OrthoView> view = c->eventView();
+    if (Graphic* g = RaycastIn(c->gameObject(), view ? &*view : nullptr, screen)) return g;
   }
   return nullptr;
+}
+
+// ---- drawing ----------------------------------------------------------------------------------
+
+void UiSystem::DrawNode(const GameObject& node, DrawList& list) {
+  if (!node.activeInHierarchy()) return;
+  for (const auto& c : node.components())
+    if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->isActiveAndEnabled()) g->Draw(list);
+  for (const Transform* child : node.transform().children()) DrawNode(child->gameObject(), list);
+}
+
+void UiSystem::Draw(DrawList& list) {
+  Refresh();
+  const auto& order = CanvasesFrontToBack();
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    Canvas* c = *it;
+    if (!c->isActiveAndEnabled()) continue;
+    Camera* cam = c->drawsAsOverlay() ? nullptr : c->worldCamera();
+    if (cam) list.SetCameraView(*cam);
+    else list.SetScreenView();
+    DrawNode(c->gameObject(), list);
+  }
 }
 
 // ---- pointer routing --------------------------------------------------------------------------

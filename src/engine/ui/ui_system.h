@@ -12,11 +12,13 @@
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/world.h"
+#include "engine/ui/ortho_view.h"
 #include "engine/ui/pointer_events.h"
 
 namespace eng {
 
 class Canvas;
+class DrawList;
 class Graphic;
 class HorizontalLayoutGroup;
 class RectTransform;
@@ -49,6 +51,11 @@ class UiSystem : public WorldService {
   GameObject* hovered() const { return hoverTarget_.Get(); }
   const PointerEventData& pointerData() const { return data_; }
 
+  /// Draws every active canvas, back to front, each in its hierarchy's order (parents under
+  /// their children, earlier siblings under later ones). Called by the render service's canvas
+  /// hook, which the system joins as soon as the world has a render service.
+  void Draw(DrawList& list);
+
   void OnInputPhase() override;
   void OnLatePhase() override;
 
@@ -61,8 +68,10 @@ class UiSystem : public WorldService {
   void Unregister(HorizontalLayoutGroup& g);
 
  private:
-  Graphic* RaycastIn(GameObject& node, const Canvas& canvas, Vec2 screen);
+  Graphic* RaycastIn(GameObject& node, const OrthoView* view, Vec2 screen);
   void UpdateHover(GameObject* target);
+  void DrawNode(const GameObject& node, DrawList& list);
+  void HookRenderer();
 
   World& world_;
   std::vector<Canvas*> canvases_;
@@ -70,6 +79,8 @@ class UiSystem : public WorldService {
   bool orderDirty_ = true;
   std::vector<RectTransform*> rects_;
   std::vector<HorizontalLayoutGroup*> groups_;
+
+  int drawer_ = -1;
 
   PointerEventData data_;
   bool pressActive_ = false;

@@ -1,6 +1,7 @@
 // The pointer: press and release this frame, routing to world colliders, UI before the world.
 #include "engine/input/input.h"
 #include "engine/physics/box_collider2d.h"
+#include "engine/render/camera.h"
 #include "engine/ui/ui_fixture.h"
 
 using eng::Input;
@@ -49,9 +50,9 @@ TEST(Input, PressAndReleaseThisFrame) {
 
 TEST(Input, PointerPositionOnScreenAndInTheWorld) {
   test::UiWorld ui;
-  eng::OrthoView main;  // 10 units tall, centred on (2, 1)
-  main.position = {2, 1, -10};
-  ui.input.SetMainView(main);
+  eng::GameObject& cam = ui.world.CreateGameObject("Main Camera");  // 10 units tall, centred on (2, 1)
+  cam.transform().SetPosition({2, 1, -10});
+  cam.AddComponent<eng::Camera>();
   ui.input.MoveTo({960 + 108, 540 - 54});
   ui.Step();
   test::ExpectNear(Input::mousePosition(), Vec3{1068, 486, 0});

@@ -1,5 +1,6 @@
 // A canvas in front of its camera: UI objects have world positions that the camera maps back to
 // their screen positions; pointer hits go through the same view.
+#include "engine/render/camera.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/ui_fixture.h"
 
@@ -9,13 +10,17 @@ using test::ExpectNear;
 
 namespace {
 
+/// "Canvas_BUTTON" in camera mode; the world's UI camera at (2, 1, -10), 10 units tall.
 struct CameraCanvas : test::UiWorld {
+  eng::GameObject& cameraObject = world.CreateGameObject("UICamera");
+  eng::Camera& camera = cameraObject.AddComponent<eng::Camera>();
   eng::OrthoView view;
   CameraCanvas() {
-    view.position = {2, 1, -10};
+    cameraObject.transform().SetPosition({2, 1, -10});
+    camera.SetUiCamera(true);
+    view = eng::OrthoView::Of(camera);
     canvas.SetRenderMode(eng::RenderMode::ScreenSpaceCamera);
     canvas.SetPlaneDistance(100);
-    canvas.SetCameraView(view);
   }
 };
 
@@ -29,18 +34,23 @@ TEST(Canvas, CameraCanvasSitsInFrontOfItsCameraAtOnePixelPerPixel) {
   eng::GameObject& counter = f.Box("UISun", {1800, 1000}, {120, 60});
   Vec3 world = counter.transform().position();
   ExpectNear(world, Vec3{2 + (1800 - 960) * u, 1 + (1000 - 540) * u, 90});
+  EXPECT_EQ(f.canvas.worldCamera(), &f.camera);
   ExpectNear(eng::RectTransformUtility::WorldToScreenPoint(&f.view, world), Vec2{1800, 1000});
+  ExpectNear(f.camera.WorldToScreenPoint(world).xy(), Vec2{1800, 1000});
   // Straight under it on the camera's near plane (what a flying sun aims at).
-  Vec3 onNear = f.view.ScreenToWorldPoint({1800, 1000, 0.3f});
+  Vec3 onNear = f.camera.ScreenToWorldPoint({1800, 1000, f.camera.nearClipPlane()});
   ExpectNear(onNear, Vec3{world.x, world.y, -9.7f});
   // The canvas centre lies on the camera's axis.
   ExpectNear(f.Box("centre", {960, 540}, {10, 10}).transform().position(), Vec3{2, 1, 90});
 
-  // The canvas follows its camera.
-  f.view.position = {0, 0, -10};
-  f.canvas.SetCameraView(f.view);
+  // The canvas follows its camera, or the camera it is given.
+  f.cameraObject.transform().SetPosition({0, 0, -10});
   f.Step();
   ExpectNear(counter.transform().position(), Vec3{(1800 - 960) * u, (1000 - 540) * u, 90});
+  eng::GameObject& other = f.world.CreateGameObject("Other Camera");
+  other.transform().SetPosition({0, 0, -50});
+  f.canvas.SetWorldCamera(&other.AddComponent<eng::Camera>());
+  ExpectNear(counter.transform().position(), Vec3{(1800 - 960) * u, (1000 - 540) * u, 50});
 }
 
 TEST(Canvas, PointerHitsThroughTheCameraView) {
@@ -67,6 +77,7 @@ TEST(Canvas, OverlayCanvasWorldIsTheScreen) {
   ExpectNear(counter.transform().position(), Vec3{1800, 1000, 0});
   ExpectNear(eng::RectTransformUtility::WorldToScreenPoint(nullptr, counter.transform().position()), Vec2{1800, 1000});
   EXPECT_FALSE(ui.canvas.cameraView().has_value());
+  EXPECT_TRUE(ui.canvas.drawsAsOverlay());
 }
 
 }  // namespace
