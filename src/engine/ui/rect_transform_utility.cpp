@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
@@ -11,6 +12,11 @@ namespace eng {
 Vec2 RectTransformUtility::WorldToScreenPoint(const OrthoView* view, Vec3 p) {
   if (!view) return {p.x, p.y};
   return view->WorldToScreenPoint(p).xy();
+}
+
+Vec2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, Vec3 p) {
+  if (!camera) return {p.x, p.y};
+  return camera->WorldToScreenPoint(p).xy();
 }
 
 bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vec2 screen,

@@ -7,12 +7,14 @@
 
 namespace eng {
 
+class Camera;
 class RectTransform;
 
 class RectTransformUtility {
  public:
   /// Screen position of a world point of the UI (x and y as they are without a view).
   static Vec2 WorldToScreenPoint(const OrthoView* view, Vec3 worldPoint);
+  static Vec2 WorldToScreenPoint(const Camera* camera, Vec3 worldPoint);
   /// The point of `rect`'s plane under `screen`, in world space; false if the plane is seen edge-on.
   static bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vec2 screen, const OrthoView* view,
                                                  Vec3& worldPoint);

@@ -36,7 +36,7 @@ TEST(Canvas, CameraCanvasSitsInFrontOfItsCameraAtOnePixelPerPixel) {
   ExpectNear(world, Vec3{2 + (1800 - 960) * u, 1 + (1000 - 540) * u, 90});
   EXPECT_EQ(f.canvas.worldCamera(), &f.camera);
   ExpectNear(eng::RectTransformUtility::WorldToScreenPoint(&f.view, world), Vec2{1800, 1000});
-  ExpectNear(f.camera.WorldToScreenPoint(world).xy(), Vec2{1800, 1000});
+  ExpectNear(eng::RectTransformUtility::WorldToScreenPoint(f.canvas.worldCamera(), world), Vec2{1800, 1000});
   // Straight under it on the camera's near plane (what a flying sun aims at).
   Vec3 onNear = f.camera.ScreenToWorldPoint({1800, 1000, f.camera.nearClipPlane()});
   ExpectNear(onNear, Vec3{world.x, world.y, -9.7f});
@@ -75,7 +75,7 @@ TEST(Canvas, OverlayCanvasWorldIsTheScreen) {
   ui.canvas.SetRenderMode(eng::RenderMode::ScreenSpaceOverlay);
   eng::GameObject& counter = ui.Box("UISun", {1800, 1000}, {120, 60});
   ExpectNear(counter.transform().position(), Vec3{1800, 1000, 0});
-  ExpectNear(eng::RectTransformUtility::WorldToScreenPoint(nullptr, counter.transform().position()), Vec2{1800, 1000});
+  ExpectNear(eng::RectTransformUtility::WorldToScreenPoint(ui.canvas.worldCamera(), counter.transform().position()), Vec2{1800, 1000});
   EXPECT_FALSE(ui.canvas.cameraView().has_value());
   EXPECT_TRUE(ui.canvas.drawsAsOverlay());
 }
