@@ -11,7 +11,7 @@ PACKAGES := cmake ninja-build g++ ccache pkg-config \
             libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libsqlite3-dev \
             libcli11-dev libspdlog-dev libfontconfig-dev libcpp-httplib-dev \
             libgtest-dev libgmock-dev libbenchmark-dev \
-            librsvg2-bin fonts-wqy-microhei
+            librsvg2-bin fonts-wqy-microhei python3
 
 .PHONY: help deps configure build play test bench asan fuzz format lint clean
 

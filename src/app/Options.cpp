@@ -12,7 +12,7 @@ void AddRunOptions(CLI::App& cli, Options& o) {
   cli.add_option("--seconds", o.seconds, "Seconds to run (unscaled time; headless: frames × --dt)")->check(CLI::NonNegativeNumber);
   cli.add_option("--dt", o.dt, "Headless: fixed delta time in seconds")->check(CLI::PositiveNumber);
   cli.add_option("--seed", o.seed, "Seed of the random source");
-  cli.add_option("--scene", o.scene, "Scene to open, by name or build index");
+  cli.add_option("--scene", o.scene, "Scene to open, by name (the levels are named 1, 2, ...) or build index");
   cli.add_option("--screenshot", o.screenshot, "Write a PNG of the frame at --at seconds, then exit");
   cli.add_option("--at", o.at, "Seconds since start of the --screenshot frame (default 0: the first frame)")
       ->check(CLI::NonNegativeNumber);

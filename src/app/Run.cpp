@@ -28,10 +28,12 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 /// -1 for "none registered: an empty scene", -2 for an unknown scene.
 int ResolveScene(const std::string& scene) {
   if (scene.empty()) return eng::SceneManager::Has(0) ? 0 : -1;
+  // Names first: the battle levels are named "1", "2", ... and stand at other build indexes.
+  int index = eng::SceneManager::IndexOf(scene);
+  if (index >= 0) return index;
   bool digits = std::all_of(scene.begin(), scene.end(), [](unsigned char c) { return std::isdigit(c); });
   if (digits && scene.size() < 9 && eng::SceneManager::Has(std::stoi(scene))) return std::stoi(scene);
-  int index = eng::SceneManager::IndexOf(scene);
-  return index >= 0 ? index : -2;
+  return -2;
 }
 
 void BuildEmptyScene(eng::World& world) {

@@ -2,7 +2,11 @@
 #include <CLI/CLI.hpp>
 
 #include <string>
+#include <vector>
 
+#include "engine/core/resources.h"
+
+#include "app/ArtCommands.h"
 #include "app/CheckData.h"
 #include "app/Options.h"
 #include "app/Run.h"
@@ -17,7 +21,20 @@ int main(int argc, char** argv) {
   CLI::App* checkData = cli.add_subcommand("check-data", "Check the five data tables in a folder and report every problem");
   checkData->add_option("dir", dataDir, "Folder of the tables (default: assets/data)");
 
+  std::vector<std::string> preview;
+  std::string previewSkin, contactSheet;
+  cli.add_option("--preview-skeleton", preview, "Render an animation to PNG frames: NAME ANIMATION DIR")
+      ->expected(3)
+      ->type_name("NAME ANIMATION DIR");
+  cli.add_option("--skin", previewSkin, "Skin for --preview-skeleton");
+  cli.add_option("--contact-sheet", contactSheet, "Render every sprite on one PNG sheet");
+
   CLI11_PARSE(cli, argc, argv);
   if (*checkData) return RunCheckData(dataDir);
+  if (!preview.empty() || !contactSheet.empty()) {
+    eng::Resources::SetRoot(eng::Resources::LocateRoot(argv[0]));
+    if (!contactSheet.empty()) return app::ContactSheet(contactSheet);
+    return app::PreviewSkeleton(preview[0], preview[1], preview[2], previewSkin);
+  }
   return app::Run(options, argv[0]);
 }

@@ -14,7 +14,10 @@ import sprites  # noqa: E402
 
 
 def main():
+    # --out DIR writes a fresh copy elsewhere (the tests compare it with the committed files)
     root = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
+    if len(sys.argv) == 3 and sys.argv[1] == "--out":
+        root = os.path.abspath(sys.argv[2])
     wr = Writer(root)
     weapon_regions = heroes.write_all(wr)
     zombies.write_all(wr, weapon_regions)

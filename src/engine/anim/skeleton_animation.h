@@ -10,11 +10,13 @@
 
 #include "engine/anim/animation_state.h"
 #include "engine/anim/skeleton.h"
-#include "engine/core/component.h"
+#include "engine/render/renderer.h"
 
 namespace eng {
 
-class SkeletonAnimation : public Component {
+class Texture;
+
+class SkeletonAnimation : public Renderer {
  public:
   SkeletonAnimation() = default;
   explicit SkeletonAnimation(std::string dataPath) : dataPath(std::move(dataPath)) {}
@@ -45,25 +47,20 @@ class SkeletonAnimation : public Component {
   /// restarting; an empty name clears the track; an unknown name is ignored.
   void AnimationName(std::string_view name);
 
-  /// Drawing place among sprites and skeletons. These have the names of the renderer base's own
-  /// operations and go away when this component draws through it.
-  const std::string& sortingLayerName() const { return sortingLayerName_; }
-  void SetSortingLayer(std::string_view name) { sortingLayerName_ = std::string(name); }
-  int sortingOrder() const { return sortingOrder_; }
-  void SetSortingOrder(int order) { sortingOrder_ = order; }
-
   /// World-space quads of the current pose in draw order (rebuilt on each call, storage reused).
   const std::vector<SkeletonQuad>& Quads();
 
   void Awake() override { Initialize(); }
   void Update() override;
+  /// Draws the posed parts as textured triangles.
+  void Draw(DrawList& list) override;
 
  private:
   std::unique_ptr<Skeleton> skeleton_;
   std::unique_ptr<AnimationState> state_;
   std::vector<SkeletonQuad> quads_;
-  std::string sortingLayerName_ = "Default";
-  int sortingOrder_ = 0;
+  std::vector<std::shared_ptr<Texture>> textures_;  // one per image of the data, loaded at the first draw
+  bool texturesLoaded_ = false;
 };
 
 }  // namespace eng
