@@ -14,6 +14,7 @@
 #include "engine/core/file_watcher.h"
 #include "game/data/GameData.h"
 #include "engine/core/engine.h"
+#include "engine/input/input_service.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_service.h"
 #include "engine/render/window.h"
@@ -163,6 +164,7 @@ int Run(const Options& o, const char* argv0) {
   {
     eng::World world;
     auto& render = world.Service<eng::RenderService>();
+    world.Service<eng::InputService>();  // hooks the window's events before the first frame
     if (!o.tablesDir.empty()) lh::GameData::SetFolder(o.tablesDir);
     if (window) {
       render.AttachWindow(*window);
