@@ -1,0 +1,99 @@
+#pragma once
+// The visible side of an enemy: walking, attack and death animations by kind, skins, the blade
+// attachments, the drawing order, and the skeleton's attack event handed to the controller.
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/core/component.h"
+#include "game/data/DataEnums.h"
+
+namespace eng {
+class SkeletonAnimation;
+class TrackEntry;
+struct Event;
+}  // namespace eng
+
+namespace lh {
+
+class Controller_Enemy;
+
+class EnemySpineAnimation : public eng::Component {
+ public:
+  Controller_Enemy* controller_Enemy = nullptr;  // on this object, found on creation
+  /// The enemy's skeleton (on this object or below it); found on creation when the template leaves it empty.
+  eng::SkeletonAnimation* skeletonAnimation = nullptr;
+  float animationSpeed_Spine = 1.0f;
+  std::string event_Attack = "Event_Attack";
+  std::string event_Skill = "Event_Skill";
+
+  std::string animation_Attack_嘟嘟僵尸 = "ATK/ATK_嘟嘟僵尸";
+  std::string animation_Attack_撑杆跳僵尸 = "ATK/ATK_撑杆跳僵尸";
+  std::string animation_Attack_伴舞僵尸 = "ATK/ATK_伴舞僵尸";
+  std::string animation_Attack_普通僵尸 = "ATK/ATK_普通僵尸";
+  std::string animation_Attack_橄榄球僵尸 = "ATK/ATK_橄榄球僵尸";
+  std::string animation_Attack_铁桶僵尸 = "ATK/ATK_铁桶僵尸";
+  std::string animation_Attack_巨人僵尸 = "ATK_巨人僵尸";
+
+  std::string animation_Move_嘟嘟僵尸 = "MOVE/MOVE_嘟嘟僵尸";
+  std::string animation_Move_撑杆跳僵尸 = "MOVE/MOVE_撑杆跳僵尸";
+  std::string animation_Move_伴舞僵尸 = "MOVE/MOVE_伴舞僵尸";
+  std::string animation_Move_普通僵尸 = "MOVE/MOVE_普通僵尸";
+  std::string animation_Move_橄榄球僵尸 = "MOVE/MOVE_橄榄球僵尸";
+  std::string animation_Move_铁桶僵尸 = "MOVE/MOVE_铁桶僵尸";
+  std::string animation_Move_巨人僵尸 = "MOVE_巨人僵尸";
+
+  std::string animation_Die = "Death";
+  std::string animation_Die_巨人僵尸 = "Death";
+  /// The common attack of every armed enemy.
+  std::string animation_Weapon = "ATK_武器/ATK_武器通用";
+
+  std::string skin_嘟嘟僵尸 = "僵尸皮肤/嘟嘟僵尸";
+  std::string skin_撑杆跳僵尸 = "僵尸皮肤/撑杆跳僵尸";
+  std::string skin_伴舞僵尸 = "僵尸皮肤/伴舞僵尸";
+  std::string skin_普通僵尸 = "僵尸皮肤/普通僵尸";
+  std::string skin_橄榄球僵尸 = "僵尸皮肤/橄榄球僵尸";
+  std::string skin_铁桶僵尸 = "僵尸皮肤/铁桶僵尸";
+
+  std::string slot_太刀 = "太刀";
+  std::string slot_长剑 = "长剑";
+  std::string slot_阔刀 = "阔刀";
+
+  std::map<EnemyType, std::string> animationDictionary_Move;
+  std::map<EnemyType, std::string> animationDictionary_Attack;
+  std::map<EnemyType, std::string> animationDictionary_EnemySkin;
+  std::map<EnemyWeapon, std::string> animationDictionary_EnemyWeaponSkin;
+
+  /// Builds the four maps from the fields above.
+  void InitializeAnimationData();
+  void PlayAnimaton_Move(EnemyType weaponType);
+  void PlayAnimaton_Attack(EnemyType weaponType);
+  void PlayAnimaton_Die();
+  /// Whether track 0 has an animation that has played to its end (false on an empty track).
+  bool SpineAnimationIsComplete() const;
+  /// Empties the three blade slots.
+  void DeactivateAllWeaponSlots();
+  /// Shows each blade slot's own attachment.
+  void ActivateAllWeaponSlots();
+  /// Empties every blade slot but the one of `currentWeapon` (all three for 无).
+  void DeactivateAllWeaponSlots_WWW(EnemyWeapon currentWeapon);
+  void SetSpineSortingLayer(std::string_view sortingLayer, int sortingOrder);
+  void HandleSpineEvent(eng::TrackEntry& trackEntry, const eng::Event& e);
+  void SwicthSkin(EnemyType weaponType);
+  void SetSkin(std::string_view skinName);
+  void SwitchSlot_Weapon(EnemyWeapon weaponType);
+  void SetSlot(std::string_view slotName);
+  void SetSpineAimationSpeed(float animationSpeed);
+  void SetAnimationLoop(bool isLoop);
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void Play(const std::map<EnemyType, std::string>& map, EnemyType type);
+  int handlerId_ = 0;
+};
+
+}  // namespace lh
