@@ -1,0 +1,22 @@
+#pragma once
+// The row clearer at the left end of a row: still and harmless until an enemy touches it, then it
+// drives right at 2 units a second killing every enemy it touches, and is gone at x = 5.
+
+#include "engine/core/component.h"
+
+namespace eng {
+class Collider2D;
+}
+
+namespace lh {
+
+class WeaponAttack_GameTC : public eng::Component {
+ public:
+  bool isEnabled = false;  // set by the first enemy contact
+  bool isPlaySFX = false;  // the running sound has played
+
+  void Update() override;
+  void OnTriggerEnter2D(eng::Collider2D& other) override;
+};
+
+}  // namespace lh
