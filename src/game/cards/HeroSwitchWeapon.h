@@ -1,0 +1,33 @@
+#pragma once
+// Receives a weapon card dropped on a hero: the hero takes the card's weapon (skin, damage and
+// reach), the card is paid and cools down. 白泽 cannot change weapon.
+
+#include <map>
+#include <string>
+
+#include "engine/core/component.h"
+#include "game/data/DataEnums.h"
+
+namespace lh {
+
+class Controller_Hero;
+class HeroAttackRaycastDetection;
+
+class HeroSwitchWeapon : public eng::Component {
+ public:
+  Controller_Hero* controller_Hero = nullptr;               // on this object
+  HeroAttackRaycastDetection* raycastDetection = nullptr;   // on this object
+  std::map<std::string, WeaponType, std::less<>> weaponCardMapping;  // built on first tick
+  bool isMouseEnter = false;
+
+  /// Applies the selected card to this hero if it is a weapon card.
+  void UseCare();
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnMouseEnter() override { isMouseEnter = true; }
+  void OnMouseExit() override { isMouseEnter = false; }
+};
+
+}  // namespace lh
