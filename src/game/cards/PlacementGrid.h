@@ -33,7 +33,7 @@ class PlacementGrid : public eng::Component {
   void SeceltCard();
   /// Creates "Prefabs/Hero/" + heroName in this cell at z - 1 and uses the selected card. A
   /// missing template is logged; the cell stays free and nothing is paid.
-  void PlacementHero(const std::string& heroName);
+  void PlacementHero(std::string heroName);
   /// Frees the cell, destroys its hero if it still exists, and plays the shovel sound.
   void RemoveHero();
 
