@@ -34,11 +34,18 @@ void Controller_Sun::Start() {
       if (canvas->renderMode() != eng::RenderMode::ScreenSpaceOverlay) _uiCamera.Reset(canvas->worldCamera());
   if (eng::GameObject* counter = world.FindWithTag("UISun"))
     targetUIElement.Reset(counter->GetComponent<eng::RectTransform>());
-  eng::Camera* cam = _uiCamera.Get();
-  if (!cam || !targetUIElement) return;  // no counter or no UI camera: nowhere to fly to
+  if (!targetUIElement) return;  // no counter: a press only sounds
   eng::Vec2 screen = UIPointToScreenPoint(targetUIElement->transform().position());
-  screenPos = {screen.x, screen.y, cam->nearClipPlane()};
-  targetWorldPosition = cam->ScreenToWorldPoint(screenPos);
+  eng::Camera* cam = FlightCamera();
+  screenPos = {screen.x, screen.y, cam ? cam->nearClipPlane() : 0.0f};
+  if (cam) targetWorldPosition = cam->ScreenToWorldPoint(screenPos);
+}
+
+eng::Camera* Controller_Sun::FlightCamera() const {
+  // A counter on an overlay canvas has no UI camera: its screen point is turned into the world
+  // through the main camera instead, so the sun still flies to where the counter is drawn.
+  if (eng::Camera* cam = _uiCamera.Get()) return cam;
+  return eng::Camera::MainOf(gameObject().world());
 }
 
 eng::Vec2 Controller_Sun::UIPointToScreenPoint(eng::Vec3 uiWorldPoint) const {
@@ -96,7 +103,7 @@ void Controller_Sun::Update() {
 
 void Controller_Sun::OnMouseDown() {
   if (targetUIElement) {
-    if (eng::Camera* cam = _uiCamera.Get()) targetWorldPosition = cam->ScreenToWorldPoint(screenPos);
+    if (eng::Camera* cam = FlightCamera()) targetWorldPosition = cam->ScreenToWorldPoint(screenPos);
     isMoving = true;
   }
   if (System_Audio_SFX* sfx = System_Audio_SFX::Instance()) sfx->PlaySFX("Scelect", "点击阳光");

@@ -45,6 +45,9 @@ class Controller_Sun : public eng::Component {
   void OnMouseDown() override;
 
  private:
+  /// The camera that turns the counter's screen point into the flight target.
+  eng::Camera* FlightCamera() const;
+
   float minY = -1, maxY = 2;
   float currentY = 0;
   int moveState = 0;  // hop phase: 0 rising, 1 dropping, 2 still

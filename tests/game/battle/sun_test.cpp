@@ -179,4 +179,21 @@ TEST_F(SunTest, PressedSunFliesToTheCounterAndAddsTwentyFiveOnceAtTheCap) {
   EXPECT_EQ(b.gm->CurrentSunValue(), 0);
 }
 
+TEST_F(SunTest, OnAnOverlayCanvasTheSunStillFliesToWhereTheCounterIsDrawn) {
+  b.world.Find("Canvas_BUTTON")->GetComponent<eng::Canvas>()->SetRenderMode(eng::RenderMode::ScreenSpaceOverlay);
+  Step();
+  lh::Controller_Sun& sun = Release({0, 0, -5}, 0, 1.0f, 0, true);
+  Step();
+  Click(sun);
+  eng::Vec3 onScreen = eng::Camera::MainOf(b.world)->WorldToScreenPoint(sun.GetTargetWorldPosition());
+  EXPECT_NEAR(onScreen.x, 100, 0.5f);
+  EXPECT_NEAR(onScreen.y, 1080 - 60, 0.5f);
+  int frames = 0;
+  while (sun.gameObject().activeSelf() && frames < 200) {
+    Step();
+    ++frames;
+  }
+  EXPECT_EQ(b.gm->CurrentSunValue(), 225);
+}
+
 }  // namespace
