@@ -13,6 +13,8 @@
 #include "engine/core/app_settings.h"
 #include "engine/core/file_watcher.h"
 #include "game/data/GameData.h"
+#include "game/prefabs/Prefabs.h"
+#include "game/scenes/Scenes.h"
 #include "engine/core/engine.h"
 #include "engine/input/input_service.h"
 #include "engine/render/camera.h"
@@ -132,6 +134,8 @@ int Run(const Options& o, const char* argv0) {
   eng::AudioService::SetHeadless(o.headless);
   if (!o.dataDir.empty()) eng::PlayerPrefs::SetDataDirectory(o.dataDir);
   RegisterCheckScenes();
+  lh::RegisterGamePrefabs();
+  lh::RegisterGameScenes();
 
   int scene = ResolveScene(o.scene);
   if (scene == -2) {

@@ -1,0 +1,132 @@
+#include "game/cards/PlacementGrid.h"
+
+#include <array>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/prefab.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/battle/GameManager.h"
+#include "game/cards/RemoveHero.h"
+#include "game/cards/SelectHero.h"
+#include "game/cards/UI_CardInformation.h"
+#include "game/framework/System_Audio_SFX.h"
+#include "game/heroes/Controller_Hero.h"
+
+namespace lh {
+namespace {
+
+constexpr std::array<std::string_view, 5> kHeroCards = {"HeroCard_白泽", "HeroCard_天海", "HeroCard_胡桃",
+                                                        "HeroCard_季沧海", "HeroCard_宁红夜"};
+
+void PlaySfx(std::string_view list, std::string_view clip) {
+  if (System_Audio_SFX* sfx = System_Audio_SFX::Instance()) sfx->PlaySFX(list, clip);
+}
+
+SelectHero* ActivePreview(GameManager* gm) {
+  SelectHero* preview = gm ? gm->selectHero.Get() : nullptr;
+  return preview && preview->gameObject().activeInHierarchy() ? preview : nullptr;
+}
+
+bool ShovelActive(GameManager* gm) {
+  RemoveHero* shovel = gm ? gm->removeHero.Get() : nullptr;
+  return shovel && shovel->gameObject().activeInHierarchy();
+}
+
+}  // namespace
+
+bool PlacementGrid::IsHeroCardName(std::string_view name) {
+  for (std::string_view card : kHeroCards)
+    if (card == name) return true;
+  return false;
+}
+
+void PlacementGrid::ClearSprite() {
+  if (eng::SpriteRenderer* r = spriteRenderer.Get()) r->SetSprite(nullptr);
+}
+
+void PlacementGrid::Start() {
+  ClearSprite();
+  if (eng::SpriteRenderer* r = spriteRenderer.Get()) {
+    r->SetSortingLayer("Plant_" + std::to_string(row));
+    r->SetSortingOrder(row);
+  }
+}
+
+void PlacementGrid::OnEnable() {
+  if (isPlaySFX) PlaySfx("Scelect", "选择英雄");
+}
+
+void PlacementGrid::OnMouseEnter() {
+  GameManager* gm = GameManager::Instance();
+  if (!isPlacement)
+    if (SelectHero* preview = ActivePreview(gm)) {
+      if (IsHeroCardName(gm->selectCardName))
+        if (eng::SpriteRenderer* r = spriteRenderer.Get())
+          if (auto* ghost = preview->GetComponent<eng::SpriteRenderer>()) r->SetSprite(ghost->sprite());
+      isPlaySFX = true;
+    }
+  isMouseIn = true;
+}
+
+void PlacementGrid::OnMouseExit() {
+  if (!isPlacement && ActivePreview(GameManager::Instance())) ClearSprite();
+  isMouseIn = false;
+}
+
+void PlacementGrid::Update() {
+  if (!eng::Input::GetMouseButtonUp(0)) return;
+  ClearSprite();
+  if (isMouseIn) SeceltCard();
+}
+
+void PlacementGrid::SeceltCard() {
+  GameManager* gm = GameManager::Instance();
+  if (!isPlacement) {
+    if (ActivePreview(gm) && IsHeroCardName(gm->selectCardName)) PlacementHero(gm->selectCardName);
+  } else if (ShovelActive(gm)) {
+    RemoveHero();
+  }
+}
+
+void PlacementGrid::PlacementHero(std::string heroName) {
+  ClearSprite();
+  isPlacement = true;
+  const std::string path = "Prefabs/Hero/" + heroName;
+  const eng::Prefab* prefab = eng::Prefabs::Load(path);
+  if (!prefab) {
+    // Nothing stands here and nothing is paid: the cell stays free for the rest of the battle.
+    isPlacement = false;
+    eng::Log::Error("PlacementGrid row " + std::to_string(row) + ": no hero template \"" + path +
+                    "\"; the cell stays free and the card is not used");
+    return;
+  }
+  eng::Vec3 at = transform().position();
+  at.z -= 1;
+  eng::GameObject* hero = gameObject().world().Instantiate(*prefab, at, eng::Quat::Identity(), &transform());
+  currentHero.Reset(hero);
+  GameManager* gm = GameManager::Instance();
+  if (UI_CardInformation* card = gm ? gm->cardInformation.Get() : nullptr) card->UseCard();
+  auto* controller = hero->GetComponent<Controller_Hero>();
+  if (!controller) {
+    eng::Log::Warning("PlacementGrid: the hero template \"" + path + "\" has no Controller_Hero");
+    return;
+  }
+  if (eng::SpriteRenderer* r = spriteRenderer.Get()) {
+    controller->SetSpineSortingLayer(r->sortingLayerName(), r->sortingOrder());
+  } else {
+    controller->SetSpineSortingLayer("Plant_" + std::to_string(row), row);
+  }
+  controller->placementGrid.Reset(this);
+  controller->row = row;
+}
+
+void PlacementGrid::RemoveHero() {
+  isPlacement = false;
+  if (eng::GameObject* hero = currentHero.Get()) hero->world().Destroy(hero);
+  PlaySfx("Scelect", "铲除");
+}
+
+}  // namespace lh

@@ -1,0 +1,120 @@
+#pragma once
+// The root component of every hero: its numbers from the hero table, its health, the state machine
+// (Idle, Attack, Skill, Die) and the animation of each state, damage taken from enemies, the attack
+// recomputed on a weapon change, and removal (death or shovel) that frees its cell.
+
+#include <map>
+#include <string>
+
+#include "engine/core/handle.h"
+#include "game/data/DataEnums.h"
+#include "game/framework/StateMachine_Easy.h"
+
+namespace eng {
+class BoxCollider2D;
+}
+
+namespace lh {
+
+class HeroAttackEvent;
+class HeroSkillEvent;
+class HeroSpineAnimation;
+class PlacementGrid;
+class SOData_HeroData;
+class SOData_WeaponData;
+
+class Controller_Hero : public StateMachine_Easy {
+ public:
+  /// The hero table and the weapon table (set in the template).
+  const SOData_HeroData* cardData = nullptr;
+  const SOData_WeaponData* weaponData = nullptr;
+  /// The hero's card name ("HeroCard_天海"), also its hero-table row.
+  std::string heroName;
+
+  /// Current health.
+  float HeroHealth() const { return heroHealth; }
+  /// Stores `value` clamped into 0..heroMaxHealth.
+  void HeroHealth(float value);
+
+  float heroMaxHealth = 0;
+  /// Damage of one attack, handed to every attack range the hero spawns.
+  float heroAttack = 0;
+  float heroSkillValue = 0;
+  /// Multiplier of melee weapons (太刀, 长剑, 阔刀).
+  float heroeapon_MeleeAttack = 0;
+  /// Multiplier of long-range weapons (火铳, 玉米炮).
+  float heroWeapon_LongRangeAttack = 0;
+  float heroSkillCDInStart = 0;
+  float heroSkillCDInPlay = 0;
+  /// The hero's row (set by its cell).
+  int row = 0;
+  /// The current weapon (the template gives the first; weapon cards change it).
+  WeaponType weapon = WeaponType::weapon_Melee_拳;
+  /// The weapon's reach from the weapon table.
+  float attack_Range = 1;
+  /// The hero's cell (set by the cell).
+  eng::Ref<PlacementGrid> placementGrid;
+  /// Sorting layer and order, handed to the hero's attack ranges and skill objects.
+  std::string sortingLayer;
+  int sortingOrder = 0;
+  /// Damage factor of 天海's skill time in BeHit (as stored in the template).
+  bool isInSkillTime_天海 = false;
+  /// health ÷ maximum × 5, read by the health bar.
+  float healthBarLength = 0;
+
+  /// An enemy's hit: lowers the health (clamped at 0), enters Die at 0, and plays the low-health
+  /// sound once at 30 % or less.
+  void BeHit(int damage);
+  /// Skin, attack and attack range for the current `weapon` (after a weapon card set it).
+  void UpdateWeaponData();
+  /// Stores the layer and order and passes them to the skeleton.
+  void SetSpineSortingLayer(const std::string& sortingLayer, int sortingOrder);
+  /// The attack animation's event: strikes through the hero's attack component.
+  virtual void AttackEvent();
+  /// The skill animation's event: casts through the hero's skill component.
+  virtual void SkillEvent();
+  /// A release over the hero: removed if the shovel cursor is active.
+  void RemoveHero();
+  /// Frees the cell and destroys the hero.
+  void DestroyHero();
+  /// Clamps the health and recomputes healthBarLength.
+  void UpdateHealthValueImageLenght();
+
+  /// Whether the skill component reports its skill ready (false without one).
+  bool IsSkillOK() const;
+  bool IsPlayLowHealthSFX() const { return isPlayLowHealthSFX; }
+
+  /// On creation: the sibling components, the hero row, the multiplier maps.
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDisable() override;
+  void OnMouseEnter() override { isMouseIn = true; }
+  void OnMouseExit() override { isMouseIn = false; }
+
+ protected:
+  void OnState_Enter() override;
+  void OnState_Exit() override;
+  void IdleLogic() override;
+  void AttackLogic() override;
+  void SkillLogic() override;
+  void DieLogic() override;
+
+ private:
+  void InitializeHeroData();
+  void InitializeWenponData();
+  /// Plays one of the hero's own sounds ("Enter", "lowHealth"); 白泽 has none.
+  void PlayHeroSound(const char* clip) const;
+
+  float heroHealth = 0;
+  std::map<WeaponType, float> meleeMultiplier;
+  std::map<WeaponType, float> longRangeMultiplier;
+  eng::Ref<HeroSpineAnimation> heroSpineAnimation;
+  eng::Ref<HeroAttackEvent> heroAttackEvent;
+  eng::Ref<eng::BoxCollider2D> heroBoxCollider2D;
+  eng::Ref<HeroSkillEvent> heroSkillEvent;
+  bool isPlayLowHealthSFX = false;
+  bool isMouseIn = false;
+};
+
+}  // namespace lh

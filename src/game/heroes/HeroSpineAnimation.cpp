@@ -1,0 +1,120 @@
+#include "game/heroes/HeroSpineAnimation.h"
+
+#include "engine/anim/skeleton_animation.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "game/heroes/Controller_Hero.h"
+
+namespace lh {
+
+void HeroSpineAnimation::Awake() {
+  controller_Hero.Reset(GetComponent<Controller_Hero>());
+  using W = WeaponType;
+  animationDictionary_Idle = {{W::weapon_Melee_拳, animation_Idle},
+                              {W::weapon_Melee_太刀, animation_Idle_太刀},
+                              {W::weapon_Melee_长剑, animation_Idle_长剑},
+                              {W::weapon_Melee_阔刀, animation_Idle_阔刀},
+                              {W::weapon_LongRange_火铳, animation_Idle_火铳},
+                              {W::weapon_LongRange_豌豆五眼铳, animation_Idle_豌豆五眼铳},
+                              {W::weapon_LongRange_玉米炮, animation_Idle_玉米炮}};
+  animationDictionary_Attack = {{W::weapon_Melee_拳, animation_Attack},
+                                {W::weapon_Melee_太刀, animation_Attack_太刀},
+                                {W::weapon_Melee_长剑, animation_Attack_长剑},
+                                {W::weapon_Melee_阔刀, animation_Attack_阔刀},
+                                {W::weapon_LongRange_火铳, animation_Attack_火铳},
+                                {W::weapon_LongRange_豌豆五眼铳, animation_Attack_豌豆五眼铳},
+                                {W::weapon_LongRange_玉米炮, animation_Attack_玉米炮}};
+  animationDictionary_Die = {{W::weapon_Melee_拳, animation_Die},
+                             {W::weapon_Melee_太刀, animation_Die_太刀},
+                             {W::weapon_Melee_长剑, animation_Die_长剑},
+                             {W::weapon_Melee_阔刀, animation_Die_阔刀},
+                             {W::weapon_LongRange_火铳, animation_Die_火铳},
+                             {W::weapon_LongRange_豌豆五眼铳, animation_Die_豌豆五眼铳},
+                             {W::weapon_LongRange_玉米炮, animation_Die_玉米炮}};
+  animationDictionary_Skin = {{W::weapon_Melee_太刀, skin_太刀},
+                              {W::weapon_Melee_长剑, skin_长剑},
+                              {W::weapon_Melee_阔刀, skin_阔刀},
+                              {W::weapon_LongRange_火铳, skin_火铳},
+                              {W::weapon_LongRange_豌豆五眼铳, skin_豌豆五眼铳},
+                              {W::weapon_LongRange_玉米炮, skin_玉米炮}};
+}
+
+void HeroSpineAnimation::OnEnable() {
+  eng::SkeletonAnimation* anim = skeletonAnimation.Get();
+  if (!anim) return;
+  eventHandlerId_ = anim->state().AddEventHandler(
+      [this](eng::TrackEntry& entry, const eng::Event& e) { HandleSpineEvent(entry, e); });
+  anim->timeScale = animationSpeed_Spine;
+}
+
+void HeroSpineAnimation::OnDisable() {
+  if (eng::SkeletonAnimation* anim = skeletonAnimation.Get(); anim && eventHandlerId_)
+    anim->state().RemoveEventHandler(eventHandlerId_);
+  eventHandlerId_ = 0;
+}
+
+void HeroSpineAnimation::HandleSpineEvent(eng::TrackEntry&, const eng::Event& e) {
+  Controller_Hero* hero = controller_Hero.Get();
+  if (!hero || !e.data) return;
+  if (e.name() == event_Attack) hero->AttackEvent();
+  if (e.name() == event_Skill) hero->SkillEvent();
+}
+
+void HeroSpineAnimation::Play(const std::map<WeaponType, std::string>& map, WeaponType weapon, const char* what) {
+  auto it = map.find(weapon);
+  if (it == map.end()) {
+    eng::Log::Error(std::string("HeroSpineAnimation: no ") + what + " animation for weapon " +
+                    std::string(ToString(weapon)) + " on " + gameObject().name());
+    return;
+  }
+  if (eng::SkeletonAnimation* anim = skeletonAnimation.Get()) anim->AnimationName(it->second);
+}
+
+void HeroSpineAnimation::PlayAnimation_Idle(WeaponType weapon) { Play(animationDictionary_Idle, weapon, "Idle"); }
+void HeroSpineAnimation::PlayAnimaton_Attack(WeaponType weapon) { Play(animationDictionary_Attack, weapon, "Attack"); }
+void HeroSpineAnimation::PlayAnimaton_Die(WeaponType weapon) { Play(animationDictionary_Die, weapon, "Die"); }
+
+void HeroSpineAnimation::PlayAnimaton_Skill(WeaponType) {
+  if (eng::SkeletonAnimation* anim = skeletonAnimation.Get()) anim->AnimationName(animation_Skill);
+}
+
+bool HeroSpineAnimation::SpineAnimationIsComplete() {
+  eng::SkeletonAnimation* anim = skeletonAnimation.Get();
+  const eng::TrackEntry* entry = anim ? anim->state().Current() : nullptr;
+  return entry && entry->IsComplete();
+}
+
+void HeroSpineAnimation::SwicthSkin(WeaponType weapon) {
+  auto it = animationDictionary_Skin.find(weapon);
+  if (it == animationDictionary_Skin.end()) {
+    eng::Log::Error("HeroSpineAnimation: no skin for weapon " + std::string(ToString(weapon)) + " on " +
+                    gameObject().name());
+    return;
+  }
+  SetSkin(it->second);
+}
+
+void HeroSpineAnimation::SetSkin(const std::string& skinName) {
+  eng::SkeletonAnimation* anim = skeletonAnimation.Get();
+  if (!anim) return;
+  anim->skeleton().SetSkin(skinName);
+  anim->skeleton().SetSlotsToSetupPose();
+}
+
+void HeroSpineAnimation::SetSpineSortingLayer(const std::string& layer, int order) {
+  if (eng::SkeletonAnimation* anim = skeletonAnimation.Get()) {
+    anim->SetSortingLayer(layer);
+    anim->SetSortingOrder(order);
+  }
+}
+
+void HeroSpineAnimation::SetAnimationLoop(bool isLoop) {
+  if (eng::SkeletonAnimation* anim = skeletonAnimation.Get()) anim->loop = isLoop;
+}
+
+void HeroSpineAnimation::SetSpineAimationSpeed(float speed) {
+  animationSpeed_Spine = speed;
+  if (eng::SkeletonAnimation* anim = skeletonAnimation.Get()) anim->timeScale = speed;
+}
+
+}  // namespace lh

@@ -1,0 +1,95 @@
+#pragma once
+// The hero's adapter to its skeleton: the animation names of each state per weapon and the skin
+// of each weapon, the drawing order, the loop flag, and the two animation events forwarded to the
+// hero (attack and skill).
+
+#include <map>
+#include <string>
+
+#include "engine/core/handle.h"
+#include "engine/core/component.h"
+#include "game/data/DataEnums.h"
+
+namespace eng {
+class SkeletonAnimation;
+class TrackEntry;
+struct Event;
+}  // namespace eng
+
+namespace lh {
+
+class Controller_Hero;
+
+class HeroSpineAnimation : public eng::Component {
+ public:
+  /// The hero's skeletal animation (set in the template).
+  eng::Ref<eng::SkeletonAnimation> skeletonAnimation;
+  /// Animation time scale applied on activation.
+  float animationSpeed_Spine = 1;
+  std::string event_Attack = "Event_Attack";
+  std::string event_Skill = "Event_Skill";
+  std::string animation_Idle = "拳头/Animation_Idle";
+  std::string animation_Attack = "拳头/Animation_Attack";
+  std::string animation_Die = "拳头/Animation_Die";
+  std::string animation_Idle_太刀 = "太刀/Animation_Idle_太刀";
+  std::string animation_Attack_太刀 = "太刀/Animation_Attack_太刀";
+  std::string animation_Die_太刀 = "太刀/Animation_Die_太刀";
+  std::string animation_Idle_长剑 = "长剑/Animation_Idle_长剑";
+  std::string animation_Attack_长剑 = "长剑/Animation_Attack_长剑";
+  std::string animation_Die_长剑 = "长剑/Animation_Die_长剑";
+  std::string animation_Idle_阔刀 = "阔刀/Animation_Idle_阔刀";
+  std::string animation_Attack_阔刀 = "阔刀/Animation_Attack_阔刀";
+  std::string animation_Die_阔刀 = "阔刀/Animation_Die_阔刀";
+  std::string animation_Idle_火铳 = "火铳/Animation_Idle_火铳";
+  std::string animation_Attack_火铳 = "火铳/Animation_Attack_火铳";
+  std::string animation_Die_火铳 = "火铳/Animation_Die_火铳";
+  std::string animation_Idle_豌豆五眼铳 = "豌豆五眼铳/Animation_Idle_豌豆五眼铳";
+  std::string animation_Attack_豌豆五眼铳 = "豌豆五眼铳/Animation_Attack_豌豆五眼铳";
+  std::string animation_Die_豌豆五眼铳 = "豌豆五眼铳/Animation_Die_豌豆五眼铳";
+  std::string animation_Idle_玉米炮 = "玉米炮/Animation_Idle_玉米炮";
+  std::string animation_Attack_玉米炮 = "玉米炮/Animation_Attack_玉米炮";
+  std::string animation_Die_玉米炮 = "玉米炮/Animation_Die_玉米炮";
+  /// The skill animation, the same with every weapon.
+  std::string animation_Skill = "拳头/Animation_Skill";
+  std::string skin_太刀 = "太刀";
+  std::string skin_长剑 = "长剑";
+  std::string skin_阔刀 = "阔刀";
+  std::string skin_火铳 = "火铳";
+  std::string skin_豌豆五眼铳 = "豌豆五眼铳";
+  std::string skin_玉米炮 = "玉米炮";
+
+  /// Make the state's animation of `weapon` the current one of track 0 (no restart if it plays).
+  void PlayAnimation_Idle(WeaponType weapon);
+  void PlayAnimaton_Attack(WeaponType weapon);
+  void PlayAnimaton_Die(WeaponType weapon);
+  /// The skill animation, whatever the weapon.
+  void PlayAnimaton_Skill(WeaponType weapon);
+  /// Whether track 0's current animation has played to its end at least once.
+  bool SpineAnimationIsComplete();
+  /// The weapon's skin (a weapon without one is logged and skipped).
+  void SwicthSkin(WeaponType weapon);
+  /// Sets the skin, then every slot to the setup pose.
+  void SetSkin(const std::string& skinName);
+  void SetSpineSortingLayer(const std::string& sortingLayer, int sortingOrder);
+  /// The loop flag used when an animation is started by name.
+  void SetAnimationLoop(bool isLoop);
+  void SetSpineAimationSpeed(float speed);
+  /// The skeleton's event handler: "Event_Attack" strikes, "Event_Skill" casts.
+  void HandleSpineEvent(eng::TrackEntry& trackEntry, const eng::Event& e);
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void Play(const std::map<WeaponType, std::string>& map, WeaponType weapon, const char* what);
+
+  eng::Ref<Controller_Hero> controller_Hero;
+  std::map<WeaponType, std::string> animationDictionary_Idle;
+  std::map<WeaponType, std::string> animationDictionary_Attack;
+  std::map<WeaponType, std::string> animationDictionary_Die;
+  std::map<WeaponType, std::string> animationDictionary_Skin;
+  int eventHandlerId_ = 0;
+};
+
+}  // namespace lh

@@ -1,0 +1,44 @@
+#include "game/prefabs/EnemyPrefabs.h"
+
+#include "engine/anim/skeleton_animation.h"
+#include "engine/core/game_object.h"
+#include "engine/core/prefab.h"
+#include "engine/core/world.h"
+#include "engine/physics/box_collider2d.h"
+#include "game/battle/BattleLayers.h"
+
+namespace lh {
+namespace {
+
+constexpr eng::Vec2 kBodySize{0.7f, 1.3f};
+constexpr eng::Vec2 kGiantBodySize{1.1f, 2.2f};
+
+void BuildEnemy(eng::GameObject& root, EnemyType kind) {
+  const std::string name(ToString(kind));
+  const bool giant = kind == EnemyType::巨人僵尸;
+  root.SetTag("Enemy");
+  root.SetLayer(layers::kEnemy);
+  auto& skeleton = root.AddComponent<eng::SkeletonAnimation>("skeletons/" + name + ".json");
+  skeleton.loop = true;
+  if (giant) {
+    skeleton.initialAnimation = "MOVE_巨人僵尸";  // the giant has no skin of its own
+  } else {
+    skeleton.initialSkinName = "僵尸皮肤/" + name;
+    skeleton.initialAnimation = "MOVE/MOVE_" + name;
+  }
+  eng::Vec2 body = giant ? kGiantBodySize : kBodySize;
+  root.AddComponent<eng::BoxCollider2D>(body, eng::Vec2{}, true);
+  eng::GameObject& bar = root.world().CreateGameObject("HealthBar", &root.transform());
+  bar.transform().SetLocalPosition({0, body.y / 2 + 0.1f, 0});
+}
+
+}  // namespace
+
+std::string EnemyPrefabPath(EnemyType kind) { return "Prefabs/Enemy/" + std::string(ToString(kind)); }
+
+void RegisterEnemyPrefabs() {
+  for (EnemyType kind : kEnemyWeightSlotOrder)
+    eng::Prefabs::Register(EnemyPrefabPath(kind), [kind](eng::GameObject& root) { BuildEnemy(root, kind); });
+}
+
+}  // namespace lh

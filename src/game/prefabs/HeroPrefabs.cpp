@@ -1,0 +1,44 @@
+#include "game/prefabs/HeroPrefabs.h"
+
+#include <string>
+
+#include "engine/anim/skeleton_animation.h"
+#include "engine/core/game_object.h"
+#include "engine/core/prefab.h"
+#include "engine/core/world.h"
+#include "engine/physics/box_collider2d.h"
+#include "game/battle/BattleLayers.h"
+#include "game/data/GameData.h"
+#include "game/heroes/Controller_Hero.h"
+#include "game/heroes/HeroSpineAnimation.h"
+
+namespace lh {
+namespace {
+
+void BuildHero(eng::GameObject& root, const std::string& name) {
+  root.SetTag("Hero");
+  root.SetLayer(layers::kHero);
+  auto& skeleton = root.AddComponent<eng::SkeletonAnimation>("skeletons/" + name + ".json");
+  skeleton.loop = true;  // the first Idle starts with it: the first change to Idle changes nothing
+  root.AddComponent<eng::BoxCollider2D>(eng::Vec2{kHeroColliderWidth, kHeroColliderHeight}, eng::Vec2{}, true);
+  auto& animation = root.AddComponent<HeroSpineAnimation>();
+  animation.skeletonAnimation.Reset(&skeleton);
+  auto& hero = root.AddComponent<Controller_Hero>();
+  hero.cardData = &GameData::Heroes();
+  hero.weaponData = &GameData::Weapons();
+  hero.heroName = name;
+  hero.weapon = WeaponType::weapon_Melee_拳;
+  eng::GameObject& bar = root.world().CreateGameObject("HealthBar", &root.transform());
+  bar.transform().SetLocalPosition({0, 0.75f, 0});
+}
+
+}  // namespace
+
+void RegisterHeroPrefabs() {
+  for (std::string_view card : kHeroCardNames) {
+    std::string name(card);
+    eng::Prefabs::Register("Prefabs/Hero/" + name, [name](eng::GameObject& root) { BuildHero(root, name); });
+  }
+}
+
+}  // namespace lh

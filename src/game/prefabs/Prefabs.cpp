@@ -1,0 +1,19 @@
+#include "game/prefabs/Prefabs.h"
+
+#include "game/prefabs/CardPrefabs.h"
+#include "game/prefabs/EnemyPrefabs.h"
+#include "game/prefabs/HeroPrefabs.h"
+#include "game/prefabs/ManagerDataPrefab.h"
+#include "game/prefabs/SunPrefab.h"
+
+namespace lh {
+
+void RegisterGamePrefabs() {
+  RegisterManagerDataPrefab();
+  RegisterCardPrefabs();
+  RegisterHeroPrefabs();
+  RegisterEnemyPrefabs();
+  RegisterSunPrefab();
+}
+
+}  // namespace lh

@@ -1,0 +1,27 @@
+#include "game/prefabs/SunPrefab.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/prefab.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/battle/BattleLayers.h"
+#include "game/battle/Controller_Sun.h"
+
+namespace lh {
+namespace {
+
+void BuildSun(eng::GameObject& root) {
+  root.SetLayer(layers::kSun);
+  auto& picture = root.AddComponent<eng::SpriteRenderer>();
+  picture.SetSprite(eng::Sprite::Load("Sprites/Battle/Sun"));
+  picture.SetSortingLayer("Effect");
+  root.AddComponent<eng::BoxCollider2D>(eng::Vec2{0.8f, 0.8f}, eng::Vec2{}, true);
+  root.AddComponent<Controller_Sun>();
+}
+
+}  // namespace
+
+void RegisterSunPrefab() { eng::Prefabs::Register(kSunPrefabPath, BuildSun); }
+
+}  // namespace lh
