@@ -137,7 +137,7 @@ TEST_F(BattleSceneTest, OpenedDirectlyItBringsItsSettingsAndRunsWaveOneCleanly) 
   int enemies = 0;
   for (eng::GameObject* e : world.FindGameObjectsWithTag("Enemy")) {
     ++enemies;
-    EXPECT_NEAR(e->transform().position().x, lh::layout::kSpawnX, 1e-3f);
+    EXPECT_LT(e->transform().position().x, lh::layout::kSpawnX);  // they walk in from the spawn points
   }
   EXPECT_GE(enemies, 1);  // the quiet time is 20 s, then a group every 14-18 s
   EXPECT_EQ(lh::GameManager::Instance()->currentGameLevel, 1);

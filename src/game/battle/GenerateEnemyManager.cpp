@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "game/battle/GameManager.h"
 #include "game/data/GameLevel/SOData_GameLevelData.h"
+#include "game/enemies/Controller_Enemy.h"
 #include "game/framework/EventChannels.h"
 #include "game/framework/System_Audio_SFX.h"
 
@@ -133,10 +134,13 @@ void GenerateEnemyManager::GeneratingEnemy(int count) {
 }
 
 void GenerateEnemyManager::PrepareEnemy(eng::GameObject& enemy, int row) {
-  // The enemy controller takes the wave's blade chance and its row here; a copy without one stays
-  // as released (no row, no sorting layer).
-  (void)enemy;
-  (void)row;
+  // A copy without a controller stays as released (no row, no sorting layer).
+  Controller_Enemy* controller = enemy.GetComponent<Controller_Enemy>();
+  if (!controller) return;
+  controller->isHaveWeaponEnemy = isHaveWeaponEnemy;
+  controller->generateProbability_HaveWeapon = generateProbability_HaveWeapon;
+  controller->row = row;
+  controller->SetLayer(row);
 }
 
 }  // namespace lh

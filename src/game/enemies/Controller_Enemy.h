@@ -26,7 +26,7 @@ class Controller_Enemy : public StateMachine_Easy {
  public:
   EnemyType enemyType = EnemyType::普通僵尸;  // one template per kind
   EnemyWeapon enemyWeaponType = EnemyWeapon::无;
-  SOData_EnemyData* enemyData = nullptr;  // the enemy table (the shared one when left empty)
+  const SOData_EnemyData* enemyData = nullptr;  // the enemy table (the shared one when left empty)
   std::string enemyName;                  // key of this kind's row
   float enemyHealth = 0;
   float intalieHealth = 0;

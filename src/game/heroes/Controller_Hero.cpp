@@ -12,6 +12,7 @@
 #include "game/data/Hero/SOData_HeroData.h"
 #include "game/data/Weapon/SOData_WeaponData.h"
 #include "game/framework/System_Audio_SFX.h"
+#include "game/heroes/HeroAttackEvent.h"
 #include "game/heroes/HeroSpineAnimation.h"
 #include "game/skills/HeroSkillEvent.h"
 
@@ -40,8 +41,7 @@ bool Controller_Hero::IsSkillOK() const {
 }
 
 void Controller_Hero::Awake() {
-  // The attack component comes with the hero's fighting: until the template carries one, an
-  // attack event strikes nothing.
+  heroAttackEvent.Reset(GetComponent<HeroAttackEvent>());
   heroBoxCollider2D.Reset(GetComponent<eng::BoxCollider2D>());
   heroSkillEvent.Reset(GetComponent<HeroSkillEvent>());
   heroSpineAnimation.Reset(GetComponent<HeroSpineAnimation>());
@@ -163,7 +163,7 @@ void Controller_Hero::SetSpineSortingLayer(const std::string& layer, int order) 
 }
 
 void Controller_Hero::AttackEvent() {
-  // Forwarded to the hero's attack component once heroes carry one; until then nothing is struck.
+  if (HeroAttackEvent* attack = heroAttackEvent.Get()) attack->AttackEvent();
 }
 
 void Controller_Hero::SkillEvent() {

@@ -30,7 +30,7 @@ class WeaponAttackRange : public eng::Component {
   };
 
   WeaponType weaponType = WeaponType::weapon_Melee_拳;  // template
-  SOData_WeaponData* weaponData = nullptr;               // template (the shared table when empty)
+  const SOData_WeaponData* weaponData = nullptr;  // template (the shared table when empty)
   WeaponAttackDetection weaponAttackDetection = WeaponAttackDetection::Single;  // template
   int row = 0;
   float attack = 0;

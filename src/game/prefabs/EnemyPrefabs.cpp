@@ -5,7 +5,14 @@
 #include "engine/core/prefab.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider2d.h"
+#include "engine/core/data_asset.h"
 #include "game/battle/BattleLayers.h"
+#include "game/data/GameData.h"
+#include "game/enemies/ClipAnimationEvent_Enemy.h"
+#include "game/enemies/Controller_Enemy.h"
+#include "game/enemies/EnemySpineAnimation.h"
+#include "game/framework/EventChannels.h"
+#include "game/prefabs/WeaponPrefabs.h"
 
 namespace lh {
 namespace {
@@ -28,8 +35,17 @@ void BuildEnemy(eng::GameObject& root, EnemyType kind) {
   }
   eng::Vec2 body = giant ? kGiantBodySize : kBodySize;
   root.AddComponent<eng::BoxCollider2D>(body, eng::Vec2{}, true);
+  auto& animation = root.AddComponent<EnemySpineAnimation>();
+  animation.skeletonAnimation = &skeleton;
+  auto& enemy = root.AddComponent<Controller_Enemy>();
+  enemy.enemyType = kind;
+  enemy.enemyName = name;
+  enemy.enemyData = &GameData::Enemies();
+  enemy.eventChannel_GameOver = &eng::Assets::Get<VoidEventChannel>(kGameOverChannelPath);
+  root.AddComponent<ClipAnimationEvent_Enemy>();
   eng::GameObject& bar = root.world().CreateGameObject("HealthBar", &root.transform());
   bar.transform().SetLocalPosition({0, body.y / 2 + 0.1f, 0});
+  AddEnemyHealthBar(bar, enemy);
 }
 
 }  // namespace

@@ -17,12 +17,15 @@ inline constexpr std::array<EnemyType, 7> kEnemyWeightSlotOrder = {
     EnemyType::普通僵尸, EnemyType::伴舞僵尸,   EnemyType::嘟嘟僵尸, EnemyType::铁桶僵尸,
     EnemyType::撑杆跳僵尸, EnemyType::橄榄球僵尸, EnemyType::巨人僵尸};
 
+/// The game-over channel every enemy broadcasts on when it reaches the game-over line.
+inline constexpr const char* kGameOverChannelPath = "Events/GameOver";
 /// "Prefabs/Enemy/" + the kind's name.
 std::string EnemyPrefabPath(EnemyType kind);
 
 /// Registers one enemy per kind: tag "Enemy" on the Enemy layer, the skeleton
-/// "skeletons/<kind>.json" with the kind's skin and its walk looping, a trigger box, and an empty
-/// child "HealthBar" for the health bar.
+/// "skeletons/<kind>.json" with the kind's skin and its walk looping, a trigger box,
+/// EnemySpineAnimation, Controller_Enemy (its kind, its row of the enemy table, the game-over
+/// channel), ClipAnimationEvent_Enemy, and the health bar on a child "HealthBar".
 void RegisterEnemyPrefabs();
 
 }  // namespace lh

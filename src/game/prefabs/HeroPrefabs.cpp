@@ -9,8 +9,12 @@
 #include "engine/physics/box_collider2d.h"
 #include "game/battle/BattleLayers.h"
 #include "game/data/GameData.h"
+#include "game/cards/HeroSwitchWeapon.h"
 #include "game/heroes/Controller_Hero.h"
+#include "game/heroes/HeroAttackEvent.h"
+#include "game/heroes/HeroAttackRaycastDetection.h"
 #include "game/heroes/HeroSpineAnimation.h"
+#include "game/prefabs/WeaponPrefabs.h"
 
 namespace lh {
 namespace {
@@ -28,8 +32,12 @@ void BuildHero(eng::GameObject& root, const std::string& name) {
   hero.weaponData = &GameData::Weapons();
   hero.heroName = name;
   hero.weapon = WeaponType::weapon_Melee_拳;
+  root.AddComponent<HeroAttackEvent>();
+  root.AddComponent<HeroAttackRaycastDetection>().targetLayer = static_cast<int>(layers::kEnemyMask);
+  root.AddComponent<HeroSwitchWeapon>();
   eng::GameObject& bar = root.world().CreateGameObject("HealthBar", &root.transform());
   bar.transform().SetLocalPosition({0, 0.75f, 0});
+  AddHeroHealthBar(bar, hero);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/prefabs/HeroPrefabs.h"
 #include "game/prefabs/ManagerDataPrefab.h"
 #include "game/prefabs/SunPrefab.h"
+#include "game/prefabs/WeaponPrefabs.h"
 
 namespace lh {
 
@@ -14,6 +15,7 @@ void RegisterGamePrefabs() {
   RegisterHeroPrefabs();
   RegisterEnemyPrefabs();
   RegisterSunPrefab();
+  RegisterWeaponPrefabs();
 }
 
 }  // namespace lh

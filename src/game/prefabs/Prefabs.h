@@ -3,7 +3,7 @@
 
 namespace lh {
 
-/// Registers the cards, heroes, enemies, the sun and "Manager_Data".
+/// Registers the cards, heroes, enemies, the sun, "Manager_Data", the attack ranges and the effects.
 void RegisterGamePrefabs();
 
 }  // namespace lh

@@ -21,6 +21,7 @@
 #include "game/battle/BattleLayers.h"
 #include "game/battle/BattleLayout.h"
 #include "game/battle/GameManager.h"
+#include "game/battle/GameOverFreeze.h"
 #include "game/battle/GenerateEnemyManager.h"
 #include "game/battle/GenerateSunManager.h"
 #include "game/cards/DelayCancleObjectActivate.h"
@@ -35,6 +36,7 @@
 #include "game/prefabs/EnemyPrefabs.h"
 #include "game/prefabs/ManagerDataPrefab.h"
 #include "game/prefabs/SunPrefab.h"
+#include "game/prefabs/WeaponPrefabs.h"
 #include "game/scenes/SceneParts.h"
 
 namespace lh {
@@ -44,6 +46,11 @@ using namespace sceneparts;
 
 constexpr int kEnemyPoolSize = 6;
 constexpr int kSunPoolSize = 8;
+constexpr int kAttackRangePoolSize = 8;  // per weapon; bullets fly longer and need more
+constexpr int kBulletPoolSize = 16;
+constexpr int kBurstPoolSize = 6;
+constexpr int kSkillProjectilePoolSize = 4;
+constexpr int kVfxPoolSize = 8;
 constexpr float kBannerSeconds = 3;
 constexpr eng::Color kWhite{1, 1, 1, 1};
 constexpr eng::Color kDarkBrown{0.25f, 0.16f, 0.08f, 1};
@@ -86,7 +93,8 @@ std::vector<eng::Transform*> BuildLawn(eng::World& world) {
     point.transform().SetPosition({layout::kSpawnX, layout::kRowY[r], 0});
     spawnPoints.push_back(&point.transform());
   }
-  // The row clearers wait at layout::kRowClearerX, left of the first column.
+  // The row clearers wait at the lawn's left end, one per row.
+  for (int r = 0; r < layout::kRows; ++r) CreateRowClearer(world, r, {layout::kRowClearerX, layout::kRowY[r], 0});
 
   eng::GameObject& line = world.CreateGameObject("GameOverLine");
   line.SetTag("GameOver");
@@ -179,12 +187,21 @@ BattleUi BuildUi(eng::World& world, eng::Camera& uiCamera, RemoveHero& shovel) {
   return ui;
 }
 
-/// The pools of every template the battle releases: the seven enemies, and the sun.
+/// The pools of every template the battle releases: the seven enemies, the sun, the effects, the
+/// attack ranges of the seven weapons, the corn shell's burst and the 季沧海 skill projectile.
 void BuildPools(eng::World& world) {
   auto& pools = world.CreateGameObject("ObjectPoolManager").AddComponent<ObjectPoolManager>();
   for (EnemyType kind : kEnemyWeightSlotOrder)
     pools.enemy.emplace_back(eng::Prefabs::Load(EnemyPrefabPath(kind)), kEnemyPoolSize);
   pools.vfx.emplace_back(eng::Prefabs::Load(kSunPrefabPath), kSunPoolSize);
+  for (const char* path : kVfxPaths) pools.vfx.emplace_back(eng::Prefabs::Load(path), kVfxPoolSize);
+  for (std::string_view word : kHeroWeaponWords) {
+    const bool bullet = word == "火铳" || word == "豌豆五眼铳";
+    pools.heroWeaponAttackRange.emplace_back(eng::Prefabs::Load(kAttackRangePathPrefix + std::string(word)),
+                                             bullet ? kBulletPoolSize : kAttackRangePoolSize);
+  }
+  pools.heroWeaponAttackRange.emplace_back(eng::Prefabs::Load(kCornBurstPath), kBurstPoolSize);
+  pools.heroWeaponAttackRange.emplace_back(eng::Prefabs::Load(kSkillProjectilePath), kSkillProjectilePoolSize);
 }
 
 }  // namespace
@@ -244,6 +261,10 @@ void BuildBattleScene(eng::World& world) {
   suns.SetSunPrefab(eng::Prefabs::Load(kSunPrefabPath));
   suns.SetGenerateRange({layout::kSunMinX, layout::kSunMinY}, {layout::kSunMaxX, layout::kSunMaxY});
   suns.SetWaveChannel(&wave);
+
+  // Until the game-over panel exists, reaching the line freezes the battle and logs its result.
+  world.CreateGameObject("GameOver").AddComponent<GameOverFreeze>().eventChannel_GameOver =
+      &eng::Assets::Get<VoidEventChannel>(kGameOverChannelPath);
 
   AddMusic(world.CreateGameObject("BGM"), kBattleMusic, settings ? settings->value_BGM : 0.6f);
   world.EndConstruction();

@@ -1,0 +1,50 @@
+#include "game/cards/HeroSwitchWeapon.h"
+
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "game/battle/GameManager.h"
+#include "game/cards/SelectHero.h"
+#include "game/cards/UI_CardInformation.h"
+#include "game/framework/System_Audio_SFX.h"
+#include "game/heroes/Controller_Hero.h"
+#include "game/heroes/HeroAttackRaycastDetection.h"
+
+namespace lh {
+
+void HeroSwitchWeapon::Awake() {
+  controller_Hero = GetComponent<Controller_Hero>();
+  raycastDetection = GetComponent<HeroAttackRaycastDetection>();
+}
+
+void HeroSwitchWeapon::Start() {
+  // Every weapon card; there is none for the fist.
+  weaponCardMapping = {
+      {"WeaponCard_太刀", WeaponType::weapon_Melee_太刀},
+      {"WeaponCard_长剑", WeaponType::weapon_Melee_长剑},
+      {"WeaponCard_阔刀", WeaponType::weapon_Melee_阔刀},
+      {"WeaponCard_火铳", WeaponType::weapon_LongRange_火铳},
+      {"WeaponCard_豌豆五眼铳", WeaponType::weapon_LongRange_豌豆五眼铳},
+      {"WeaponCard_玉米炮", WeaponType::weapon_LongRange_玉米炮},
+  };
+}
+
+void HeroSwitchWeapon::Update() {
+  if (isMouseEnter && eng::Input::GetMouseButtonUp(0)) UseCare();
+}
+
+void HeroSwitchWeapon::UseCare() {
+  GameManager* gm = GameManager::Instance();
+  SelectHero* preview = gm ? gm->selectHero.Get() : nullptr;
+  if (!preview || !preview->gameObject().activeInHierarchy()) return;
+  if (!controller_Hero || controller_Hero->heroName == "HeroCard_白泽") return;
+  if (auto it = weaponCardMapping.find(gm->selectCardName); it != weaponCardMapping.end()) {
+    controller_Hero->weapon = it->second;
+    controller_Hero->UpdateWeaponData();
+    if (raycastDetection) raycastDetection->rayDistance = controller_Hero->attack_Range;
+    if (UI_CardInformation* card = gm->cardInformation.Get()) card->UseCard();
+  }
+  // Also for a card that is not a weapon card (nothing changes then, nothing is paid).
+  if (System_Audio_SFX* sfx = System_Audio_SFX::Instance()) sfx->PlaySFX("Scelect", "获得武器");
+}
+
+}  // namespace lh

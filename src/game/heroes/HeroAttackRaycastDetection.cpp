@@ -1,0 +1,55 @@
+#include "game/heroes/HeroAttackRaycastDetection.h"
+
+#include "engine/core/game_object.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/physics_world.h"
+#include "game/heroes/Controller_Hero.h"
+
+namespace lh {
+
+namespace {
+
+// The broad blade's box: 1.5 wide, 2.8 high (reaching into the neighbouring rows).
+constexpr eng::Vec2 kBoxSize{1.5f, 2.8f};
+// Ray weapons engage only enemies that have come this far onto the lawn.
+constexpr float kRayEngageMaxX = 4.0f;
+
+}  // namespace
+
+void HeroAttackRaycastDetection::Awake() { controller_Hero = GetComponent<Controller_Hero>(); }
+
+void HeroAttackRaycastDetection::Update() {
+  if (!controller_Hero) return;
+  if (controller_Hero->weapon == WeaponType::weapon_Melee_阔刀)
+    BoxDetection();
+  else
+    RayDetection();
+}
+
+void HeroAttackRaycastDetection::BoxDetection() {
+  const eng::Vec3 p = transform().position();
+  eng::Collider2D* hit =
+      eng::Physics2D::OverlapBox({p.x + offset_阔刀.x, p.y + offset_阔刀.y}, kBoxSize, 0, targetLayer);
+  if (hit) {
+    if (controller_Hero->state == State_Easy::Idle) controller_Hero->ChangeState(State_Easy::Attack);
+    enemyTransform.Reset(&hit->transform());
+  } else if (controller_Hero->state == State_Easy::Attack) {
+    controller_Hero->ChangeState(State_Easy::Idle);
+  }
+}
+
+void HeroAttackRaycastDetection::RayDetection() {
+  const eng::Vec3 p = transform().position();
+  std::optional<eng::RaycastHit2D> hit = eng::Physics2D::Raycast(p.xy(), direction_Other, rayDistance, targetLayer);
+  if (!hit) {
+    if (controller_Hero->state == State_Easy::Attack) controller_Hero->ChangeState(State_Easy::Idle);
+    return;
+  }
+  if (hit->transform->position().x > kRayEngageMaxX) return;  // still beyond reach: nothing changes
+  // 白泽 never starts attacking on its own, but still follows the enemies it sees.
+  if (controller_Hero->state == State_Easy::Idle && controller_Hero->heroName != "HeroCard_白泽")
+    controller_Hero->ChangeState(State_Easy::Attack);
+  enemyTransform.Reset(hit->transform);
+}
+
+}  // namespace lh
