@@ -33,7 +33,7 @@ void Controller_Enemy::Awake() {
 }
 
 void Controller_Enemy::OnEnable() {
-  if (eng::Log::Enabled(eng::LogLevel::Info)) eng::Log::Info(std::to_string(initiaSpeed));
+  if (eng::Log::Enabled(eng::LogLevel::Info)) eng::Log::Info(enemyName + " initiaSpeed " + std::to_string(initiaSpeed));
   enemyWeaponType = EnemyWeapon::无;
   if (isPlayEnterSFX) {
     static constexpr const char* kEnter[] = {"Enter1", "Enter2", "Enter3", "Enter4"};

@@ -33,6 +33,8 @@
 #include "game/framework/DataManager.h"
 #include "game/framework/EventChannels.h"
 #include "game/framework/ObjectPoolManager.h"
+#include "game/heroes/Controller_Hero.h"
+#include "game/heroes/HeroAttackRaycastDetection.h"
 #include "game/prefabs/EnemyPrefabs.h"
 #include "game/prefabs/ManagerDataPrefab.h"
 #include "game/prefabs/SunPrefab.h"
@@ -268,6 +270,56 @@ void BuildBattleScene(eng::World& world) {
 
   AddMusic(world.CreateGameObject("BGM"), kBattleMusic, settings ? settings->value_BGM : 0.6f);
   world.EndConstruction();
+}
+
+Controller_Hero* PlaceHero(eng::World& world, int row, int column, std::string_view heroCard, WeaponType weapon) {
+  const std::string name = "Cell_" + std::to_string(row) + "_" + std::to_string(column);
+  eng::GameObject* cellGo = world.Find(name);
+  PlacementGrid* cell = cellGo ? cellGo->GetComponent<PlacementGrid>() : nullptr;
+  if (!cell || cell->isPlacement) {
+    eng::Log::Warning("PlaceHero: no free cell " + name);
+    return nullptr;
+  }
+  cell->PlacementHero(std::string(heroCard));
+  eng::GameObject* heroGo = cell->currentHero.Get();
+  Controller_Hero* hero = heroGo ? heroGo->GetComponent<Controller_Hero>() : nullptr;
+  if (!hero || weapon == WeaponType::weapon_Melee_拳) return hero;
+  hero->weapon = weapon;
+  hero->UpdateWeaponData();
+  if (auto* detection = heroGo->GetComponent<HeroAttackRaycastDetection>()) detection->rayDistance = hero->attack_Range;
+  return hero;
+}
+
+namespace {
+
+// Places the demonstration heroes on the battle's first tick, when every cell and template has
+// been created (heroes armed during the scene's construction would be re-initialised after it).
+class DemoLineUp : public eng::Component {
+ public:
+  void Start() override {
+    struct Stand {
+      int row, column;
+      const char* card;
+      WeaponType weapon;
+    };
+    constexpr Stand kStands[] = {
+        {0, 2, "HeroCard_天海", WeaponType::weapon_Melee_太刀},
+        {1, 1, "HeroCard_季沧海", WeaponType::weapon_LongRange_火铳},
+        {2, 3, "HeroCard_宁红夜", WeaponType::weapon_Melee_长剑},
+        {2, 0, "HeroCard_白泽", WeaponType::weapon_Melee_拳},
+        {3, 2, "HeroCard_胡桃", WeaponType::weapon_LongRange_豌豆五眼铳},
+        {3, 5, "HeroCard_天海", WeaponType::weapon_Melee_阔刀},
+        {4, 0, "HeroCard_季沧海", WeaponType::weapon_LongRange_玉米炮},
+    };
+    for (const Stand& s : kStands) PlaceHero(gameObject().world(), s.row, s.column, s.card, s.weapon);
+  }
+};
+
+}  // namespace
+
+void BuildBattleDemoScene(eng::World& world) {
+  BuildBattleScene(world);
+  world.CreateGameObject("DemoLineUp").AddComponent<DemoLineUp>();
 }
 
 }  // namespace lh

@@ -9,6 +9,7 @@ namespace lh {
 void RegisterGameScenes() {
   eng::SceneManager::Register(kStartSceneIndex, kStartSceneName, BuildTitleScene);
   eng::SceneManager::Register(kFirstBattleSceneIndex, kFirstBattleSceneName, BuildBattleScene);
+  eng::SceneManager::Register(kBattleDemoSceneIndex, kBattleDemoSceneName, BuildBattleDemoScene);
 }
 
 }  // namespace lh

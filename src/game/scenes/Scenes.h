@@ -9,7 +9,10 @@ inline constexpr const char* kStartSceneName = "Start";
 inline constexpr int kFirstBattleSceneIndex = 3;
 inline constexpr const char* kFirstBattleSceneName = "1";
 
-/// Registers "Start" (0) and the battle "1" (3).
+/// The battle with a few heroes already placed, for headless runs ("--scene BattleDemo").
+inline constexpr int kBattleDemoSceneIndex = 980;
+inline constexpr const char* kBattleDemoSceneName = "BattleDemo";
+/// Registers "Start" (0), the battle "1" (3) and "BattleDemo" (980).
 void RegisterGameScenes();
 
 }  // namespace lh
