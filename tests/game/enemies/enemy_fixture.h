@@ -13,6 +13,7 @@
 #include "game/enemies/EnemySpineAnimation.h"
 #include "game/heroes/Controller_Hero.h"
 #include "game/heroes/HeroSpineAnimation.h"
+#include "game/prefabs/WeaponPrefabs.h"
 
 namespace test {
 
@@ -34,7 +35,7 @@ inline lh::SOData_EnemyData& TestEnemies() {
 }
 
 /// "Test/Enemy/<kind>": the kind's real skeleton, a trigger box on the Enemy layer tagged "Enemy",
-/// EnemySpineAnimation and Controller_Enemy on the test table.
+/// EnemySpineAnimation, Controller_Enemy on the test table, and its health bar.
 inline const eng::Prefab& EnemyTemplate(lh::EnemyType kind) {
   const std::string name(lh::ToString(kind));
   return eng::Prefabs::Register("Test/Enemy/" + name, [kind, name](eng::GameObject& root) {
@@ -51,7 +52,22 @@ inline const eng::Prefab& EnemyTemplate(lh::EnemyType kind) {
     enemy.enemyName = name;
     enemy.enemyData = &TestEnemies();
     enemy.eventChannel_GameOver = &TestGameOverChannel();
+    eng::GameObject& bar = root.world().CreateGameObject("HealthBar", &root.transform());
+    bar.transform().SetLocalPosition({0, 0.75f, 0});
+    lh::AddEnemyHealthBar(bar, enemy);
   });
+}
+
+/// A pooled copy of the test enemy `kind` handed out at `at` and set up as the wave manager does.
+inline lh::Controller_Enemy& SpawnEnemy(lh::EnemyType kind, int row, eng::Vec3 at, bool armed = false,
+                                        float chance = 0) {
+  eng::GameObject* go = lh::ObjectPoolManager::Release(&EnemyTemplate(kind), at);
+  auto* enemy = go->GetComponent<lh::Controller_Enemy>();
+  enemy->isHaveWeaponEnemy = armed;
+  enemy->generateProbability_HaveWeapon = chance;
+  enemy->row = row;
+  enemy->SetLayer(row);
+  return *enemy;
 }
 
 inline lh::SOData_HeroData& PassiveHeroes() {
@@ -71,13 +87,7 @@ struct EnemyRig {
 
   /// A copy handed out at `at` and set up as the wave manager does.
   lh::Controller_Enemy& Spawn(lh::EnemyType kind, int row, eng::Vec3 at, bool armed = false, float chance = 0) {
-    eng::GameObject* go = lh::ObjectPoolManager::Release(&EnemyTemplate(kind), at);
-    auto* enemy = go->GetComponent<lh::Controller_Enemy>();
-    enemy->isHaveWeaponEnemy = armed;
-    enemy->generateProbability_HaveWeapon = chance;
-    enemy->row = row;
-    enemy->SetLayer(row);
-    return *enemy;
+    return SpawnEnemy(kind, row, at, armed, chance);
   }
 
   /// A hero that only stands and takes blows: tag "Hero", a trigger box, its controller.
