@@ -4,6 +4,9 @@
 // and operator new goes straight to glibc's allocator and counts once. Include in exactly one
 // benchmark source per program.
 
+#include <execinfo.h>
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdlib>
 #include <new>
@@ -19,12 +22,30 @@ void __libc_free(void*);
 namespace alloc_counter {
 inline long long g_count = 0;
 inline bool g_on = false;
+inline long long g_traceLeft = 0;  // allocations still to be traced to stderr
+inline bool g_inTrace = false;
 inline void Tick() {
-  if (g_on) ++g_count;
+  if (!g_on) return;
+  ++g_count;
+  if (g_traceLeft > 0 && !g_inTrace) {
+    g_inTrace = true;
+    --g_traceLeft;
+    void* frames[24];
+    const int n = backtrace(frames, 24);
+    static const char kSep[] = "---- allocation\n";
+    (void)!write(2, kSep, sizeof kSep - 1);
+    backtrace_symbols_fd(frames, n, 2);
+    g_inTrace = false;
+  }
 }
-/// Starts counting from zero.
-inline void Begin() {
+/// Starts counting from zero; the first `trace` allocations counted print their call stacks.
+inline void Begin(long long trace = 0) {
+  if (trace > 0) {
+    void* warm[2];
+    backtrace(warm, 2);  // loads the unwinder before counting starts
+  }
   g_count = 0;
+  g_traceLeft = trace;
   g_on = true;
 }
 /// Stops counting; the number of allocations since Begin.

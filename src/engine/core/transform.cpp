@@ -44,6 +44,7 @@ void Transform::MarkDirty() {
     dirty_ = true;
   }
   ++version_;
+  ++changeEpoch_;
   for (Transform* c : children_) c->MarkDirty();
 }
 

@@ -122,8 +122,8 @@ void World::EndConstruction() {
 }
 
 void World::RunCreationAndActivation(const std::vector<GameObject*>& objs) {
-  std::vector<ObjectId> ids;
-  ids.reserve(objs.size());
+  ScratchLease<ObjectId> lease(idScratch_);
+  std::vector<ObjectId>& ids = *lease;
   for (GameObject* go : objs) ids.push_back(go->id());
   // Every creation step first, then every activation step.
   for (ObjectId id : ids) {
@@ -187,7 +187,8 @@ void World::CollectNewlyActive(GameObject& go, std::vector<GameObject*>& out) {
 }
 
 void World::Activate(GameObject& go) {
-  std::vector<GameObject*> objs;
+  ScratchLease<GameObject*> lease(objectScratch_);
+  std::vector<GameObject*>& objs = *lease;
   CollectNewlyActive(go, objs);
   if (objs.empty()) return;
   if (constructionDepth_ > 0) {
@@ -210,8 +211,10 @@ void World::CallDisable(Component& c) {
 void World::Deactivate(GameObject& go) {
   if (!go.activeInHierarchy_) return;
   // Mark the whole subtree inactive first, then run the deactivation steps.
-  std::vector<GameObject*> objs;
-  std::vector<GameObject*> stack{&go};
+  ScratchLease<GameObject*> objsLease(objectScratch_), stackLease(objectScratch_);
+  std::vector<GameObject*>& objs = *objsLease;
+  std::vector<GameObject*>& stack = *stackLease;
+  stack.push_back(&go);
   while (!stack.empty()) {
     GameObject* o = stack.back();
     stack.pop_back();

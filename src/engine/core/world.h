@@ -167,6 +167,31 @@ class World {
   std::vector<ObjectId> destroyQueue_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<GameObject*> scratch_;
+  /// Buffers lent to (de)activations, one per nesting level (an activation step may activate or
+  /// deactivate other objects), so that handing out pooled objects allocates nothing.
+  template <class T>
+  struct ScratchPool {
+    std::vector<std::unique_ptr<std::vector<T>>> buffers;
+    std::size_t used = 0;
+  };
+  template <class T>
+  class ScratchLease {
+   public:
+    explicit ScratchLease(ScratchPool<T>& pool) : pool_(pool) {
+      if (pool.used == pool.buffers.size()) pool.buffers.push_back(std::make_unique<std::vector<T>>());
+      v_ = pool.buffers[pool.used++].get();
+      v_->clear();
+    }
+    ~ScratchLease() { --pool_.used; }
+    ScratchLease(const ScratchLease&) = delete;
+    ScratchLease& operator=(const ScratchLease&) = delete;
+    std::vector<T>& operator*() const { return *v_; }
+   private:
+    ScratchPool<T>& pool_;
+    std::vector<T>* v_;
+  };
+  ScratchPool<GameObject*> objectScratch_;
+  ScratchPool<ObjectId> idScratch_;
   std::unique_ptr<Scheduler> scheduler_;
   std::vector<std::pair<std::type_index, std::unique_ptr<WorldService>>> services_;
   std::mutex hostMutex_;

@@ -161,7 +161,17 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
 
   void SyncAll() {
     for (Entry& e : entries) Sync(e);
+    syncedEpoch = Transform::ChangeEpoch();
+    forceSync = false;
   }
+  /// Before a query: nothing to do when no transform or layer changed since the last sync and
+  /// no collider was reshaped (a hero's ray after another hero's ray in the same frame).
+  void SyncForQuery() {
+    if (!forceSync && syncedEpoch == Transform::ChangeEpoch()) return;
+    SyncAll();
+  }
+  unsigned long long syncedEpoch = 0;
+  bool forceSync = true;
 
   Entry* EntryOf(const Collider2D& c) {
     return c.entry_ >= 0 && c.entry_ < static_cast<int>(entries.size()) ? &entries[c.entry_] : nullptr;
@@ -191,18 +201,22 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     }
   }
 
-  void CollectRay(Vec2 origin, Vec2 direction, float distance, int mask) {
+  /// `closest`: only the nearest hit is wanted, so a collider holding the origin ends the search
+  /// and the ray is cut at every hit (Box2D then skips what lies beyond).
+  void CollectRay(Vec2 origin, Vec2 direction, float distance, int mask, bool closest = false) {
     hits.clear();
     if (!(distance >= 0) || direction.SqrLength() < 1e-12f) return;
     Vec2 dir = direction.Normalized();
     b2Vec2 p1(origin.x, origin.y);
     AddInsideHits(p1, dir, mask);
+    if (closest && !hits.empty()) return;
     float len = std::min(distance, kMaxRayLength);
     if (len <= 0) return;
     rayCb.impl = this;
     rayCb.mask = mask;
     rayCb.length = len;
     rayCb.origin = origin;
+    rayCb.closest = closest;
     rayCb.insideCount = hits.size();
     world.RayCast(&rayCb, p1, b2Vec2(origin.x + dir.x * len, origin.y + dir.y * len));
   }
@@ -217,6 +231,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     int mask = 0;
     float length = 0;
     Vec2 origin{};
+    bool closest = false;
     std::size_t insideCount = 0;
     float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
       if (!impl->Accept(f, mask)) return -1;
@@ -231,7 +246,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
       h.normal = {normal.x, normal.y};
       h.distance = fraction * length;
       impl->hits.push_back(h);
-      return 1;
+      return closest ? fraction : 1;  // a hit at the same distance is still reported
     }
   };
 
@@ -393,6 +408,7 @@ void PhysicsWorld::Remove(Collider2D& c, bool quiet) {
 
 void PhysicsWorld::Refresh(Collider2D& c) {
   if (Impl::Entry* e = impl_->EntryOf(c)) e->dirty = true;
+  impl_->forceSync = true;
 }
 
 bool Collider2D::inPhysics() const {
@@ -472,8 +488,8 @@ void PhysicsWorld::OnPhysicsPhase() {
 // ---- queries --------------------------------------------------------------------------------
 
 std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask) {
-  impl_->SyncAll();
-  impl_->CollectRay(origin, direction, distance, layerMask);
+  impl_->SyncForQuery();
+  impl_->CollectRay(origin, direction, distance, layerMask, true);
   auto& hits = impl_->hits;
   if (hits.empty()) return std::nullopt;
   return *std::min_element(hits.begin(), hits.end(), ByDistance);
@@ -481,7 +497,7 @@ std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, f
 
 int PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask,
                              std::vector<RaycastHit2D>& out) {
-  impl_->SyncAll();
+  impl_->SyncForQuery();
   impl_->CollectRay(origin, direction, distance, layerMask);
   std::sort(impl_->hits.begin(), impl_->hits.end(), ByDistance);
   out.assign(impl_->hits.begin(), impl_->hits.end());
@@ -495,14 +511,14 @@ std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, 
 }
 
 Collider2D* PhysicsWorld::OverlapBox(Vec2 center, Vec2 size, float angleDegrees, int layerMask) {
-  impl_->SyncAll();
+  impl_->SyncForQuery();
   impl_->CollectBox(center, size, angleDegrees, layerMask, impl_->found);
   return impl_->found.empty() ? nullptr : impl_->found.front();
 }
 
 int PhysicsWorld::OverlapBoxAll(Vec2 center, Vec2 size, float angleDegrees, int layerMask,
                                 std::vector<Collider2D*>& out) {
-  impl_->SyncAll();
+  impl_->SyncForQuery();
   impl_->CollectBox(center, size, angleDegrees, layerMask, out);
   return static_cast<int>(out.size());
 }
@@ -514,13 +530,13 @@ std::vector<Collider2D*> PhysicsWorld::OverlapBoxAll(Vec2 center, Vec2 size, flo
 }
 
 Collider2D* PhysicsWorld::OverlapPoint(Vec2 point, int layerMask) {
-  impl_->SyncAll();
+  impl_->SyncForQuery();
   impl_->CollectPoint(point, layerMask, impl_->found);
   return impl_->found.empty() ? nullptr : impl_->found.front();
 }
 
 int PhysicsWorld::OverlapPointAll(Vec2 point, int layerMask, std::vector<Collider2D*>& out) {
-  impl_->SyncAll();
+  impl_->SyncForQuery();
   impl_->CollectPoint(point, layerMask, out);
   return static_cast<int>(out.size());
 }

@@ -20,7 +20,8 @@ void HealthValueBarController::Update() {
   spriteHeight = currentHealthBarLenght;
   if (!healthImage) return;
   eng::Transform& image = healthImage->transform();
-  image.SetLocalScale({image.localScale().x, spriteHeight, 0});
+  const eng::Vec3 scale{image.localScale().x, spriteHeight, 0};
+  if (!(image.localScale() == scale)) image.SetLocalScale(scale);  // a full bar stays untouched
 }
 
 }  // namespace lh

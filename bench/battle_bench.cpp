@@ -1,0 +1,193 @@
+// The battle frame under stress, built from the real scene and templates: 45 heroes (every cell;
+// all five heroes, all seven weapons), 150 enemies of every kind walking in and replaced as they
+// fall, with their attack ranges, bursts, effects and health bars, and 20 suns; stepped headless
+// at a fixed 1/60 s with nothing drawn. Prints the mean frame cost against the 16.7 ms budget and
+// the heap allocations of a steady-state frame (malloc, calloc, realloc and operator new of the
+// whole program, SDL and Box2D included).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "alloc_counter.h"
+#include "engine/audio/audio_service.h"
+#include "engine/core/engine.h"
+#include "engine/core/resources.h"
+#include "game/battle/BattleLayout.h"
+#include "game/battle/GameManager.h"
+#include "game/battle/GenerateEnemyManager.h"
+#include "game/battle/GenerateSunManager.h"
+#include "game/enemies/Controller_Enemy.h"
+#include "game/framework/ObjectPoolManager.h"
+#include "game/heroes/Controller_Hero.h"
+#include "game/heroes/WeaponAttackRange.h"
+#include "game/prefabs/EnemyPrefabs.h"
+#include "game/prefabs/HeroPrefabs.h"
+#include "game/prefabs/Prefabs.h"
+#include "game/prefabs/SunPrefab.h"
+#include "game/prefabs/WeaponPrefabs.h"
+#include "game/scenes/BattleScene.h"
+#include "game/scenes/Scenes.h"
+
+namespace {
+
+constexpr int kEnemies = 150;
+constexpr int kSuns = 20;
+constexpr float kDt = 1.0f / 60.0f;
+constexpr float kSkillEvery = 10;  // seconds between the 季沧海 heroes' projectiles
+constexpr int kWarmUpFrames = 90 * 60;
+constexpr int kMeasuredFrames = 60 * 60;
+
+// LH_BENCH_WARMUP_FRAMES shortens the warm-up (for runs under a profiler).
+int WarmUpFrames() {
+  const char* env = std::getenv("LH_BENCH_WARMUP_FRAMES");
+  return env && *env ? std::atoi(env) : kWarmUpFrames;
+}
+
+constexpr lh::WeaponType kWeapons[] = {
+    lh::WeaponType::weapon_Melee_拳,       lh::WeaponType::weapon_Melee_太刀,
+    lh::WeaponType::weapon_Melee_长剑,     lh::WeaponType::weapon_Melee_阔刀,
+    lh::WeaponType::weapon_LongRange_火铳, lh::WeaponType::weapon_LongRange_豌豆五眼铳,
+    lh::WeaponType::weapon_LongRange_玉米炮};
+
+// Keeps 150 enemies on the lawn: every one that went back to its pool is replaced at the right
+// edge; and, standing in for their skill, the 季沧海 heroes fire their projectile now and then.
+class StressDriver : public eng::Component {
+ public:
+  std::vector<const eng::Prefab*> kinds;
+  std::vector<eng::Ref<eng::GameObject>> slots;
+  std::vector<int> free;
+  std::vector<lh::Controller_Hero*> casters;
+  const eng::Prefab* projectile = nullptr;
+  float untilSkill = kSkillEvery;
+
+  void Update() override {
+    free.clear();
+    for (int i = 0; i < kEnemies; ++i) {
+      eng::GameObject* go = slots[static_cast<std::size_t>(i)].Get();
+      if (!go || !go->activeSelf()) free.push_back(i);
+    }
+    for (int i : free) Spawn(i);
+    untilSkill -= eng::Time::deltaTime();
+    if (untilSkill <= 0) {
+      untilSkill = kSkillEvery;
+      for (lh::Controller_Hero* hero : casters) {
+        const eng::Vec3 p = hero->transform().position();
+        if (eng::GameObject* go = lh::ObjectPoolManager::Release(projectile, {p.x + 0.5f, p.y, 0}))
+          go->GetComponent<lh::WeaponAttackRange>()->SetWeaponData(hero->row, hero->heroSkillValue, hero->sortingLayer,
+                                                                   hero->sortingOrder);
+      }
+    }
+  }
+  void Spawn(int i) {
+    const int row = i % lh::layout::kRows;
+    const float x = lh::layout::kSpawnX + 0.35f * static_cast<float>((i / lh::layout::kRows) % 6);
+    eng::GameObject* go = lh::ObjectPoolManager::Release(kinds[static_cast<std::size_t>(i) % kinds.size()],
+                                                          {x, lh::layout::kRowY[row], 0});
+    slots[static_cast<std::size_t>(i)].Reset(go);
+    if (!go) return;
+    auto* enemy = go->GetComponent<lh::Controller_Enemy>();
+    enemy->isHaveWeaponEnemy = true;
+    enemy->generateProbability_HaveWeapon = 30;
+    enemy->row = row;
+    enemy->SetLayer(row);
+  }
+};
+
+struct Stress {
+  std::unique_ptr<eng::World> world;
+  int heroes = 0;
+};
+
+Stress& Battle() {
+  static Stress s = [] {
+    Stress st;
+    eng::Random::Seed(99);
+    st.world = std::make_unique<eng::World>();
+    eng::World& w = *st.world;
+    w.Service<eng::AudioService>().SetRecording(false);  // the record of plays is for tests
+    w.LoadSceneNow(lh::kFirstBattleSceneIndex);
+    w.Step(kDt);
+    // The driver sends the enemies; the sky keeps the suns it has.
+    w.FindObjectOfType<lh::GenerateEnemyManager>()->SetEnabled(false);
+    w.FindObjectOfType<lh::GenerateSunManager>()->SetEnabled(false);
+    auto& driver = w.CreateGameObject("StressDriver").AddComponent<StressDriver>();
+    for (lh::EnemyType kind : lh::kEnemyWeightSlotOrder)
+      driver.kinds.push_back(eng::Prefabs::Load(lh::EnemyPrefabPath(kind)));
+    driver.slots.resize(kEnemies);
+    driver.free.reserve(kEnemies);
+    driver.projectile = eng::Prefabs::Load(lh::kSkillProjectilePath);
+    for (int r = 0; r < lh::layout::kRows; ++r)
+      for (int c = 0; c < lh::layout::kColumns; ++c) {
+        const int n = r * lh::layout::kColumns + c;
+        lh::Controller_Hero* hero = lh::PlaceHero(w, r, c, lh::kHeroCardNames[static_cast<std::size_t>(n) % 5],
+                                                  kWeapons[static_cast<std::size_t>(n) % 7]);
+        if (!hero) continue;
+        ++st.heroes;
+        hero->heroMaxHealth = 1e9f;  // they stand for the whole run
+        hero->HeroHealth(1e9f);
+        if (hero->heroName == "HeroCard_季沧海") driver.casters.push_back(hero);
+      }
+    const eng::Prefab* sun = eng::Prefabs::Load(lh::kSunPrefabPath);
+    for (int i = 0; i < kSuns; ++i)
+      lh::ObjectPoolManager::Release(sun, {-5 + 0.45f * static_cast<float>(i), 0.5f, 0});
+    for (int i = 0, n = WarmUpFrames(); i < n; ++i) w.Step(kDt);  // every pool reaches its size
+    return st;
+  }();
+  return s;
+}
+
+// One measured frame (a function of its own, so that a profiler can collect just these).
+[[gnu::noinline]] void MeasuredFrame(eng::World& w) { w.Step(kDt); }
+
+double g_frameMs = 0;
+double g_allocsPerFrame = 0;
+std::size_t g_enemies = 0, g_ranges = 0;
+
+void BM_BattleFrame(benchmark::State& state) {
+  Stress& s = Battle();
+  eng::World& w = *s.world;
+  long long frames = 0;
+  // LH_BENCH_TRACE_ALLOCS=N prints the call stacks of the first N allocations measured.
+  const char* trace = std::getenv("LH_BENCH_TRACE_ALLOCS");
+  alloc_counter::Begin(trace && *trace ? std::atoll(trace) : 0);
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    MeasuredFrame(w);
+    ++frames;
+  }
+  const auto end = std::chrono::steady_clock::now();
+  const long long allocs = alloc_counter::End();
+  g_frameMs = std::chrono::duration<double, std::milli>(end - start).count() / static_cast<double>(frames);
+  g_allocsPerFrame = static_cast<double>(allocs) / static_cast<double>(frames);
+  state.counters["allocs/frame"] = g_allocsPerFrame;
+  g_enemies = w.FindObjectsOfType<lh::Controller_Enemy>().size();
+  g_ranges = w.FindObjectsOfType<lh::WeaponAttackRange>().size();
+  state.counters["enemies"] = static_cast<double>(g_enemies);
+  state.counters["heroes"] = s.heroes;
+  state.counters["ranges"] = static_cast<double>(g_ranges);
+}
+BENCHMARK(BM_BattleFrame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  eng::Log::SetLevel(eng::LogLevel::Warning);
+  eng::AudioService::SetHeadless(true);
+  eng::Resources::SetRoot(LH_ASSET_DIR);
+  lh::RegisterGamePrefabs();
+  lh::RegisterGameScenes();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::printf("frame cost: %.1f%% of 16.7 ms\n", g_frameMs / (1000.0 / 60.0) * 100.0);
+  if (g_allocsPerFrame == static_cast<double>(static_cast<long long>(g_allocsPerFrame)))
+    std::printf("allocations per frame: %lld\n", static_cast<long long>(g_allocsPerFrame));
+  else
+    std::printf("allocations per frame: %.2f\n", g_allocsPerFrame);
+  return 0;
+}
