@@ -198,3 +198,51 @@ TEST(Lifecycle, TimeScaleZeroStillTicksWithZeroDelta) {
 }
 
 }  // namespace
+
+namespace {
+
+// Activation steps that activate and deactivate other objects (a pool handing out a copy from
+// inside another copy's activation) each run in full, in order, at every level of nesting.
+struct Chain : eng::Component {
+  Chain(test::Journal& journal, std::string name) : j(&journal), label(std::move(name)) {}
+  test::Journal* j;
+  std::string label;
+  eng::GameObject* activate = nullptr;
+  eng::GameObject* deactivate = nullptr;
+  void OnEnable() override {
+    j->Add(label + ".OnEnable");
+    if (activate) activate->SetActive(true);
+    if (deactivate) deactivate->SetActive(false);
+  }
+  void OnDisable() override { j->Add(label + ".OnDisable"); }
+};
+
+TEST(Lifecycle, ActivationsNestedInActivationStepsEachRunFully) {
+  eng::World world;
+  test::Journal j;
+  auto make = [&](const char* name, eng::Transform* parent = nullptr) -> Chain& {
+    eng::GameObject& go = world.CreateGameObject(name, parent);
+    auto& c = go.AddComponent<Chain>(j, name);
+    go.SetActive(false);
+    return c;
+  };
+  Chain& a = make("a");
+  Chain& a1 = make("a1", &a.transform());
+  a1.gameObject().SetActive(true);  // active itself, inactive through its parent
+  Chain& b = make("b");
+  Chain& b1 = make("b1", &b.transform());
+  b1.gameObject().SetActive(true);
+  Chain& c = make("c");
+  c.gameObject().SetActive(true);
+  j.Clear();
+  a.activate = &b.gameObject();    // a's activation hands out b (and its child)
+  b.deactivate = &c.gameObject();  // whose activation puts c away
+  a.gameObject().SetActive(true);
+  EXPECT_EQ(j.Joined(), "a.OnEnable b.OnEnable c.OnDisable b1.OnEnable a1.OnEnable");
+  j.Clear();
+  a.gameObject().SetActive(false);
+  EXPECT_EQ(j.Joined(), "a.OnDisable a1.OnDisable");
+  EXPECT_TRUE(b1.gameObject().activeInHierarchy());
+}
+
+}  // namespace

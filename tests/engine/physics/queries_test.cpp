@@ -148,3 +148,39 @@ TEST_F(Queries, PointOverlapFindsEveryColliderUnderIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Queries within one frame see every change made since the last one: a move, a layer change, a
+// new size, a collider switched off, a parent moving its child, and equal-distance nearest hits
+// go to the earlier collider whichever order the tree reports them in.
+TEST_F(Queries, EachQuerySeesChangesMadeSinceTheLastOne) {
+  auto first = [&](Vec2 origin = {0.6f, 0}) {
+    auto h = Physics2D::Raycast(origin, {1, 0}, 10, kEnemies);
+    return h ? h->gameObject->name() : std::string();
+  };
+  EXPECT_EQ(first(), "e2");
+  Get("e2").transform().SetPosition({8, 0, 0});
+  EXPECT_EQ(first(), "e4");
+  Get("e4").SetLayer(5);
+  EXPECT_EQ(first(), "e6");
+  Get("e6").GetComponent<BoxCollider2D>()->SetSize({6, 1});  // now reaches back to x = 3
+  auto h = Physics2D::Raycast({0.6f, 0}, {1, 0}, 10, kEnemies);
+  ASSERT_TRUE(h);
+  EXPECT_NEAR(h->distance, 2.4f, 1e-4f);
+  Get("e6").GetComponent<BoxCollider2D>()->SetEnabled(false);
+  EXPECT_EQ(first(), "e2");  // at 8 now
+  GameObject& holder = world.CreateGameObject("holder");
+  GameObject& child = Add("child", {0, 5}, 1);
+  child.transform().SetParent(&holder.transform(), true);
+  holder.transform().SetPosition({0, -5, 0});  // the child comes down to (1.5, 0)
+  child.transform().SetLocalPosition({1.5f, 5, 0});
+  EXPECT_EQ(first(), "child");
+
+  // Two boxes with the same near edge: the one made first.
+  Add("twinA", {-3, 3}, 1);
+  Add("twinB", {-3, 3}, 1);
+  EXPECT_EQ(first({-6, 3}), "twinA");
+}
+
+}  // namespace
