@@ -6,7 +6,7 @@
 // whole program, SDL and Box2D included).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <cstdio>
 #include <memory>
@@ -23,6 +23,7 @@
 #include "game/battle/GenerateSunManager.h"
 #include "game/enemies/Controller_Enemy.h"
 #include "game/framework/ObjectPoolManager.h"
+#include "game/framework/System_Audio_SFX.h"
 #include "game/heroes/Controller_Hero.h"
 #include "game/heroes/WeaponAttackRange.h"
 #include "game/prefabs/EnemyPrefabs.h"
@@ -135,10 +136,18 @@ Stress& Battle() {
     const eng::Prefab* sun = eng::Prefabs::Load(lh::kSunPrefabPath);
     for (int i = 0; i < kSuns; ++i)
       lh::ObjectPoolManager::Release(sun, {-5 + 0.45f * static_cast<float>(i), 0.5f, 0});
+    if (std::getenv("LH_BENCH_MUTE"))
+      if (auto* sfx = w.FindObjectOfType<lh::System_Audio_SFX>()) sfx->SetEnabled(false), sfx->SetSfxList({});
     for (int i = 0, n = WarmUpFrames(); i < n; ++i) w.Step(kDt);  // every pool reaches its size
     return st;
   }();
   return s;
+}
+
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
 // One measured frame (a function of its own, so that a profiler can collect just these).
@@ -155,14 +164,16 @@ void BM_BattleFrame(benchmark::State& state) {
   // LH_BENCH_TRACE_ALLOCS=N prints the call stacks of the first N allocations measured.
   const char* trace = std::getenv("LH_BENCH_TRACE_ALLOCS");
   alloc_counter::Begin(trace && *trace ? std::atoll(trace) : 0);
-  const auto start = std::chrono::steady_clock::now();
+  // The frame's cost is the main thread's own time: the sound device mixes on a thread of its
+  // own, and other programs on the machine must not count.
+  const double start = ThreadCpuMs();
   for (auto _ : state) {
     MeasuredFrame(w);
     ++frames;
   }
-  const auto end = std::chrono::steady_clock::now();
+  const double end = ThreadCpuMs();
   const long long allocs = alloc_counter::End();
-  g_frameMs = std::chrono::duration<double, std::milli>(end - start).count() / static_cast<double>(frames);
+  g_frameMs = (end - start) / static_cast<double>(frames);
   g_allocsPerFrame = static_cast<double>(allocs) / static_cast<double>(frames);
   state.counters["allocs/frame"] = g_allocsPerFrame;
   g_enemies = w.FindObjectsOfType<lh::Controller_Enemy>().size();

@@ -111,7 +111,14 @@ Bone* Skeleton::FindBone(std::string_view name) {
 
 void Skeleton::UpdateWorldTransform() {
   for (Bone& b : bones_) {
-    Affine2 local = Affine2::FromPose(b.x, b.y, b.rotation, b.scaleX, b.scaleY);
+    if (b.rotation != b.cachedRotation_) {
+      const float r = b.rotation * kDeg2Rad;
+      b.cos_ = std::cos(r);
+      b.sin_ = std::sin(r);
+      b.cachedRotation_ = b.rotation;
+    }
+    // The same as Affine2::FromPose, with the bone's cached cosine and sine.
+    const Affine2 local{b.cos_ * b.scaleX, b.sin_ * b.scaleX, -b.sin_ * b.scaleY, b.cos_ * b.scaleY, b.x, b.y};
     b.world_ = b.parent_ ? b.parent_->world_ * local : local;
   }
 }

@@ -44,6 +44,8 @@ class Bone {
   const BoneData* data_ = nullptr;
   Bone* parent_ = nullptr;
   Affine2 world_;
+  // Cosine and sine of `cachedRotation_` (most bones keep their rotation from frame to frame).
+  float cachedRotation_ = 0, cos_ = 1, sin_ = 0;
 };
 
 class Slot {

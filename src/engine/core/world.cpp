@@ -149,6 +149,7 @@ void World::RunCreationAndActivation(const std::vector<GameObject*>& objs) {
       }
       if (c.enabled_ && !c.enableCalled_ && go->activeInHierarchy_) {
         c.enableCalled_ = true;
+        if (!c.started_) startsPending_ = true;
         c.OnEnable();
       }
       go = Resolve(id);
@@ -175,6 +176,7 @@ void World::OnComponentAttached(GameObject& go, Component& c) {
   c.Awake();
   if (Resolve(id) && go.activeInHierarchy_ && c.enabled_ && !c.enableCalled_) {
     c.enableCalled_ = true;
+    if (!c.started_) startsPending_ = true;
     c.OnEnable();
   }
 }
@@ -257,6 +259,7 @@ void World::SetComponentEnabled(Component& c, bool on) {
     }
     if (c.enabled_ && !c.enableCalled_ && go.activeInHierarchy_) {
       c.enableCalled_ = true;
+      if (!c.started_) startsPending_ = true;
       c.OnEnable();
     }
   } else {
@@ -377,6 +380,10 @@ std::vector<GameObject*> World::Roots() const {
 // ---- frame -----------------------------------------------------------------------------------
 
 void World::StartPass() {
+  // Only an activation can make a component due for its first tick; without one since the last
+  // pass there is nothing to look for. A first tick that activates others sets the flag again.
+  if (!startsPending_) return;
+  startsPending_ = false;
   for (auto& [order, list] : buckets_) {
     for (std::size_t i = 0; i < list.size(); ++i) {
       Component* c = list[i];

@@ -205,6 +205,7 @@ class World {
   int activeScene_ = -1;
   std::optional<int> pendingScene_;
   bool inFrame_ = false;
+  bool startsPending_ = false;  // a component not yet started was activated since the last start pass
 };
 
 // ---- template definitions ------------------------------------------------------------------

@@ -44,6 +44,11 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     bool trigger = false;  // trigger flag the contact filter sees
     bool inWorld = false;  // takes part in contacts and queries
     bool dirty = true;     // shape or offset changed since placed
+    bool moved = true;     // placed since the last step
+    int layerSlot = -1;    // position in its layer's member list while in the world
+    b2AABB aabb{};         // the box's bounds where it was last placed
+    float axes[4] = {};    // the object's world x and y axes the box was last shaped for
+    float angle = 0;       // and the body's angle then
   };
   struct ContactEvent {
     Collider2D* a;
@@ -117,26 +122,34 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     Transform& t = e.collider->transform();
     const Affine& m = t.LocalToWorld();
     e.version = t.version();
-    e.dirty = false;
+    e.moved = true;
     // The object's x and y axes in the world: rotation, scale and any flip of the 2D picture.
     float exx = m.c0.x, exy = m.c0.y, eyx = m.c1.x, eyy = m.c1.y;
-    float sx = std::sqrt(exx * exx + exy * exy);
-    float angle, sy;
-    if (sx > 1e-6f) {
-      angle = std::atan2(exy, exx);
-      sy = (exx * eyy - exy * eyx) / sx;  // negative when the picture is mirrored
-    } else {
-      sy = std::sqrt(eyx * eyx + eyy * eyy);
-      angle = sy > 1e-6f ? std::atan2(eyy, eyx) - kPi * 0.5f : 0.0f;
-    }
-    Vec2 size = e.collider->LocalSize();
-    Vec2 off = e.collider->offset();
-    float hx = std::max(std::fabs(size.x * sx) * 0.5f, kMinHalfExtent);
-    float hy = std::max(std::fabs(size.y * sy) * 0.5f, kMinHalfExtent);
     auto* shape = static_cast<b2PolygonShape*>(e.fixture->GetShape());
-    shape->SetAsBox(hx, hy, b2Vec2(off.x * sx, off.y * sy), 0.0f);
-    shape->m_radius = 0.0f;  // sensors only: exact boxes, no collision skin
-    e.body->SetTransform(b2Vec2(m.t.x, m.t.y), angle);
+    // Most moves only translate (walking enemies, flying bullets): box and angle stay.
+    if (e.dirty || exx != e.axes[0] || exy != e.axes[1] || eyx != e.axes[2] || eyy != e.axes[3]) {
+      e.dirty = false;
+      e.axes[0] = exx, e.axes[1] = exy, e.axes[2] = eyx, e.axes[3] = eyy;
+      float sx = std::sqrt(exx * exx + exy * exy);
+      float angle, sy;
+      if (sx > 1e-6f) {
+        angle = std::atan2(exy, exx);
+        sy = (exx * eyy - exy * eyx) / sx;  // negative when the picture is mirrored
+      } else {
+        sy = std::sqrt(eyx * eyx + eyy * eyy);
+        angle = sy > 1e-6f ? std::atan2(eyy, eyx) - kPi * 0.5f : 0.0f;
+      }
+      Vec2 size = e.collider->LocalSize();
+      Vec2 off = e.collider->offset();
+      float hx = std::max(std::fabs(size.x * sx) * 0.5f, kMinHalfExtent);
+      float hy = std::max(std::fabs(size.y * sy) * 0.5f, kMinHalfExtent);
+      shape->SetAsBox(hx, hy, b2Vec2(off.x * sx, off.y * sy), 0.0f);
+      shape->m_radius = 0.0f;  // sensors only: exact boxes, no collision skin
+      e.angle = angle;
+    }
+    e.body->SetTransform(b2Vec2(m.t.x, m.t.y), e.angle);
+    shape->ComputeAABB(&e.aabb, e.body->GetTransform(), 0);
+    if (e.layerSlot >= 0) layerBoxes[static_cast<std::size_t>(e.layer)][static_cast<std::size_t>(e.layerSlot)] = e.aabb;
   }
 
   void Sync(Entry& e) {
@@ -146,7 +159,12 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     int layer = ClampLayer(c.gameObject().layer());
     bool trigger = c.isTrigger();
     if (layer != e.layer || trigger != e.trigger) {
-      e.layer = layer;
+      if (layer != e.layer) {
+        const int index = c.entry_;
+        Leave(index);
+        e.layer = layer;
+        Join(index);
+      }
       e.trigger = trigger;
       Refilter(e);
     }
@@ -157,6 +175,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     e.fixture->Refilter();
     // Box2D looks for new pairs at the start of a step only after a body was placed.
     if (e.inWorld) e.body->SetTransform(e.body->GetPosition(), e.body->GetAngle());
+    e.moved = true;  // its pairs are judged again in the next step
   }
 
   void SyncAll() {
@@ -172,6 +191,109 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
   }
   unsigned long long syncedEpoch = 0;
   bool forceSync = true;
+
+  // ---- colliders by layer ----
+  // Queries of a few layers look at those layers' colliders only: Box2D's tree cannot skip other
+  // layers, and along a lawn row a hero's ray would cross every cell, hero and sun of the row.
+
+  void Join(int index) {
+    Entry& e = entries[static_cast<std::size_t>(index)];
+    std::vector<int>& members = layerMembers[static_cast<std::size_t>(e.layer)];
+    e.layerSlot = static_cast<int>(members.size());
+    members.push_back(index);
+    layerBoxes[static_cast<std::size_t>(e.layer)].push_back(e.aabb);
+  }
+  void Leave(int index) {
+    Entry& e = entries[static_cast<std::size_t>(index)];
+    if (e.layerSlot < 0) return;
+    std::vector<int>& members = layerMembers[static_cast<std::size_t>(e.layer)];
+    std::vector<b2AABB>& boxes = layerBoxes[static_cast<std::size_t>(e.layer)];
+    const int last = members.back();
+    members[static_cast<std::size_t>(e.layerSlot)] = last;
+    boxes[static_cast<std::size_t>(e.layerSlot)] = boxes.back();
+    entries[static_cast<std::size_t>(last)].layerSlot = e.layerSlot;
+    members.pop_back();
+    boxes.pop_back();
+    e.layerSlot = -1;
+  }
+  /// Calls fn(entry, bounds) for every collider in the world on a layer of `mask` whose bounds
+  /// pass `keep` (tested on the layer's packed bounds first, which is cheap).
+  template <class Keep, class F>
+  void ForEachInMask(int mask, Keep&& keep, F&& fn) {
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+      if (!InMask(mask, layer)) continue;
+      const std::vector<b2AABB>& boxes = layerBoxes[static_cast<std::size_t>(layer)];
+      const std::vector<int>& members = layerMembers[static_cast<std::size_t>(layer)];
+      for (std::size_t i = 0; i < boxes.size(); ++i)
+        if (keep(boxes[i])) fn(entries[static_cast<std::size_t>(members[i])], boxes[i]);
+    }
+  }
+  // Box tests with a little slack: they only rule out what the exact tests would reject anyway.
+  static constexpr float kSlack = 1e-4f;
+
+  /// How far along the ray (from `p`, unit `dir`) the box could first be met; a lower bound.
+  static float NearestReach(b2Vec2 p, Vec2 dir, const b2AABB& box) {
+    float reach = 0;
+    if (dir.x > 1e-12f) reach = std::max(reach, (box.lowerBound.x - p.x) / dir.x);
+    else if (dir.x < -1e-12f) reach = std::max(reach, (box.upperBound.x - p.x) / dir.x);
+    if (dir.y > 1e-12f) reach = std::max(reach, (box.lowerBound.y - p.y) / dir.y);
+    else if (dir.y < -1e-12f) reach = std::max(reach, (box.upperBound.y - p.y) / dir.y);
+    return reach;
+  }
+
+  /// The nearest collider of `mask` met by the ray: one holding the origin first (distance 0),
+  /// then the least distance; ties go to the collider made first.
+  std::optional<RaycastHit2D> NearestRay(Vec2 origin, Vec2 direction, float distance, int mask) {
+    if (!(distance >= 0) || direction.SqrLength() < 1e-12f) return std::nullopt;
+    const Vec2 dir = direction.Normalized();
+    const float len = std::min(distance, kMaxRayLength);
+    const b2Vec2 p1(origin.x, origin.y), p2(origin.x + dir.x * len, origin.y + dir.y * len);
+    // The segment's bounds; a box outside them is neither met nor holds the origin.
+    const float minX = std::min(p1.x, p2.x) - kSlack, maxX = std::max(p1.x, p2.x) + kSlack;
+    const float minY = std::min(p1.y, p2.y) - kSlack, maxY = std::max(p1.y, p2.y) + kSlack;
+    Collider2D* inside = nullptr;
+    RaycastHit2D best;
+    auto near = [&](const b2AABB& box) {
+      return !(box.upperBound.y < minY || box.lowerBound.y > maxY || box.upperBound.x < minX || box.lowerBound.x > maxX);
+    };
+    ForEachInMask(mask, near, [&](Entry& e, const b2AABB& box) {
+      Collider2D* c = e.collider;
+      const bool holds = p1.x >= box.lowerBound.x - kSlack && p1.x <= box.upperBound.x + kSlack &&
+                         p1.y >= box.lowerBound.y - kSlack && p1.y <= box.upperBound.y + kSlack;
+      if (holds && e.fixture->TestPoint(p1)) {
+        if (!inside || c->creationOrder() < inside->creationOrder()) inside = c;
+        return;
+      }
+      if (inside || len <= 0) return;
+      if (best.collider && NearestReach(p1, dir, box) > best.distance + kSlack) return;  // wholly beyond the best
+      b2RayCastInput in;
+      in.p1 = p1;
+      in.p2 = p2;
+      in.maxFraction = 1;
+      b2RayCastOutput out;
+      if (!e.fixture->RayCast(&out, in, 0)) return;
+      const float d = out.fraction * len;
+      if (best.collider && (d > best.distance || (d == best.distance && c->creationOrder() > best.collider->creationOrder())))
+        return;
+      const b2Vec2 point = (1.0f - out.fraction) * p1 + out.fraction * p2;  // as Box2D reports it
+      best.collider = c;
+      best.point = {point.x, point.y};
+      best.normal = {out.normal.x, out.normal.y};
+      best.distance = d;
+    });
+    if (inside) {
+      RaycastHit2D h;
+      h.collider = inside;
+      h.point = origin;
+      h.normal = -dir;
+      h.distance = 0;
+      best = h;
+    }
+    if (!best.collider) return std::nullopt;
+    best.gameObject = &best.collider->gameObject();
+    best.transform = &best.collider->transform();
+    return best;
+  }
 
   Entry* EntryOf(const Collider2D& c) {
     return c.entry_ >= 0 && c.entry_ < static_cast<int>(entries.size()) ? &entries[c.entry_] : nullptr;
@@ -201,22 +323,18 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     }
   }
 
-  /// `closest`: only the nearest hit is wanted, so a collider holding the origin ends the search
-  /// and the ray is cut at every hit (Box2D then skips what lies beyond).
-  void CollectRay(Vec2 origin, Vec2 direction, float distance, int mask, bool closest = false) {
+  void CollectRay(Vec2 origin, Vec2 direction, float distance, int mask) {
     hits.clear();
     if (!(distance >= 0) || direction.SqrLength() < 1e-12f) return;
     Vec2 dir = direction.Normalized();
     b2Vec2 p1(origin.x, origin.y);
     AddInsideHits(p1, dir, mask);
-    if (closest && !hits.empty()) return;
     float len = std::min(distance, kMaxRayLength);
     if (len <= 0) return;
     rayCb.impl = this;
     rayCb.mask = mask;
     rayCb.length = len;
     rayCb.origin = origin;
-    rayCb.closest = closest;
     rayCb.insideCount = hits.size();
     world.RayCast(&rayCb, p1, b2Vec2(origin.x + dir.x * len, origin.y + dir.y * len));
   }
@@ -231,7 +349,6 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     int mask = 0;
     float length = 0;
     Vec2 origin{};
-    bool closest = false;
     std::size_t insideCount = 0;
     float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
       if (!impl->Accept(f, mask)) return -1;
@@ -246,7 +363,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
       h.normal = {normal.x, normal.y};
       h.distance = fraction * length;
       impl->hits.push_back(h);
-      return closest ? fraction : 1;  // a hit at the same distance is still reported
+      return 1;
     }
   };
 
@@ -261,32 +378,23 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     }
   };
 
-  struct BoxCb final : b2QueryCallback {
-    Impl* impl = nullptr;
-    const b2PolygonShape* box = nullptr;
-    b2Transform xf;
-    int mask = 0;
-    std::vector<Collider2D*>* out = nullptr;
-    bool ReportFixture(b2Fixture* f) override {
-      if (impl->Accept(f, mask) && b2TestOverlap(box, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform()))
-        out->push_back(ColliderOf(f));
-      return true;
-    }
-  };
+
 
   void CollectBox(Vec2 center, Vec2 size, float angleDegrees, int mask, std::vector<Collider2D*>& out) {
     out.clear();
     b2PolygonShape box;
     box.SetAsBox(std::max(std::fabs(size.x) * 0.5f, kMinHalfExtent), std::max(std::fabs(size.y) * 0.5f, kMinHalfExtent));
     box.m_radius = 0.0f;
-    boxCb.impl = this;
-    boxCb.box = &box;
-    boxCb.xf.Set(b2Vec2(center.x, center.y), angleDegrees * kDeg2Rad);
-    boxCb.mask = mask;
-    boxCb.out = &out;
+    b2Transform xf;
+    xf.Set(b2Vec2(center.x, center.y), angleDegrees * kDeg2Rad);
     b2AABB aabb;
-    box.ComputeAABB(&aabb, boxCb.xf, 0);
-    world.QueryAABB(&boxCb, aabb);
+    box.ComputeAABB(&aabb, xf, 0);
+    aabb.lowerBound -= b2Vec2(kSlack, kSlack);
+    aabb.upperBound += b2Vec2(kSlack, kSlack);
+    auto near = [&](const b2AABB& box) { return b2TestOverlap(aabb, box); };
+    ForEachInMask(mask, near, [&](Entry& e, const b2AABB&) {
+      if (b2TestOverlap(&box, 0, e.fixture->GetShape(), 0, xf, e.body->GetTransform())) out.push_back(e.collider);
+    });
     std::sort(out.begin(), out.end(), ByCreation);
   }
 
@@ -312,12 +420,13 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
   bool quiet = false;
   std::array<std::uint32_t, kLayerCount> matrix{};
   std::array<std::string, kLayerCount> names;
+  std::array<std::vector<int>, kLayerCount> layerMembers;
+  std::array<std::vector<b2AABB>, kLayerCount> layerBoxes;  // their bounds, packed for scans
   // Reused by the queries so that steady frames do not allocate.
   std::vector<RaycastHit2D> hits;
   std::vector<Collider2D*> found;
   RayCb rayCb;
   PointCb pointCb;
-  BoxCb boxCb;
 };
 
 PhysicsWorld::PhysicsWorld(World& world) : impl_(std::make_unique<Impl>(world)) {}
@@ -373,12 +482,14 @@ void PhysicsWorld::Attach(Collider2D& c) {
   im.Place(e);
   e.body->SetEnabled(true);
   e.inWorld = true;
+  im.Join(c.entry_);
 }
 
 void PhysicsWorld::Detach(Collider2D& c) {
   Impl& im = *impl_;
   Impl::Entry* e = im.EntryOf(c);
   if (!e || !e->inWorld) return;
+  im.Leave(c.entry_);
   e->inWorld = false;
   e->body->SetEnabled(false);  // Box2D reports the end of every touching contact in here
   im.Deliver();
@@ -479,8 +590,18 @@ void PhysicsWorld::SyncTransforms() { impl_->SyncAll(); }
 void PhysicsWorld::OnPhysicsPhase() {
   Impl& im = *impl_;
   im.SyncAll();
+  // Only bodies placed since the last step take part in it: a pair of bodies that both stood
+  // still cannot have begun or ended touching, and Box2D then skips them (their contacts stay as
+  // they were). Bodies are moved by their transforms, never by the solver.
+  for (Impl::Entry& e : im.entries) {
+    if (!e.inWorld) continue;
+    e.body->SetAwake(e.moved);
+    e.moved = false;
+  }
   im.stepping = true;
-  im.world.Step(im.owner.deltaTime(), 1, 1);
+  // A step of no time: Box2D finds and judges the contacts and skips its solver, which has
+  // nothing to do for bodies that only ever move by their transforms.
+  im.world.Step(0.0f, 1, 1);
   im.stepping = false;
   im.Deliver();
 }
@@ -489,10 +610,7 @@ void PhysicsWorld::OnPhysicsPhase() {
 
 std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask) {
   impl_->SyncForQuery();
-  impl_->CollectRay(origin, direction, distance, layerMask, true);
-  auto& hits = impl_->hits;
-  if (hits.empty()) return std::nullopt;
-  return *std::min_element(hits.begin(), hits.end(), ByDistance);
+  return impl_->NearestRay(origin, direction, distance, layerMask);
 }
 
 int PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask,
