@@ -311,3 +311,42 @@ TEST(ColliderPlacement, PooledObjectIsFoundWhereItWasPutAfterActivation) {
 }
 
 }  // namespace
+
+namespace {
+
+// Bodies that stand still sit out the steps; every way a contact can begin or end still shows:
+// something moving into or out of a collider at rest, a collider appearing over one at rest, a
+// resting collider changing layer or size, and two resting colliders never re-reported.
+TEST_F(Contacts, CollidersAtRestStillBeginAndEndEveryContact) {
+  world.Service<eng::PhysicsWorld>().SetLayerCollision(1, 2, false);
+  GameObject& hero = Box("hero", {0, 0});
+  GameObject& wall = Box("wall", {0.5f, 0});
+  Step();
+  EXPECT_EQ(Take(), "hero+wall wall+hero");
+  for (int i = 0; i < 120; ++i) Step();  // both at rest
+  EXPECT_EQ(Take(), "");
+
+  GameObject& enemy = Box("enemy", {5, 0});
+  for (int i = 0; i < 60; ++i) Step();
+  enemy.transform().SetPosition({1.2f, 0, 0});  // walks into the resting wall only
+  Step();
+  EXPECT_EQ(Take(), "enemy+wall wall+enemy");
+  for (int i = 0; i < 30; ++i) Step();
+  EXPECT_EQ(Take(), "");
+  Box("late", {-0.2f, 0});  // appears over the resting hero and wall
+  Step();
+  EXPECT_EQ(Take(), "hero+late late+hero late+wall wall+late");
+
+  wall.SetLayer(1);
+  hero.SetLayer(2);  // the pair's layers no longer collide
+  Step();
+  EXPECT_EQ(Take(), "hero-wall wall-hero");
+  wall.GetComponent<BoxCollider2D>()->SetSize({0.1f, 0.1f});  // shrinks away from the enemy and "late"
+  Step();
+  EXPECT_EQ(Take(), "enemy-wall late-wall wall-enemy wall-late");
+  enemy.transform().SetPosition({5, 0, 0});
+  Step();
+  EXPECT_EQ(Take(), "");
+}
+
+}  // namespace
