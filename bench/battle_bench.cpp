@@ -3,7 +3,11 @@
 // fall, with their attack ranges, bursts, effects and health bars, and 20 suns; stepped headless
 // at a fixed 1/60 s with nothing drawn. Prints the mean frame cost against the 16.7 ms budget and
 // the heap allocations of a steady-state frame (malloc, calloc, realloc and operator new of the
-// whole program, SDL and Box2D included).
+// whole program, SDL and Box2D included). The frame cost is the main thread's own time; the
+// benchmark's wall time also shows what the sound device's thread takes from it.
+//   make bench    (or build the "bench" preset and run build/bench/bench/battle_bench)
+// Options by environment: LH_BENCH_WARMUP_FRAMES (default 5400), LH_BENCH_TRACE_ALLOCS=N (call
+// stacks of the first N allocations measured), LH_BENCH_MUTE=1 (no sounds).
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -136,8 +140,12 @@ Stress& Battle() {
     const eng::Prefab* sun = eng::Prefabs::Load(lh::kSunPrefabPath);
     for (int i = 0; i < kSuns; ++i)
       lh::ObjectPoolManager::Release(sun, {-5 + 0.45f * static_cast<float>(i), 0.5f, 0});
+    // LH_BENCH_MUTE=1: no sound is played at all (to see what the sounds cost).
     if (std::getenv("LH_BENCH_MUTE"))
-      if (auto* sfx = w.FindObjectOfType<lh::System_Audio_SFX>()) sfx->SetEnabled(false), sfx->SetSfxList({});
+      if (auto* sfx = w.FindObjectOfType<lh::System_Audio_SFX>()) {
+        eng::Log::SetLevel(eng::LogLevel::Error);  // every effect now warns that it has no clip
+        sfx->SetSfxList({});
+      }
     for (int i = 0, n = WarmUpFrames(); i < n; ++i) w.Step(kDt);  // every pool reaches its size
     return st;
   }();
