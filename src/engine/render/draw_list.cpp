@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include "engine/render/draw_list.h"
 
 #include "engine/render/camera.h"
@@ -63,13 +65,34 @@ void DrawList::AddQuad(const Texture* texture, Rect src, Rect local, const Affin
   Command& cmd = TrianglesFor(texture);
   int base = static_cast<int>(vertices_.size() - cmd.firstVertex);
   // Lower-left, lower-right, upper-right, upper-left; the picture's top row is v0.
-  vertices_.push_back(Out(toView.Apply({x0 * sx, y0 * sy}), {u0, v1}, color));
-  vertices_.push_back(Out(toView.Apply({x1 * sx, y0 * sy}), {u1, v1}, color));
-  vertices_.push_back(Out(toView.Apply({x1 * sx, y1 * sy}), {u1, v0}, color));
-  vertices_.push_back(Out(toView.Apply({x0 * sx, y1 * sy}), {u0, v0}, color));
-  for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
-  cmd.vertexCount += 4;
-  cmd.indexCount += 6;
+  const OutputVertex ll = Out(toView.Apply({x0 * sx, y0 * sy}), {u0, v1}, color);
+  const OutputVertex lr = Out(toView.Apply({x1 * sx, y0 * sy}), {u1, v1}, color);
+  const OutputVertex ul = Out(toView.Apply({x0 * sx, y1 * sy}), {u0, v0}, color);
+  // SDL's software renderer smears triangles that span hundreds of pixels, so big pictures
+  // (backgrounds) go out as a grid of pieces no larger than kMaxPiece output pixels.
+  constexpr float kMaxPiece = 256.0f;
+  const Vec2 ex{lr.x - ll.x, lr.y - ll.y}, ey{ul.x - ll.x, ul.y - ll.y};
+  const int nx = std::clamp(static_cast<int>(std::ceil(ex.Length() / kMaxPiece)), 1, 16);
+  const int ny = std::clamp(static_cast<int>(std::ceil(ey.Length() / kMaxPiece)), 1, 16);
+  for (int j = 0; j <= ny; ++j) {
+    float ty = static_cast<float>(j) / static_cast<float>(ny);
+    for (int i = 0; i <= nx; ++i) {
+      float tx = static_cast<float>(i) / static_cast<float>(nx);
+      OutputVertex v = ll;
+      v.x = ll.x + ex.x * tx + ey.x * ty;
+      v.y = ll.y + ex.y * tx + ey.y * ty;
+      v.u = Lerp(u0, u1, tx);
+      v.v = Lerp(v1, v0, ty);
+      vertices_.push_back(v);
+    }
+  }
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) {
+      int a = base + j * (nx + 1) + i, b = a + 1, c = a + nx + 2, d = a + nx + 1;
+      for (int k : {a, b, c, a, c, d}) indices_.push_back(k);
+    }
+  cmd.vertexCount += static_cast<std::uint32_t>((nx + 1) * (ny + 1));
+  cmd.indexCount += static_cast<std::uint32_t>(6 * nx * ny);
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Affine2D& toView, Color color, bool flipX, bool flipY) {

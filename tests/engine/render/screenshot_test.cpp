@@ -167,3 +167,36 @@ TEST(ProgramScreenshot, WithoutADisplayTheWindowModeNamesTheHeadlessOption) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OffscreenLarge, AFullScreenPictureLandsWholeAtFullSize) {
+  // The software renderer smears single triangles this large; the picture must still come out
+  // whole: four coloured quarters, each where it belongs.
+  eng::World world;
+  eng::Camera& cam = test::AddMainCamera(world);
+  auto& render = world.Service<eng::RenderService>();
+  ASSERT_TRUE(render.CreateOffscreen(1920, 1080));
+  eng::PixelImage quarters(1778, 1000);
+  for (int y = 0; y < quarters.height; ++y)
+    for (int x = 0; x < quarters.width; ++x)
+      quarters.Set(x, y, x < quarters.width / 2 ? (y < quarters.height / 2 ? kRed : kBlue)
+                                                 : (y < quarters.height / 2 ? kGreen : eng::Color32{240, 240, 40, 255}));
+  auto& bg = test::AddSprite(world, "background", "Default", 0, {0, 0, 0});
+  bg.SetSprite(eng::Sprite::FromTexture(eng::Texture::FromImage(quarters, "quarters")));
+  world.Step(1 / 60.f);
+  eng::PixelImage img = render.ReadPixels();
+  auto at = [&](float wx, float wy) {
+    eng::Vec2 o = render.letterbox().ScreenToOutput(cam.WorldToScreenPoint({wx, wy, 0}).xy());
+    return img.At(static_cast<int>(o.x), static_cast<int>(o.y));
+  };
+  for (float dx : {0.5f, 4.0f, 8.5f})
+    for (float dy : {0.5f, 2.5f, 4.8f}) {
+      EXPECT_EQ(at(-dx, dy), kRed) << dx << "," << dy;
+      EXPECT_EQ(at(-dx, -dy), kBlue) << dx << "," << dy;
+      EXPECT_EQ(at(dx, dy), kGreen) << dx << "," << dy;
+      EXPECT_EQ(at(dx, -dy), (eng::Color32{240, 240, 40, 255})) << dx << "," << dy;
+    }
+}
+
+}  // namespace
