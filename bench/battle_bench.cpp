@@ -3,13 +3,14 @@
 // fall, with their attack ranges, bursts, effects and health bars, and 20 suns; stepped headless
 // at a fixed 1/60 s with nothing drawn. Prints the mean frame cost against the 16.7 ms budget and
 // the heap allocations of a steady-state frame (malloc, calloc, realloc and operator new of the
-// whole program, SDL and Box2D included). The frame cost is the main thread's own time; the
-// benchmark's wall time also shows what the sound device's thread takes from it.
+// whole program, SDL and Box2D included). The frame cost is the main thread's own time (the
+// "Time" column is the step's wall time); the sounds are kept to the real pace (SoundClock).
 //   make bench    (or build the "bench" preset and run build/bench/bench/battle_bench)
 // Options by environment: LH_BENCH_WARMUP_FRAMES (default 5400), LH_BENCH_TRACE_ALLOCS=N (call
 // stacks of the first N allocations measured), LH_BENCH_MUTE=1 (no sounds).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <ctime>
 #include <cstdlib>
 #include <cstdio>
@@ -19,6 +20,7 @@
 
 #include "alloc_counter.h"
 #include "engine/audio/audio_service.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/resources.h"
 #include "game/battle/BattleLayout.h"
@@ -103,9 +105,32 @@ class StressDriver : public eng::Component {
   }
 };
 
+// One measured frame (a function of its own, so that a profiler can collect just these).
+[[gnu::noinline]] void MeasuredFrame(eng::World& w) { w.Step(kDt); }
+
+// The frames run faster than real time, but the sound device plays in real time: left alone, the
+// effects of a whole minute of battle would all sound at once. So after every 60 frames (one
+// second of battle) the effects still sounding are cut, as they would have ended by then; the
+// device then mixes about as many sounds as in the game. This is not part of a measured frame.
+struct SoundClock {
+  std::vector<eng::AudioSource*> outputs;  // the effect lists' outputs (not the music)
+  int frames = 0;
+  void AfterFrame() {
+    if (++frames % 60) return;
+    const bool counting = alloc_counter::g_on;
+    alloc_counter::g_on = false;
+    for (eng::AudioSource* out : outputs) {
+      out->SetEnabled(false);  // stops its sounds
+      out->SetEnabled(true);
+    }
+    alloc_counter::g_on = counting;
+  }
+};
+
 struct Stress {
   std::unique_ptr<eng::World> world;
   int heroes = 0;
+  SoundClock sound;
 };
 
 Stress& Battle() {
@@ -146,7 +171,13 @@ Stress& Battle() {
         eng::Log::SetLevel(eng::LogLevel::Error);  // every effect now warns that it has no clip
         sfx->SetSfxList({});
       }
-    for (int i = 0, n = WarmUpFrames(); i < n; ++i) w.Step(kDt);  // every pool reaches its size
+    if (auto* sfx = w.FindObjectOfType<lh::System_Audio_SFX>())
+      for (const lh::AudioDataList& list : sfx->SfxList())
+        if (eng::AudioSource* out = list.audio.Get()) st.sound.outputs.push_back(out);
+    for (int i = 0, n = WarmUpFrames(); i < n; ++i) {  // every pool reaches its size
+      w.Step(kDt);
+      st.sound.AfterFrame();
+    }
     return st;
   }();
   return s;
@@ -157,9 +188,6 @@ double ThreadCpuMs() {
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
-
-// One measured frame (a function of its own, so that a profiler can collect just these).
-[[gnu::noinline]] void MeasuredFrame(eng::World& w) { w.Step(kDt); }
 
 double g_frameMs = 0;
 double g_allocsPerFrame = 0;
@@ -174,14 +202,20 @@ void BM_BattleFrame(benchmark::State& state) {
   alloc_counter::Begin(trace && *trace ? std::atoll(trace) : 0);
   // The frame's cost is the main thread's own time: the sound device mixes on a thread of its
   // own, and other programs on the machine must not count.
+  double soundMs = 0;  // spent cutting sounds, not part of the frames
   const double start = ThreadCpuMs();
   for (auto _ : state) {
+    const auto begin = std::chrono::steady_clock::now();
     MeasuredFrame(w);
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
     ++frames;
+    const double cpu = ThreadCpuMs();
+    s.sound.AfterFrame();
+    soundMs += ThreadCpuMs() - cpu;
   }
   const double end = ThreadCpuMs();
   const long long allocs = alloc_counter::End();
-  g_frameMs = (end - start) / static_cast<double>(frames);
+  g_frameMs = (end - start - soundMs) / static_cast<double>(frames);
   g_allocsPerFrame = static_cast<double>(allocs) / static_cast<double>(frames);
   state.counters["allocs/frame"] = g_allocsPerFrame;
   g_enemies = w.FindObjectsOfType<lh::Controller_Enemy>().size();
@@ -190,7 +224,7 @@ void BM_BattleFrame(benchmark::State& state) {
   state.counters["heroes"] = s.heroes;
   state.counters["ranges"] = static_cast<double>(g_ranges);
 }
-BENCHMARK(BM_BattleFrame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrame)->Iterations(kMeasuredFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -207,6 +241,6 @@ int main(int argc, char** argv) {
   if (g_allocsPerFrame == static_cast<double>(static_cast<long long>(g_allocsPerFrame)))
     std::printf("allocations per frame: %lld\n", static_cast<long long>(g_allocsPerFrame));
   else
-    std::printf("allocations per frame: %.2f\n", g_allocsPerFrame);
+    std::printf("allocations per frame: %.4f\n", g_allocsPerFrame);
   return 0;
 }
