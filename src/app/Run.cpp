@@ -169,6 +169,7 @@ int Run(const Options& o, const char* argv0) {
     eng::World world;
     auto& render = world.Service<eng::RenderService>();
     world.Service<eng::InputService>();  // hooks the window's events before the first frame
+    world.Service<eng::AudioService>().SetRecording(false);  // the record of plays is for tests
     if (!o.tablesDir.empty()) lh::GameData::SetFolder(o.tablesDir);
     if (window) {
       render.AttachWindow(*window);
