@@ -67,7 +67,7 @@ eng::SpriteRenderer& AddSprite(eng::GameObject& go, const char* path, const char
 
 /// The lawn picture, the 45 cells with their tiles, one spawn point per row and the game-over line.
 std::vector<eng::Transform*> BuildLawn(eng::World& world) {
-  TiledSprite(world, "Background", "Sprites/Battle/Background", {0, 0, 0}, "Default", -100, 4, 4);
+  BackdropSprite(world, "Background", "Sprites/Battle/Background", {0, 0, 0}, "Default", -100);
 
   eng::GameObject& lawn = world.CreateGameObject("Lawn");
   for (int r = 0; r < layout::kRows; ++r) {

@@ -28,14 +28,11 @@ eng::GameObject& UiObject(eng::World& world, const std::string& name, eng::Trans
                           eng::Vec2 pivot, eng::Vec2 position, eng::Vec2 size);
 /// An image of `sprite` (raycast target as told).
 eng::Image& AddImage(eng::GameObject& go, const std::string& sprite, bool raycastTarget);
-/// A large picture drawn as a grid of `cols` x `rows` pieces of the same texture: SDL's software
-/// renderer (headless runs, screenshots) mis-draws textured triangles that cover most of the screen.
-/// World version: the picture centred at `centre`, 100 pixels per unit.
-void TiledSprite(eng::World& world, const std::string& name, const std::string& path, eng::Vec3 centre,
-                 const char* sortingLayer, int sortingOrder, int cols, int rows);
-/// UI version: the picture stretched over `parent`'s whole rectangle (not a raycast target).
-void TiledImage(eng::World& world, const std::string& name, const std::string& path, eng::Transform& parent, int cols,
-                int rows);
+/// A world picture centred at `centre` (100 pixels per unit), such as the battle's background.
+void BackdropSprite(eng::World& world, const std::string& name, const std::string& path, eng::Vec3 centre,
+                    const char* sortingLayer, int sortingOrder);
+/// A picture stretched over `parent`'s whole rectangle (not a raycast target).
+void BackdropImage(eng::World& world, const std::string& name, const std::string& path, eng::Transform& parent);
 /// A centred label filling `go`'s rectangle.
 eng::Text& AddLabel(eng::GameObject& go, const std::string& text, int fontSize, eng::Color color);
 

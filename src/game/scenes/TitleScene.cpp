@@ -22,7 +22,7 @@ void BuildTitleScene(eng::World& world) {
   eng::GameObject& canvas = ButtonCanvas(world, uiCamera);
   eng::Transform& root = canvas.transform();
 
-  TiledImage(world, "TitleBackground", "Sprites/UI/TitleBackground", root, 4, 4);
+  BackdropImage(world, "TitleBackground", "Sprites/UI/TitleBackground", root);
 
   eng::GameObject& logo = UiObject(world, "Logo", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 220}, {900, 300});
   AddImage(logo, "Sprites/UI/Logo", false);
