@@ -441,12 +441,9 @@ void World::RequestSceneLoad(int buildIndex) {
     Log::Error("Scene with build index " + std::to_string(buildIndex) + " is not registered");
     return;
   }
+  // Always at the end of a frame (the next one, outside a frame), never inside the caller: the
+  // caller is usually a component of the scene about to go.
   pendingScene_ = buildIndex;
-  if (!inFrame_) {
-    pendingScene_.reset();
-    DoSceneLoad(buildIndex);
-    FlushDestroyed();
-  }
 }
 
 void World::LoadSceneNow(int buildIndex) {

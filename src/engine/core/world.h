@@ -103,6 +103,7 @@ class World {
   bool quitRequested() const { return quit_; }
 
   // ---- scenes -----------------------------------------------------------------------------
+  /// Loads the scene at the end of the current frame (the next one, outside a frame).
   void RequestSceneLoad(int buildIndex);
   int activeSceneIndex() const { return activeScene_; }
   /// Builds scene `buildIndex` now (used by the program's start-up and by tests).

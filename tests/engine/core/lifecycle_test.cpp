@@ -218,8 +218,8 @@ struct Chain : eng::Component {
 };
 
 TEST(Lifecycle, ActivationsNestedInActivationStepsEachRunFully) {
+  test::Journal j;  // outlives the world, which journals its own teardown
   eng::World world;
-  test::Journal j;
   auto make = [&](const char* name, eng::Transform* parent = nullptr) -> Chain& {
     eng::GameObject& go = world.CreateGameObject(name, parent);
     auto& c = go.AddComponent<Chain>(j, name);

@@ -59,8 +59,8 @@ class Contacts : public ::testing::Test {
   std::string Take() { return TakeLines(log); }
   void Step() { world.Step(kDt); }
 
+  std::vector<std::string> log;  // outlives the world, whose teardown still reports contact ends
   eng::World world;
-  std::vector<std::string> log;
 };
 
 TEST_F(Contacts, OverlapBeginsAndSeparationEndsOnceEach) {
@@ -120,8 +120,8 @@ TEST_F(Contacts, LeavingEndsEveryContactAtOnce) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    std::vector<std::string> lines;  // outlives the world, whose teardown reports contact ends
     eng::World w;
-    std::vector<std::string> lines;
     auto make = [&](const char* name, float x) -> GameObject& {
       GameObject& go = w.CreateGameObject(name);
       go.transform().SetPosition({x, 0, 0});
