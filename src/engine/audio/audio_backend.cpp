@@ -132,13 +132,13 @@ const AudioClip* AudioClip::Load(std::string_view path) {
   impl->path = std::string(path);
   // ReadText logs a missing or unsafe path itself, naming it.
   if (auto bytes = Resources::ReadText(path)) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    if (rw && SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
-      int frame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-      impl->length = frame > 0 && spec.freq > 0 ? static_cast<float>(length / frame) / spec.freq : 0.0f;
+    if (rw && SDL_LoadWAV_RW(rw, 1, &wav, &buffer, &length)) {
+      int frame = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
+      impl->length = frame > 0 && wav.freq > 0 ? static_cast<float>(length / frame) / wav.freq : 0.0f;
       SDL_FreeWAV(buffer);
       impl->valid = true;
       impl->bytes = std::move(*bytes);
