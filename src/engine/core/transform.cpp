@@ -40,9 +40,7 @@ const Affine& Transform::LocalToWorld() const {
 }
 
 void Transform::MarkDirty() {
-  if (!dirty_) {
-    dirty_ = true;
-  }
+  dirty_ = true;
   ++version_;
   ++changeEpoch_;
   for (Transform* c : children_) c->MarkDirty();

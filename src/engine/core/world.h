@@ -153,7 +153,6 @@ class World {
   void Detach(Transform& t);
   void CompactBuckets();
   void DoSceneLoad(int buildIndex);
-  std::type_index Key(const std::type_info& t) const { return std::type_index(t); }
 
   std::uint32_t serial_;
   World* previous_;
@@ -167,7 +166,6 @@ class World {
   std::vector<GameObject*> batch_;
   std::vector<ObjectId> destroyQueue_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
-  std::vector<GameObject*> scratch_;
   /// Buffers lent to (de)activations, one per nesting level (an activation step may activate or
   /// deactivate other objects), so that handing out pooled objects allocates nothing.
   template <class T>

@@ -5,6 +5,7 @@
 #include "game/battle/GameManager.h"
 #include "game/cards/SelectHero.h"
 #include "game/cards/UI_CardInformation.h"
+#include "game/data/CardNames.h"
 #include "game/framework/System_Audio_SFX.h"
 #include "game/heroes/Controller_Hero.h"
 #include "game/heroes/HeroAttackRaycastDetection.h"
@@ -17,15 +18,8 @@ void HeroSwitchWeapon::Awake() {
 }
 
 void HeroSwitchWeapon::Start() {
-  // Every weapon card; there is none for the fist.
-  weaponCardMapping = {
-      {"WeaponCard_太刀", WeaponType::weapon_Melee_太刀},
-      {"WeaponCard_长剑", WeaponType::weapon_Melee_长剑},
-      {"WeaponCard_阔刀", WeaponType::weapon_Melee_阔刀},
-      {"WeaponCard_火铳", WeaponType::weapon_LongRange_火铳},
-      {"WeaponCard_豌豆五眼铳", WeaponType::weapon_LongRange_豌豆五眼铳},
-      {"WeaponCard_玉米炮", WeaponType::weapon_LongRange_玉米炮},
-  };
+  weaponCardMapping.clear();
+  for (const WeaponCardName& card : kWeaponCards) weaponCardMapping.emplace(card.name, card.weapon);
 }
 
 void HeroSwitchWeapon::Update() {

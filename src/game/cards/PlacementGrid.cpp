@@ -1,7 +1,5 @@
 #include "game/cards/PlacementGrid.h"
 
-#include <array>
-
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/prefab.h"
@@ -12,14 +10,12 @@
 #include "game/cards/RemoveHero.h"
 #include "game/cards/SelectHero.h"
 #include "game/cards/UI_CardInformation.h"
+#include "game/data/CardNames.h"
 #include "game/framework/System_Audio_SFX.h"
 #include "game/heroes/Controller_Hero.h"
 
 namespace lh {
 namespace {
-
-constexpr std::array<std::string_view, 5> kHeroCards = {"HeroCard_白泽", "HeroCard_天海", "HeroCard_胡桃",
-                                                        "HeroCard_季沧海", "HeroCard_宁红夜"};
 
 void PlaySfx(std::string_view list, std::string_view clip) {
   if (System_Audio_SFX* sfx = System_Audio_SFX::Instance()) sfx->PlaySFX(list, clip);
@@ -37,11 +33,7 @@ bool ShovelActive(GameManager* gm) {
 
 }  // namespace
 
-bool PlacementGrid::IsHeroCardName(std::string_view name) {
-  for (std::string_view card : kHeroCards)
-    if (card == name) return true;
-  return false;
-}
+bool PlacementGrid::IsHeroCardName(std::string_view name) { return lh::IsHeroCardName(name); }
 
 void PlacementGrid::ClearSprite() {
   if (eng::SpriteRenderer* r = spriteRenderer.Get()) r->SetSprite(nullptr);

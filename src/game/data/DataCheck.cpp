@@ -1,12 +1,12 @@
 #include "game/data/DataCheck.h"
 
-#include <array>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 
 #include "game/data/Card/SOData_CaedData.h"
+#include "game/data/CardNames.h"
 #include "game/data/Enemy/SOData_EnemyData.h"
 #include "game/data/GameLevel/SOData_GameLevelData.h"
 #include "game/data/Hero/SOData_HeroData.h"
@@ -14,21 +14,6 @@
 
 namespace lh {
 namespace {
-
-constexpr std::array<std::string_view, 5> kHeroNames = {"HeroCard_天海", "HeroCard_季沧海", "HeroCard_宁红夜",
-                                                        "HeroCard_白泽", "HeroCard_胡桃"};
-struct WeaponCard {
-  std::string_view name;
-  WeaponType type;
-};
-constexpr std::array<WeaponCard, 6> kWeaponCards = {{
-    {"WeaponCard_太刀", WeaponType::weapon_Melee_太刀},
-    {"WeaponCard_长剑", WeaponType::weapon_Melee_长剑},
-    {"WeaponCard_阔刀", WeaponType::weapon_Melee_阔刀},
-    {"WeaponCard_火铳", WeaponType::weapon_LongRange_火铳},
-    {"WeaponCard_豌豆五眼铳", WeaponType::weapon_LongRange_豌豆五眼铳},
-    {"WeaponCard_玉米炮", WeaponType::weapon_LongRange_玉米炮},
-}};
 
 std::string Num(float v) {
   std::ostringstream ss;
@@ -87,12 +72,6 @@ CsvReport ReadFile(const DataFileText& f, std::vector<Rec>& rows, Read read, std
   return r;
 }
 
-bool IsHeroName(std::string_view n) {
-  for (auto h : kHeroNames)
-    if (n == h) return true;
-  return false;
-}
-
 }  // namespace
 
 std::size_t DataCheckResult::Count(CsvSeverity s) const {
@@ -140,7 +119,7 @@ DataCheckResult CheckDataTexts(const DataFileText& cardsFile, const DataFileText
         heroes, [](const HeroData& d) { return d.name; }, 1, "hero name");
     for (std::size_t i = 0; i < heroes.size(); ++i) {
       const HeroData& h = heroes[i];
-      if (!IsHeroName(h.name)) c.Notice(i, 1, "no hero is named '" + h.name + "'; this row is not used");
+      if (!IsHeroCardName(h.name)) c.Notice(i, 1, "no hero is named '" + h.name + "'; this row is not used");
       c.AtLeast(i, 2, "health", static_cast<float>(h.health), 1);
       c.AtLeast(i, 3, "attack", static_cast<float>(h.attack), 0);
       c.AtLeast(i, 5, "weapon_MeleeAttack", h.weapon_MeleeAttack, 0);
@@ -164,18 +143,18 @@ DataCheckResult CheckDataTexts(const DataFileText& cardsFile, const DataFileText
         for (const HeroData& h : heroes) found |= h.name == d.name;
         // A hero on a bad line is already reported there.
         if (!found && !rh.HasErrors()) c.Error(i, 1, "card '" + d.name + "' has no hero row in " + rh.file);
-        if (!IsHeroName(d.name)) c.Notice(i, 1, "'" + d.name + "' is not one of the five heroes; no cell places it");
+        if (!IsHeroCardName(d.name)) c.Notice(i, 1, "'" + d.name + "' is not one of the five heroes; no cell places it");
       } else if (d.name.starts_with("WeaponCard_")) {
-        const WeaponCard* wc = nullptr;
-        for (const WeaponCard& w : kWeaponCards)
+        const WeaponCardName* wc = nullptr;
+        for (const WeaponCardName& w : kWeaponCards)
           if (d.name == w.name) wc = &w;
         if (!wc) {
           c.Error(i, 1, "'" + d.name + "' is not a weapon card (太刀, 长剑, 阔刀, 火铳, 豌豆五眼铳, 玉米炮)");
         } else {
           bool found = false;
-          for (const WeaponData& w : weapons) found |= w.weaponType == wc->type;
+          for (const WeaponData& w : weapons) found |= w.weaponType == wc->weapon;
           if (!found && !rw.HasErrors())
-            c.Error(i, 1, "card '" + d.name + "' has no " + std::string(ToString(wc->type)) + " row in " + rw.file);
+            c.Error(i, 1, "card '" + d.name + "' has no " + std::string(ToString(wc->weapon)) + " row in " + rw.file);
         }
       } else {
         c.Notice(i, 1, "'" + d.name + "' is neither a HeroCard_ nor a WeaponCard_; nothing uses it");

@@ -1,13 +1,9 @@
 #pragma once
 // The heroes: "Prefabs/Hero/" + each hero-card name.
 
-#include <array>
-#include <string_view>
+#include "game/data/CardNames.h"
 
 namespace lh {
-
-inline constexpr std::array<std::string_view, 5> kHeroCardNames = {"HeroCard_天海", "HeroCard_季沧海",
-                                                                   "HeroCard_宁红夜", "HeroCard_白泽", "HeroCard_胡桃"};
 
 /// The hero's body collider (around the skeleton, whose origin is the body's centre).
 inline constexpr float kHeroColliderWidth = 0.8f;

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/core/world.h"
+#include "game/data/CardNames.h"
 #include "game/framework/DataManager.h"
 #include "game/framework/System_Audio_SFX.h"
 
@@ -40,9 +41,7 @@ const std::vector<SoundList>& SoundTable() {
 void BuildManagerData(eng::GameObject& root) {
   root.SetName("Manager_Data");
   auto& data = root.AddComponent<DataManager>();
-  data.selectCard = {"HeroCard_天海",     "HeroCard_季沧海",   "HeroCard_宁红夜",       "HeroCard_白泽",
-                     "HeroCard_胡桃",     "WeaponCard_太刀",   "WeaponCard_长剑",       "WeaponCard_阔刀",
-                     "WeaponCard_火铳",   "WeaponCard_豌豆五眼铳", "WeaponCard_玉米炮"};
+  data.selectCard.assign(kCardNames.begin(), kCardNames.end());  // the five heroes, then the six weapons
   data.value_SFX = kEffectsVolume;
   data.value_BGM = kMusicVolume;
 
