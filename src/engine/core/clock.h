@@ -2,6 +2,9 @@
 // The device clock and time zone, behind an interface that tests replace.
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace eng {
 
@@ -42,5 +45,35 @@ class FakeClock final : public DeviceClock {
   std::int64_t now_;
   int offset_;
 };
+
+/// A clock that starts at a given instant and then runs on with the system clock, in a fixed time zone
+/// (testers start the game "on" a chosen day with it).
+class StartedClock final : public DeviceClock {
+ public:
+  StartedClock(std::int64_t startUnixSeconds, int utcOffset);
+  std::int64_t UnixSeconds() const override;
+  int UtcOffsetSeconds() const override { return offset_; }
+
+ private:
+  std::int64_t start_;
+  std::int64_t systemAtStart_;
+  int offset_;
+};
+
+/// An instant with the time zone it was written in.
+struct ClockInstant {
+  std::int64_t unixSeconds = 0;
+  int utcOffsetSeconds = 0;
+};
+
+/// Reads "YYYY-MM-DDTHH:MM:SS" followed by "Z", "+HH:MM" or "-HH:MM" (a space may stand for the "T");
+/// anything else, or a field out of range, gives nothing.
+std::optional<ClockInstant> ParseIsoInstant(std::string_view text);
+/// Writes "YYYY-MM-DDTHH:MM:SS+HH:MM" in the instant's own zone.
+std::string FormatIsoInstant(ClockInstant instant);
+
+/// Days since 1970-01-01 of a proleptic Gregorian date, and back.
+std::int64_t DaysFromCivil(int year, unsigned month, unsigned day);
+void CivilFromDays(std::int64_t days, int& year, unsigned& month, unsigned& day);
 
 }  // namespace eng
