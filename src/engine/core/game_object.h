@@ -28,10 +28,7 @@ class GameObject {
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   /// Physics layer 0..31.
   int layer() const { return layer_; }
-  void SetLayer(int layer) {
-    layer_ = layer;
-    Transform::NoteChange();  // colliders follow their object's layer
-  }
+  void SetLayer(int layer);
 
   bool activeSelf() const { return activeSelf_; }
   /// Active itself and all its parents.

@@ -7,6 +7,7 @@
 namespace eng {
 
 // ---- awaitables ------------------------------------------------------------------------------
+// A coroutine only runs inside its world's entry points, so the current world is its own.
 
 std::suspend_always Coroutine::promise_type::await_transform(WaitForSeconds w) {
   World& world = World::Current();
@@ -55,6 +56,7 @@ unsigned Scheduler::StartCoroutine(Component& owner, Coroutine routine) {
   e.handle = routine.Release();
   unsigned id = e.id;
   entries_.push_back(std::move(e));
+  World::Scope scope(world_);
   Resume(entries_.size() - 1);  // runs up to its first wait
   return id;
 }

@@ -42,7 +42,7 @@ const Affine& Transform::LocalToWorld() const {
 void Transform::MarkDirty() {
   dirty_ = true;
   ++version_;
-  ++changeEpoch_;
+  owner_->world().NoteTransformChange();
   for (Transform* c : children_) c->MarkDirty();
 }
 

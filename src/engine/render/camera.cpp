@@ -6,17 +6,13 @@
 
 namespace eng {
 
-namespace detail {
-Registry<Camera>& Cameras() {
-  static Registry<Camera> r;
-  return r;
-}
-}  // namespace detail
-
-Camera::Camera() : creation_(detail::NextSortSerial()) { detail::Cameras().Add(this, registryIndex_); }
-
 Camera::~Camera() {
-  detail::Cameras().Remove(registryIndex_, [](Camera* c) -> std::size_t& { return c->registryIndex_; });
+  if (registry_) registry_->Leave(*this);
+}
+
+void Camera::OnAttached() {
+  registry_ = &detail::RenderRegistry::Of(gameObject().world());
+  registry_->Join(*this);
 }
 
 Camera* Camera::main() {
@@ -25,10 +21,12 @@ Camera* Camera::main() {
 }
 
 Camera* Camera::MainOf(const World& world) {
+  const detail::RenderRegistry* registry = detail::RenderRegistry::Find(world);
+  if (!registry) return nullptr;
   Camera* tagged = nullptr;
   Camera* first = nullptr;
-  for (Camera* c : detail::Cameras().items) {
-    if (&c->gameObject().world() != &world || !c->isActiveAndEnabled()) continue;
+  for (Camera* c : registry->cameras()) {
+    if (!c->isActiveAndEnabled()) continue;
     if (c->gameObject().CompareTag("MainCamera")) {
       if (!tagged || c->creation_ < tagged->creation_) tagged = c;
     } else if (!c->ui_ && (!first || c->creation_ < first->creation_)) {
@@ -40,10 +38,11 @@ Camera* Camera::MainOf(const World& world) {
 
 Camera* Camera::UiOf(const World& world) {
   Camera* ui = nullptr;
-  for (Camera* c : detail::Cameras().items) {
-    if (&c->gameObject().world() != &world || !c->isActiveAndEnabled() || !c->ui_) continue;
-    if (!ui || c->creation_ < ui->creation_) ui = c;
-  }
+  if (const detail::RenderRegistry* registry = detail::RenderRegistry::Find(world))
+    for (Camera* c : registry->cameras()) {
+      if (!c->isActiveAndEnabled() || !c->ui_) continue;
+      if (!ui || c->creation_ < ui->creation_) ui = c;
+    }
   return ui ? ui : MainOf(world);
 }
 

@@ -1,28 +1,17 @@
 #include "engine/render/sorting_group.h"
 
+#include "engine/core/game_object.h"
 #include "engine/render/render_registry.h"
-#include "engine/render/sorting_layers.h"
 
 namespace eng {
 
-namespace detail {
-Registry<SortingGroup>& SortingGroups() {
-  static Registry<SortingGroup> r;
-  return r;
-}
-}  // namespace detail
-
-SortingGroup::SortingGroup() : creation_(detail::NextSortSerial()) {
-  detail::SortingGroups().Add(this, registryIndex_);
-}
-
 SortingGroup::~SortingGroup() {
-  detail::SortingGroups().Remove(registryIndex_, [](SortingGroup* g) -> std::size_t& { return g->registryIndex_; });
+  if (registry_) registry_->Leave(*this);
 }
 
-void SortingGroup::SetSortingLayer(std::string_view name) {
-  layerName_ = std::string(name);
-  layerIndex_ = SortingLayers::Resolve(name);
+void SortingGroup::OnAttached() {
+  registry_ = &detail::RenderRegistry::Of(gameObject().world());
+  registry_->Join(*this);
 }
 
 }  // namespace eng

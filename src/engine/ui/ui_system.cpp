@@ -223,7 +223,7 @@ bool UiSystem::PointerDown(Vec2 screen) {
   // A press anywhere but on the selected widget ends the UI selection; a selectable that takes
   // the press selects itself.
   GameObject* selectable = HandlerAbove<Selectable>(target);
-  if (selectable != UiSelection::Current()) UiSelection::Clear();
+  if (selectable != selection()) SetSelection(nullptr);
   if (!target) return false;
 
   data_.button = 0;
