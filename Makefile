@@ -55,7 +55,7 @@ fuzz: deps ## build the fuzz targets with clang and run each for a minute
 	  $$f -max_total_time=$${FUZZ_SECONDS:-60} build/fuzz/corpus/$$n fuzz/corpus/$$n || exit 1; done
 
 format: ## reformat the sources with clang-format
-	@find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	@find src private tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 lint: configure ## run clang-tidy over the sources
 	@find src -name '*.cpp' | xargs clang-tidy -p $(BUILD) --quiet

@@ -6,12 +6,15 @@
 
 #include "engine/core/resources.h"
 
+#include "game/framework/ProjectSettings.h"
+
 #include "app/ArtCommands.h"
 #include "app/CheckData.h"
 #include "app/Options.h"
 #include "app/Run.h"
 
 int main(int argc, char** argv) {
+  lh::ApplyProjectSettings();
   CLI::App cli{"Lawn Heroes (草坪英雄): a lane-defence game", "lawnheroes"};
   app::Options options;
   app::AddRunOptions(cli, options);

@@ -23,7 +23,7 @@ struct LogBackend {
   std::vector<LogCapture*> captures;
 
   LogBackend() {
-    console = spdlog::stderr_color_mt("lawnheroes");
+    console = spdlog::stderr_color_mt("log");
     console->set_pattern("[%^%l%$] %v");
     console->set_level(spdlog::level::info);
   }

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "engine/core/app_settings.h"
 #include "engine/core/log.h"
 
 namespace eng {
@@ -30,7 +31,7 @@ void Resources::SetRoot(std::filesystem::path root) { RootRef() = std::move(root
 
 std::filesystem::path Resources::LocateRoot(const char* argv0) {
   namespace fs = std::filesystem;
-  if (const char* env = std::getenv("LAWNHEROES_ASSETS"); env && *env) return fs::path(env);
+  if (const char* env = AppSettings::Environment("ASSETS"); env && *env) return fs::path(env);
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (ec && argv0) exe = fs::absolute(argv0, ec);

@@ -14,7 +14,7 @@ class Resources {
   /// The folder holding the installed assets (data/, art/, skeletons/, audio/).
   static const std::filesystem::path& Root();
   static void SetRoot(std::filesystem::path root);
-  /// Finds the asset root: $LAWNHEROES_ASSETS, then "assets" beside the executable, then
+  /// Finds the asset root: $<prefix>_ASSETS (AppSettings::Identity), then "assets" beside the executable, then
   /// "assets" in the working folder.
   static std::filesystem::path LocateRoot(const char* argv0);
 

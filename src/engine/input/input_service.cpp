@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <mutex>
+
 #include "engine/core/game_object.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics_world.h"
@@ -50,8 +52,12 @@ InputService::InputService(World& world)
     : world_(world), ui_(world.Service<UiSystem>()), targets_(std::make_unique<PhysicsPointerTargets>(world)) {
   queue_.reserve(64);
   // Touches arrive as mouse events (SDL's default, made sure of); mouse events make no touches.
-  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
-  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // SDL's hints are the program's: set once, whichever world comes first on whichever thread.
+  static std::once_flag hints;
+  std::call_once(hints, [] {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  });
   windowListener_ = Window::AddEventListener([this](const void* e) { HandleSdlEvent(*static_cast<const SDL_Event*>(e)); });
 }
 

@@ -23,7 +23,8 @@ class Target;
 class Window {
  public:
   struct Settings {
-    std::string title = "Lawn Heroes 草坪英雄";
+    /// Empty: the title the game named (AppSettings::Identity).
+    std::string title;
     int width = 1280, height = 720;
     bool fullscreen = false;
     bool vsync = true;
