@@ -184,26 +184,24 @@ GameObject& World::CreateGameObject(std::string name, Transform* parent) {
   return go;
 }
 
-GameObject* World::Instantiate(const Prefab& prefab, Transform* parent) {
-  Scope scope(*this);
-  BeginConstruction();
-  GameObject& root = CreateGameObject(prefab.name());
-  prefab.Build(root);
-  if (!prefab.active()) SetActive(root, false);
-  if (parent) root.transform().SetParent(parent, false);
-  EndConstruction();
-  return &root;
-}
+GameObject* World::Instantiate(const Prefab& prefab, Transform* parent) { return Copy(prefab, parent, nullptr); }
 
 GameObject* World::Instantiate(const Prefab& prefab, Vec3 position, Quat rotation, Transform* parent) {
+  const Placement at{position, rotation};
+  return Copy(prefab, parent, &at);
+}
+
+GameObject* World::Copy(const Prefab& prefab, Transform* parent, const Placement* at) {
   Scope scope(*this);
   BeginConstruction();
   GameObject& root = CreateGameObject(prefab.name());
   prefab.Build(root);
   if (!prefab.active()) SetActive(root, false);
   if (parent) root.transform().SetParent(parent, false);
-  root.transform().SetPosition(position);
-  root.transform().SetRotation(rotation);
+  if (at) {
+    root.transform().SetPosition(at->position);
+    root.transform().SetRotation(at->rotation);
+  }
   EndConstruction();
   return &root;
 }
@@ -453,22 +451,22 @@ void World::FlushDestroyed() {
 
 // ---- look-ups --------------------------------------------------------------------------------
 
-GameObject* World::Find(std::string_view name) const {
+template <class Match>
+GameObject* World::FirstActive(Match&& match) const {
   GameObject* best = nullptr;
   for (const Slot& s : slots_) {
     GameObject* go = s.obj.get();
-    if (go && go->activeInHierarchy_ && go->name_ == name && (!best || go->serial_ < best->serial_)) best = go;
+    if (go && go->activeInHierarchy_ && match(*go) && (!best || go->serial_ < best->serial_)) best = go;
   }
   return best;
 }
 
+GameObject* World::Find(std::string_view name) const {
+  return FirstActive([&](const GameObject& go) { return go.name_ == name; });
+}
+
 GameObject* World::FindWithTag(std::string_view tag) const {
-  GameObject* best = nullptr;
-  for (const Slot& s : slots_) {
-    GameObject* go = s.obj.get();
-    if (go && go->activeInHierarchy_ && go->tag_ == tag && (!best || go->serial_ < best->serial_)) best = go;
-  }
-  return best;
+  return FirstActive([&](const GameObject& go) { return go.tag_ == tag; });
 }
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {

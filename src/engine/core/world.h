@@ -176,6 +176,14 @@ class World {
     std::string object, operation, argument;
   };
 
+  struct Placement {
+    Vec3 position;
+    Quat rotation;
+  };
+  GameObject* Copy(const Prefab& prefab, Transform* parent, const Placement* at);
+  /// The active object made first among those that `match`.
+  template <class Match>
+  GameObject* FirstActive(Match&& match) const;
   GameObject& NewObject(std::string name);
   void RegisterComponent(Component& c);
   void OnComponentAttached(GameObject& go, Component& c);

@@ -6,14 +6,9 @@
 
 namespace eng {
 
-Camera::~Camera() {
-  if (registry_) registry_->Leave(*this);
-}
+Camera::~Camera() { detail::RenderRegistry::Leave(*this); }
 
-void Camera::OnAttached() {
-  registry_ = &detail::RenderRegistry::Of(gameObject().world());
-  registry_->Join(*this);
-}
+void Camera::OnAttached() { detail::RenderRegistry::Join(*this); }
 
 Camera* Camera::main() {
   World* w = World::CurrentOrNull();

@@ -20,9 +20,7 @@ namespace eng {
 class World;
 namespace detail {
 class RenderRegistry;
-template <class T>
-class Registry;
-}  // namespace detail
+}
 
 enum class CameraClearFlags { SolidColor, Nothing };
 
@@ -89,8 +87,6 @@ class Camera : public Component {
  private:
   friend class RenderService;
   friend class detail::RenderRegistry;
-  template <class T>
-  friend class detail::Registry;
   detail::RenderRegistry* registry_ = nullptr;
   float orthoSize_ = 5, near_ = 0.3f, far_ = 1000, depth_ = 0;
   Color background_{49 / 255.0f, 77 / 255.0f, 121 / 255.0f, 1};

@@ -13,23 +13,4 @@ RenderRegistry::~RenderRegistry() {
   for (Camera* c : cameras_.items()) c->registry_ = nullptr;
 }
 
-void RenderRegistry::Join(Renderer& r) {
-  r.creation_ = ++nextSerial_;
-  renderers_.Add(r);
-}
-
-void RenderRegistry::Join(SortingGroup& g) {
-  g.creation_ = ++nextSerial_;
-  groups_.Add(g);
-}
-
-void RenderRegistry::Join(Camera& c) {
-  c.creation_ = ++nextSerial_;
-  cameras_.Add(c);
-}
-
-void RenderRegistry::Leave(Renderer& r) { renderers_.Remove(r); }
-void RenderRegistry::Leave(SortingGroup& g) { groups_.Remove(g); }
-void RenderRegistry::Leave(Camera& c) { cameras_.Remove(c); }
-
 }  // namespace eng::detail

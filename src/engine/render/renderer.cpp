@@ -5,13 +5,8 @@
 
 namespace eng {
 
-Renderer::~Renderer() {
-  if (registry_) registry_->Leave(*this);
-}
+Renderer::~Renderer() { detail::RenderRegistry::Leave(*this); }
 
-void Renderer::OnAttached() {
-  registry_ = &detail::RenderRegistry::Of(gameObject().world());
-  registry_->Join(*this);
-}
+void Renderer::OnAttached() { detail::RenderRegistry::Join(*this); }
 
 }  // namespace eng

@@ -5,13 +5,8 @@
 
 namespace eng {
 
-SortingGroup::~SortingGroup() {
-  if (registry_) registry_->Leave(*this);
-}
+SortingGroup::~SortingGroup() { detail::RenderRegistry::Leave(*this); }
 
-void SortingGroup::OnAttached() {
-  registry_ = &detail::RenderRegistry::Of(gameObject().world());
-  registry_->Join(*this);
-}
+void SortingGroup::OnAttached() { detail::RenderRegistry::Join(*this); }
 
 }  // namespace eng

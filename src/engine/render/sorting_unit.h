@@ -12,9 +12,7 @@ namespace eng {
 
 namespace detail {
 class RenderRegistry;
-template <class T>
-class Registry;
-}  // namespace detail
+}
 
 class SortingUnit : public Component {
  public:
@@ -36,8 +34,6 @@ class SortingUnit : public Component {
 
  private:
   friend class detail::RenderRegistry;
-  template <class T>
-  friend class detail::Registry;
   std::string layerName_ = "Default";
   int layerIndex_ = 0;
   int order_ = 0;
