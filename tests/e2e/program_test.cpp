@@ -45,8 +45,8 @@ TEST(ProgramScreenshot, WithoutADisplayTheWindowModeNamesTheHeadlessOption) {
   std::error_code ec;
   for (auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
     if (e.path().filename().string().starts_with("card")) GTEST_SKIP() << "a graphics device is present";
-  std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \"") + LH_BINARY +
-                    "\" --frames 1 2>&1";
+  std::string cmd =
+      std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \"") + LH_BINARY + "\" --frames 1 2>&1";
   FILE* p = popen(cmd.c_str(), "r");
   ASSERT_NE(p, nullptr);
   std::string out;

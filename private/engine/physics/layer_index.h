@@ -40,7 +40,7 @@ class LayerIndex {
   static std::size_t Layer(const BodyEntry& e) { return static_cast<std::size_t>(e.layer); }
 
   BodyTable& bodies_;
-  std::array<std::vector<int>, kPhysicsLayers> members_;   // body indices
+  std::array<std::vector<int>, kPhysicsLayers> members_;    // body indices
   std::array<std::vector<b2AABB>, kPhysicsLayers> bounds_;  // their bounds, in the same order
 };
 

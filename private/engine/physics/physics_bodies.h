@@ -56,7 +56,8 @@ class BodyTable {
   const BodyEntry& at(int index) const { return entries_[static_cast<std::size_t>(index)]; }
   /// The record at `index` if there is one.
   BodyEntry* Find(int index) {
-    return index >= 0 && index < static_cast<int>(entries_.size()) ? &entries_[static_cast<std::size_t>(index)] : nullptr;
+    return index >= 0 && index < static_cast<int>(entries_.size()) ? &entries_[static_cast<std::size_t>(index)]
+                                                                   : nullptr;
   }
   std::vector<BodyEntry>& entries() { return entries_; }
   const std::vector<BodyEntry>& entries() const { return entries_; }

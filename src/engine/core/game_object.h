@@ -2,9 +2,9 @@
 // A scene object: name, tag, physics layer, active flag, transform and ordered components.
 
 #include <memory>
-#include <type_traits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/component.h"

@@ -50,7 +50,8 @@ int RandomSource::Range(int lo, int hi) {
   const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - lo);
   const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
   std::uint64_t r;
-  do r = Next(); while (r >= limit);
+  do r = Next();
+  while (r >= limit);
   return static_cast<int>(lo + static_cast<std::int64_t>(r % span));
 }
 

@@ -112,10 +112,14 @@ bool Scheduler::Due(const Entry& e) const {
     if (world_.frameCount() <= w.issuedFrame) return false;
     switch (w.kind) {
       case CoroutineWait::Kind::None:
-      case CoroutineWait::Kind::Frame: return true;
-      case CoroutineWait::Kind::Seconds: return world_.time() >= w.until;
-      case CoroutineWait::Kind::Realtime: return world_.realtime() >= w.until;
-      case CoroutineWait::Kind::Until: return !w.condition || w.condition();
+      case CoroutineWait::Kind::Frame:
+        return true;
+      case CoroutineWait::Kind::Seconds:
+        return world_.time() >= w.until;
+      case CoroutineWait::Kind::Realtime:
+        return world_.realtime() >= w.until;
+      case CoroutineWait::Kind::Until:
+        return !w.condition || w.condition();
     }
     return true;
   }

@@ -71,7 +71,10 @@ class Transform {
   const Affine& LocalToWorld() const;
   /// Bumped on every change of this transform's world values (for colliders and renderers); each
   /// change is also counted by its world (World::transformEpoch).
-  unsigned version() const { LocalToWorld(); return version_; }
+  unsigned version() const {
+    LocalToWorld();
+    return version_;
+  }
 
  private:
   friend class World;

@@ -26,7 +26,7 @@ struct Directory {
   // Guarded by the mutex:
   std::uint32_t uses[kSlots] = {};
   std::uint64_t threads[kSlots] = {};  // number of the thread that made it
-  std::uint64_t made[kSlots] = {};  // order of making, for the newest world
+  std::uint64_t made[kSlots] = {};     // order of making, for the newest world
   std::uint64_t nextMade = 1;
   std::uint32_t cursor = 0;
   // Bumped on every change, so a thread can keep its newest world until something changes.
@@ -60,9 +60,7 @@ std::uint32_t Enlist(World* w) {
   std::abort();
 }
 
-void Publish(World* w) {
-  g_directory.worlds[w->serial() & (kSlots - 1)].store(w, std::memory_order_release);
-}
+void Publish(World* w) { g_directory.worlds[w->serial() & (kSlots - 1)].store(w, std::memory_order_release); }
 
 void Unlist(const World* w) {
   Directory& d = g_directory;

@@ -233,6 +233,7 @@ class World {
     ScratchLease(const ScratchLease&) = delete;
     ScratchLease& operator=(const ScratchLease&) = delete;
     std::vector<T>& operator*() const { return *v_; }
+
    private:
     ScratchPool<T>& pool_;
     std::vector<T>* v_;

@@ -58,7 +58,8 @@ InputService::InputService(World& world)
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   });
-  windowListener_ = Window::AddEventListener([this](const void* e) { HandleSdlEvent(*static_cast<const SDL_Event*>(e)); });
+  windowListener_ =
+      Window::AddEventListener([this](const void* e) { HandleSdlEvent(*static_cast<const SDL_Event*>(e)); });
 }
 
 InputService::~InputService() { Window::RemoveEventListener(windowListener_); }
@@ -76,7 +77,9 @@ bool InputService::HandleSdlEvent(const SDL_Event& e) {
     return Vec2{w.x, Canvas::kReferenceHeight - w.y};
   };
   // SDL numbers the buttons 1 left, 2 middle, 3 right; the game's are 0 left, 1 right, 2 middle.
-  auto button = [](Uint8 b) { return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1; };
+  auto button = [](Uint8 b) {
+    return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1;
+  };
   switch (e.type) {
     case SDL_MOUSEMOTION:
       PushPointer(toScreen(e.motion.x, e.motion.y), PointerAction::Move);

@@ -28,8 +28,10 @@ void ContactDelivery::Send(GameObject& go, Collider2D& other, bool begin) {
   const auto& comps = go.components();
   for (std::size_t i = 0; i < comps.size(); ++i) {
     if (!go.activeInHierarchy()) return;
-    if (begin) comps[i]->OnTriggerEnter2D(other);
-    else comps[i]->OnTriggerExit2D(other);
+    if (begin)
+      comps[i]->OnTriggerEnter2D(other);
+    else
+      comps[i]->OnTriggerExit2D(other);
   }
 }
 

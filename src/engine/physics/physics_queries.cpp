@@ -67,10 +67,14 @@ struct PhysicsQueries::Ray {
   /// How far along the ray the box could first be met; a lower bound.
   float Reach(const b2AABB& box) const {
     float reach = 0;
-    if (dir.x > 1e-12f) reach = std::max(reach, (box.lowerBound.x - p1.x) / dir.x);
-    else if (dir.x < -1e-12f) reach = std::max(reach, (box.upperBound.x - p1.x) / dir.x);
-    if (dir.y > 1e-12f) reach = std::max(reach, (box.lowerBound.y - p1.y) / dir.y);
-    else if (dir.y < -1e-12f) reach = std::max(reach, (box.upperBound.y - p1.y) / dir.y);
+    if (dir.x > 1e-12f)
+      reach = std::max(reach, (box.lowerBound.x - p1.x) / dir.x);
+    else if (dir.x < -1e-12f)
+      reach = std::max(reach, (box.upperBound.x - p1.x) / dir.x);
+    if (dir.y > 1e-12f)
+      reach = std::max(reach, (box.lowerBound.y - p1.y) / dir.y);
+    else if (dir.y < -1e-12f)
+      reach = std::max(reach, (box.upperBound.y - p1.y) / dir.y);
     return reach;
   }
 };
@@ -113,7 +117,8 @@ void PhysicsQueries::All(Vec2 origin, Vec2 direction, float distance, int mask, 
   out.clear();
   const std::optional<Ray> ray = Ray::Of(origin, direction, distance);
   if (!ray) return;
-  Walk(*ray, mask, [](const b2AABB&) { return false; }, [&](const RaycastHit2D& h) { out.push_back(h); });
+  Walk(
+      *ray, mask, [](const b2AABB&) { return false; }, [&](const RaycastHit2D& h) { out.push_back(h); });
   std::sort(out.begin(), out.end(), Before);
 }
 

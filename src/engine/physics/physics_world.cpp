@@ -16,8 +16,8 @@ namespace eng {
 static_assert(kLayerCount == detail::kPhysicsLayers);
 
 struct PhysicsWorld::Impl {
-  explicit Impl(World& w) : owner(w), world(b2Vec2(0, 0)), bodies(world), layers(bodies), contacts(w, bodies, matrix),
-                            queries(layers) {
+  explicit Impl(World& w)
+      : owner(w), world(b2Vec2(0, 0)), bodies(world), layers(bodies), contacts(w, bodies, matrix), queries(layers) {
     world.SetContactListener(&contacts);
     world.SetContactFilter(&contacts);
     world.SetAllowSleeping(false);
@@ -150,8 +150,10 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
     return;
   }
   auto set = [&](int x, int y) {
-    if (collide) impl_->matrix[x] |= (1u << y);
-    else impl_->matrix[x] &= ~(1u << y);
+    if (collide)
+      impl_->matrix[x] |= (1u << y);
+    else
+      impl_->matrix[x] &= ~(1u << y);
   };
   set(a, b);
   set(b, a);

@@ -50,8 +50,7 @@ void Camera::SetUiCamera(bool on) {
 }
 
 Rect Camera::pixelRect() const {
-  return {rect_.x * kReferenceWidth, rect_.y * kReferenceHeight, rect_.w * kReferenceWidth,
-          rect_.h * kReferenceHeight};
+  return {rect_.x * kReferenceWidth, rect_.y * kReferenceHeight, rect_.w * kReferenceWidth, rect_.h * kReferenceHeight};
 }
 
 float Camera::aspect() const {

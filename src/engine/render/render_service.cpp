@@ -80,7 +80,8 @@ PixelImage RenderService::ReadPixels() const {
 
 int RenderService::AddCanvasDrawer(int order, CanvasDrawer drawer) {
   Drawer d{++nextDrawer_, order, std::move(drawer)};
-  auto at = std::upper_bound(drawers_.begin(), drawers_.end(), order, [](int o, const Drawer& x) { return o < x.order; });
+  auto at =
+      std::upper_bound(drawers_.begin(), drawers_.end(), order, [](int o, const Drawer& x) { return o < x.order; });
   drawers_.insert(at, std::move(d));
   return nextDrawer_;
 }
@@ -182,7 +183,8 @@ void RenderService::RenderNow() { Draw(); }
 void RenderService::Draw() {
   if (!hasTarget()) {
     if (screenshotPending()) {
-      Log::Error("Cannot write screenshot '" + screenshotFile_ + "': nothing is drawn (no window or offscreen picture)");
+      Log::Error("Cannot write screenshot '" + screenshotFile_ +
+                 "': nothing is drawn (no window or offscreen picture)");
       screenshotFile_.clear();
       screenshotResult_ = false;
     }

@@ -234,8 +234,10 @@ struct KeyValueStore::Impl {
     if (!db || !get) return;
     BindKey(get, key);
     int rc = sqlite3_step(get);
-    if (rc == SQLITE_ROW) fn(get);
-    else if (rc != SQLITE_DONE) Log::Error("Key-value store could not read " + Quote(key) + ": " + sqlite3_errmsg(db));
+    if (rc == SQLITE_ROW)
+      fn(get);
+    else if (rc != SQLITE_DONE)
+      Log::Error("Key-value store could not read " + Quote(key) + ": " + sqlite3_errmsg(db));
     sqlite3_reset(get);
     sqlite3_clear_bindings(get);
   }

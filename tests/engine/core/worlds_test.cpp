@@ -77,12 +77,14 @@ struct Walker : eng::Component {
 /// Sends a walker from x = 0.5 every half second, each faster than the last.
 struct Spawner : eng::Component {
   void Start() override {
-    InvokeRepeating([this] {
-      Trace& t = Trace::Here();
-      eng::GameObject* go = eng::World::Current().Instantiate(*eng::Prefabs::Load(kWalker), {0.5f, 0, 0}, {});
-      go->SetName("walker_" + std::to_string(++t.made));
-      go->GetComponent<Walker>()->speed = 1 + 0.25f * static_cast<float>(t.made % 5);
-    }, 0.5f, 0.5f);
+    InvokeRepeating(
+        [this] {
+          Trace& t = Trace::Here();
+          eng::GameObject* go = eng::World::Current().Instantiate(*eng::Prefabs::Load(kWalker), {0.5f, 0, 0}, {});
+          go->SetName("walker_" + std::to_string(++t.made));
+          go->GetComponent<Walker>()->speed = 1 + 0.25f * static_cast<float>(t.made % 5);
+        },
+        0.5f, 0.5f);
   }
 };
 

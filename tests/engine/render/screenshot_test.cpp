@@ -10,8 +10,8 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/font.h"
 #include "engine/render/render_service.h"
-#include "engine/render/sorting_group.h"
 #include "engine/render/render_support.h"
+#include "engine/render/sorting_group.h"
 
 namespace {
 
@@ -47,9 +47,9 @@ TEST_F(OffscreenTest, SpritesCoverEachOtherInSortingOrder) {
   eng::PixelImage img = render.ReadPixels();
   ASSERT_EQ(img.width, 480);
   ASSERT_EQ(img.height, 270);
-  EXPECT_EQ(At(img, {-0.3f, 0}), kRed);    // the back alone
-  EXPECT_EQ(At(img, {0.2f, -0.2f}), kBlue);  // back and front overlap: front on top
-  EXPECT_EQ(At(img, {0.7f, 0.2f}), kGreen);  // all three: row 1 on top
+  EXPECT_EQ(At(img, {-0.3f, 0}), kRed);                        // the back alone
+  EXPECT_EQ(At(img, {0.2f, -0.2f}), kBlue);                    // back and front overlap: front on top
+  EXPECT_EQ(At(img, {0.7f, 0.2f}), kGreen);                    // all three: row 1 on top
   EXPECT_EQ(At(img, {-3, -3}), (eng::Color32{0, 0, 0, 255}));  // background
 
   back.SetSortingLayer("Effect");
@@ -135,8 +135,9 @@ TEST(OffscreenLarge, AFullScreenPictureLandsWholeAtFullSize) {
   eng::PixelImage quarters(1778, 1000);
   for (int y = 0; y < quarters.height; ++y)
     for (int x = 0; x < quarters.width; ++x)
-      quarters.Set(x, y, x < quarters.width / 2 ? (y < quarters.height / 2 ? kRed : kBlue)
-                                                 : (y < quarters.height / 2 ? kGreen : eng::Color32{240, 240, 40, 255}));
+      quarters.Set(x, y,
+                   x < quarters.width / 2 ? (y < quarters.height / 2 ? kRed : kBlue)
+                                          : (y < quarters.height / 2 ? kGreen : eng::Color32{240, 240, 40, 255}));
   auto& bg = test::AddSprite(world, "background", "Default", 0, {0, 0, 0});
   bg.SetSprite(eng::Sprite::FromTexture(eng::Texture::FromImage(quarters, "quarters")));
   world.Step(1 / 60.f);

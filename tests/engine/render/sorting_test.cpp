@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/render_service.h"
-#include "engine/render/sorting_group.h"
 #include "engine/render/render_support.h"
+#include "engine/render/sorting_group.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/log.h"
 #include "engine/core/app_settings.h"
+#include "engine/core/log.h"
 #include "engine/storage/key_value_store.h"
 #include "engine/storage/player_prefs.h"
 
@@ -278,8 +278,10 @@ TEST_F(Store, TheGameStoreLivesInTheChosenDataFolder) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "No save folder"));
   }
   eng::AppSettings::SetIdentity(savedId);
-  if (oldXdg) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
-  else unsetenv("XDG_DATA_HOME");
+  if (oldXdg)
+    setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace

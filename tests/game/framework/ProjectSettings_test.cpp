@@ -15,8 +15,9 @@
 namespace {
 
 TEST(ProjectSettings, SortingLayersRunRowByRowHeroesUnderEnemies) {
-  const std::vector<std::string> expected{"Default", "Plant_0", "Zombie_0", "Plant_1", "Zombie_1", "Plant_2", "Zombie_2",
-                                          "Plant_3", "Zombie_3", "Plant_4", "Zombie_4", "Effect",  "UI"};
+  const std::vector<std::string> expected{"Default",  "Plant_0",  "Zombie_0", "Plant_1",  "Zombie_1",
+                                          "Plant_2",  "Zombie_2", "Plant_3",  "Zombie_3", "Plant_4",
+                                          "Zombie_4", "Effect",   "UI"};
   EXPECT_EQ(lh::SortingLayerNames(), expected);
   lh::ApplyProjectSettings();
   EXPECT_EQ(eng::SortingLayers::Names(), expected);
@@ -38,10 +39,14 @@ TEST(ProjectSettings, TitleAndSaveFolderKeepTheirNames) {
   setenv("LAWNHEROES_DATA_DIR", (dir + "/env").c_str(), 1);
   EXPECT_EQ(eng::KeyValueStore::DefaultPath(), dir + "/env/store.sqlite");
 
-  if (oldEnv) setenv("LAWNHEROES_DATA_DIR", savedEnv.c_str(), 1);
-  else unsetenv("LAWNHEROES_DATA_DIR");
-  if (oldXdg) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
-  else unsetenv("XDG_DATA_HOME");
+  if (oldEnv)
+    setenv("LAWNHEROES_DATA_DIR", savedEnv.c_str(), 1);
+  else
+    unsetenv("LAWNHEROES_DATA_DIR");
+  if (oldXdg)
+    setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
   std::filesystem::remove_all(dir);
 }
 
