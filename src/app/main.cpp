@@ -13,7 +13,7 @@
 #include "app/Options.h"
 #include "app/Run.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape): a failure before the game runs ends it
   lh::ApplyProjectSettings();
   CLI::App cli{"Lawn Heroes (草坪英雄): a lane-defence game", "lawnheroes"};
   app::Options options;

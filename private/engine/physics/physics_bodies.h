@@ -22,10 +22,6 @@ constexpr int kPhysicsLayers = 32;
 inline int ClampLayer(int layer) { return layer >= 0 && layer < kPhysicsLayers ? layer : 0; }
 inline bool InMask(int layerMask, int layer) { return (static_cast<unsigned>(layerMask) >> layer) & 1u; }
 
-inline Collider2D* ColliderOf(const b2Fixture* f) {
-  return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
-}
-
 /// One collider's body: a sensor box on a dynamic body that only ever moves by its transform.
 struct BodyEntry {
   Collider2D* collider = nullptr;
@@ -58,6 +54,10 @@ class BodyTable {
   BodyEntry* Find(int index) {
     return index >= 0 && index < static_cast<int>(entries_.size()) ? &entries_[static_cast<std::size_t>(index)]
                                                                    : nullptr;
+  }
+  /// The record of the body a fixture belongs to (the fixture carries the record's index).
+  const BodyEntry& Of(const b2Fixture* f) const {
+    return at(static_cast<int>(const_cast<b2Fixture*>(f)->GetUserData().pointer));
   }
   std::vector<BodyEntry>& entries() { return entries_; }
   const std::vector<BodyEntry>& entries() const { return entries_; }

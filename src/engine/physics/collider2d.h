@@ -10,9 +10,6 @@
 namespace eng {
 
 class PhysicsWorld;
-namespace detail {
-class ContactDelivery;
-}
 
 /// A collider follows its object's world position, z rotation and scale; the physics world moves
 /// it in the physics phase of the frame (and before each query) when the transform has changed.
@@ -51,7 +48,6 @@ class Collider2D : public Component {
 
  private:
   friend class PhysicsWorld;
-  friend class detail::ContactDelivery;
   PhysicsWorld* physics_ = nullptr;
   int entry_ = -1;  // the physics world's record of this collider
   Vec2 offset_{};

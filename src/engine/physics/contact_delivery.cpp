@@ -7,19 +7,17 @@
 namespace eng::detail {
 
 bool ContactDelivery::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
-  Collider2D* a = ColliderOf(fa);
-  Collider2D* b = ColliderOf(fb);
-  if (!a || !b || &a->gameObject() == &b->gameObject()) return false;
-  const BodyEntry& ea = bodies_.at(a->entry_);
-  const BodyEntry& eb = bodies_.at(b->entry_);
+  const BodyEntry& ea = bodies_.Of(fa);
+  const BodyEntry& eb = bodies_.Of(fb);
+  if (!ea.collider || !eb.collider || &ea.collider->gameObject() == &eb.collider->gameObject()) return false;
   if (!ea.trigger && !eb.trigger) return false;
   return (matrix_[static_cast<std::size_t>(ea.layer)] >> eb.layer) & 1u;
 }
 
 void ContactDelivery::Record(b2Contact* c, bool begin) {
   if (quiet_) return;
-  Collider2D* a = ColliderOf(c->GetFixtureA());
-  Collider2D* b = ColliderOf(c->GetFixtureB());
+  Collider2D* a = bodies_.Of(c->GetFixtureA()).collider;
+  Collider2D* b = bodies_.Of(c->GetFixtureB()).collider;
   if (!a || !b) return;
   events_.push_back({a, b, a->gameObject().id(), b->gameObject().id(), begin});
 }

@@ -35,7 +35,7 @@ int BodyTable::Create(Collider2D& c) {
   fd.shape = &shape;
   fd.isSensor = true;
   fd.density = 0;
-  fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+  fd.userData.pointer = static_cast<uintptr_t>(index);
   e.fixture = e.body->CreateFixture(&fd);
   return index;
 }
