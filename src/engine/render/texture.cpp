@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <unordered_map>
 
 #include "engine/core/log.h"
@@ -14,6 +15,10 @@
 namespace eng {
 namespace {
 
+std::mutex& CacheMutex() {
+  static std::mutex m;
+  return m;
+}
 std::unordered_map<std::string, std::shared_ptr<Texture>>& Cache() {
   static std::unordered_map<std::string, std::shared_ptr<Texture>> cache;
   return cache;
@@ -29,7 +34,8 @@ SDL_Surface* SurfaceFromImage(const PixelImage& image) {
   if (!s) return nullptr;
   for (int y = 0; y < image.height; ++y)
     std::memcpy(static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
-                image.rgba.data() + static_cast<std::size_t>(y) * image.width * 4, static_cast<std::size_t>(image.width) * 4);
+                image.rgba.data() + static_cast<std::size_t>(y) * image.width * 4,
+                static_cast<std::size_t>(image.width) * 4);
   return s;
 }
 
@@ -109,6 +115,7 @@ Texture::~Texture() {
 }
 
 std::shared_ptr<Texture> Texture::Load(std::string_view path) {
+  std::lock_guard lock(CacheMutex());  // worlds on other threads load too
   auto& cache = Cache();
   std::string key(path);
   if (auto it = cache.find(key); it != cache.end()) return it->second;
@@ -153,17 +160,21 @@ std::shared_ptr<Texture> Texture::FromImage(const PixelImage& image, std::string
   return tex;
 }
 
-void Texture::ClearCache() { Cache().clear(); }
+void Texture::ClearCache() {
+  std::lock_guard lock(CacheMutex());
+  Cache().clear();
+}
 
 PixelImage Texture::ToImage() const { return detail::ImageFromSurface(impl_->surface); }
 
 namespace detail {
 
 void EnsureImageLoader() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) Log::Error(std::string("PNG support unavailable: ") + IMG_GetError());
+  static std::once_flag once;
+  std::call_once(once, [] {
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
+      Log::Error(std::string("PNG support unavailable: ") + IMG_GetError());
+  });
 }
 
 SDL_Surface* ToRgba32(SDL_Surface* src) {
