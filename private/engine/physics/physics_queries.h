@@ -25,9 +25,9 @@ class PhysicsQueries {
 
  private:
   struct Ray;
-  /// Calls hit(h) for each collider of `mask` that the ray meets: at the origin (distance 0) for
-  /// a collider holding it, else where the ray enters it. `beyond(box)` may rule out bounds that
-  /// the caller needs no more hits from (those holding the origin are always looked at).
+  /// Calls hit(collider, point, normal, distance) for each collider of `mask` that the ray meets:
+  /// at the origin (distance 0) for a collider holding it, else where the ray enters it. `beyond(box)` may rule out
+  /// bounds that the caller needs no more hits from (those holding the origin are always looked at).
   template <class Beyond, class Hit>
   void Walk(const Ray& ray, int mask, Beyond&& beyond, Hit&& hit) const;
 

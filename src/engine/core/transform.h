@@ -79,6 +79,7 @@ class Transform {
  private:
   friend class World;
   void MarkDirty();
+  void MarkTreeDirty();
   Affine LocalMatrix() const;
 
   GameObject* owner_;

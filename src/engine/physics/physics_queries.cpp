@@ -16,9 +16,12 @@ constexpr float kSlack = 1e-4f;
 
 /// The one order of ray hits: nearer first (a collider holding the origin is met at distance 0,
 /// before any other), then the collider made first.
+bool Before(float da, const Collider2D& a, float db, const Collider2D& b) {
+  if (da != db) return da < db;
+  return a.creationOrder() < b.creationOrder();
+}
 bool Before(const RaycastHit2D& a, const RaycastHit2D& b) {
-  if (a.distance != b.distance) return a.distance < b.distance;
-  return a.collider->creationOrder() < b.collider->creationOrder();
+  return Before(a.distance, *a.collider, b.distance, *b.collider);
 }
 
 bool ByCreation(const Collider2D* a, const Collider2D* b) { return a->creationOrder() < b->creationOrder(); }
@@ -45,7 +48,8 @@ struct PhysicsQueries::Ray {
   Vec2 origin, dir;  // dir of unit length
   float length;      // 0: only colliders holding the origin are met
   b2Vec2 p1, p2;
-  float minX, maxX, minY, maxY;  // the segment's bounds, with slack
+  float minX, maxX, minY, maxY;  // the segment's bounds, with slack: a box outside them is neither
+                                 // met nor holds the origin
 
   /// Nothing when the ray is not a ray (no direction, negative or NaN distance).
   static std::optional<Ray> Of(Vec2 origin, Vec2 direction, float distance) {
@@ -59,10 +63,6 @@ struct PhysicsQueries::Ray {
     r.minX = std::min(r.p1.x, r.p2.x) - kSlack, r.maxX = std::max(r.p1.x, r.p2.x) + kSlack;
     r.minY = std::min(r.p1.y, r.p2.y) - kSlack, r.maxY = std::max(r.p1.y, r.p2.y) + kSlack;
     return r;
-  }
-  /// Whether a box could be met at all (outside the segment's bounds it is neither met nor holds the origin).
-  bool Near(const b2AABB& box) const {
-    return !(box.upperBound.y < minY || box.lowerBound.y > maxY || box.upperBound.x < minX || box.lowerBound.x > maxX);
   }
   /// How far along the ray the box could first be met; a lower bound.
   float Reach(const b2AABB& box) const {
@@ -81,12 +81,18 @@ struct PhysicsQueries::Ray {
 
 template <class Beyond, class Hit>
 void PhysicsQueries::Walk(const Ray& ray, int mask, Beyond&& beyond, Hit&& hit) const {
+  // The segment's bounds by value, so that the scan keeps them in registers.
+  const float minX = ray.minX, maxX = ray.maxX, minY = ray.minY, maxY = ray.maxY;
   index_.ForEachInMask(
-      mask, [&](const b2AABB& box) { return ray.Near(box); },
+      mask,
+      [=](const b2AABB& box) {
+        return !(box.upperBound.y < minY || box.lowerBound.y > maxY || box.upperBound.x < minX ||
+                 box.lowerBound.x > maxX);
+      },
       [&](const BodyEntry& e, const b2AABB& box) {
         Collider2D& c = *e.collider;
         if (Holds(box, ray.p1) && e.fixture->TestPoint(ray.p1)) {
-          hit(HitOf(c, ray.origin, -ray.dir, 0));  // Box2D's ray cast does not report this one
+          hit(c, ray.origin, -ray.dir, 0.0f);  // Box2D's ray cast does not report this one
           return;
         }
         if (ray.length <= 0 || beyond(box)) return;
@@ -97,20 +103,25 @@ void PhysicsQueries::Walk(const Ray& ray, int mask, Beyond&& beyond, Hit&& hit) 
         b2RayCastOutput out;
         if (!e.fixture->RayCast(&out, in, 0)) return;
         const b2Vec2 point = (1.0f - out.fraction) * ray.p1 + out.fraction * ray.p2;  // as Box2D reports it
-        hit(HitOf(c, {point.x, point.y}, {out.normal.x, out.normal.y}, out.fraction * ray.length));
+        hit(c, Vec2{point.x, point.y}, Vec2{out.normal.x, out.normal.y}, out.fraction * ray.length);
       });
 }
 
 std::optional<RaycastHit2D> PhysicsQueries::Nearest(Vec2 origin, Vec2 direction, float distance, int mask) const {
   const std::optional<Ray> ray = Ray::Of(origin, direction, distance);
   if (!ray) return std::nullopt;
-  std::optional<RaycastHit2D> best;
+  // The best so far, filled in as a hit once the walk is over.
+  Collider2D* best = nullptr;
+  Vec2 point{}, normal{};
+  float at = 0;
   Walk(
-      *ray, mask, [&](const b2AABB& box) { return best && ray->Reach(box) > best->distance + kSlack; },
-      [&](const RaycastHit2D& h) {
-        if (!best || Before(h, *best)) best = h;
+      *ray, mask, [&](const b2AABB& box) { return best && ray->Reach(box) > at + kSlack; },
+      [&](Collider2D& c, Vec2 p, Vec2 n, float d) {
+        if (best && !Before(d, c, at, *best)) return;
+        best = &c, point = p, normal = n, at = d;
       });
-  return best;
+  if (!best) return std::nullopt;
+  return HitOf(*best, point, normal, at);
 }
 
 void PhysicsQueries::All(Vec2 origin, Vec2 direction, float distance, int mask, std::vector<RaycastHit2D>& out) const {
@@ -118,8 +129,9 @@ void PhysicsQueries::All(Vec2 origin, Vec2 direction, float distance, int mask, 
   const std::optional<Ray> ray = Ray::Of(origin, direction, distance);
   if (!ray) return;
   Walk(
-      *ray, mask, [](const b2AABB&) { return false; }, [&](const RaycastHit2D& h) { out.push_back(h); });
-  std::sort(out.begin(), out.end(), Before);
+      *ray, mask, [](const b2AABB&) { return false; },
+      [&](Collider2D& c, Vec2 p, Vec2 n, float d) { out.push_back(HitOf(c, p, n, d)); });
+  std::sort(out.begin(), out.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) { return Before(a, b); });
 }
 
 void PhysicsQueries::Box(Vec2 center, Vec2 size, float angleDegrees, int mask, std::vector<Collider2D*>& out) const {
