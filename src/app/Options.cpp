@@ -8,11 +8,14 @@ namespace app {
 
 void AddRunOptions(CLI::App& cli, Options& o) {
   cli.add_flag("--headless", o.headless, "Run without a window (fixed delta time, silent sound)");
-  cli.add_option("--frames", o.frames, "Number of frames to run (headless default: 600)")->check(CLI::NonNegativeNumber);
-  cli.add_option("--seconds", o.seconds, "Seconds to run (unscaled time; headless: frames × --dt)")->check(CLI::NonNegativeNumber);
+  cli.add_option("--frames", o.frames, "Number of frames to run (headless default: 600)")
+      ->check(CLI::NonNegativeNumber);
+  cli.add_option("--seconds", o.seconds, "Seconds to run (unscaled time; headless: frames × --dt)")
+      ->check(CLI::NonNegativeNumber);
   cli.add_option("--dt", o.dt, "Headless: fixed delta time in seconds")->check(CLI::PositiveNumber);
   cli.add_option("--seed", o.seed, "Seed of the random source");
-  cli.add_option("--scene", o.scene, "Scene to open, by name (the levels are named 1, 2, ...) or build index");
+  cli.add_option("--scene", o.scene,
+                 "Scene to open, by name (Start, Home, the levels 1, 2, ...) or build index (default 0, the title)");
   cli.add_option("--screenshot", o.screenshot, "Write a PNG of the frame at --at seconds, then exit");
   cli.add_option("--at", o.at, "Seconds since start of the --screenshot frame (default 0: the first frame)")
       ->check(CLI::NonNegativeNumber);
@@ -28,7 +31,7 @@ void AddRunOptions(CLI::App& cli, Options& o) {
          },
          "Window size in pixels, WIDTHxHEIGHT (default 1280x720)")
       ->type_name("WxH");
-  cli.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen (F11 toggles)");
+  cli.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen (F11 or Alt+Enter toggles)");
   cli.add_flag("--no-vsync", o.noVsync, "Do not wait for the display when presenting");
   cli.add_option("--render-driver", o.renderDriver, "Force an SDL render driver (opengl, opengles2, software...)");
   cli.add_option("--data-dir", o.dataDir, "Folder of the saved game (default: the user's data folder)");

@@ -4,7 +4,8 @@
 //
 // Only SDL's video and event subsystems are started (never game controller or haptic: they cost
 // seconds at start). The 1920 x 1080 reference picture is letterboxed into any window size; the
-// window is resizable; F11 toggles fullscreen; closing the window asks the world to quit.
+// window is resizable; F11 or Alt+Enter toggles fullscreen; closing the window asks the world to
+// quit.
 
 #include <functional>
 #include <memory>
@@ -47,7 +48,7 @@ class Window {
   static Window* Main();
 
   /// Handles every pending event: each one goes to the listeners; closing the window calls
-  /// world.RequestQuit(); F11 toggles fullscreen.
+  /// world.RequestQuit(); F11 and Alt+Enter toggle fullscreen.
   void PollEvents(World& world);
   void ToggleFullscreen();
   bool fullscreen() const;

@@ -29,7 +29,7 @@ Controller_Hero* PlaceHero(eng::World& world, int row, int column, std::string_v
                            WeaponType weapon = WeaponType::weapon_Melee_拳);
 
 /// The battle with seven heroes, one per weapon, placed on its first tick: for headless runs and
-/// screenshots of fights.
+/// screenshots of fights. It has the battle's panels but no hint timer and keeps no bests.
 void BuildBattleDemoScene(eng::World& world);
 
 }  // namespace lh
