@@ -61,6 +61,11 @@ TEST(Keyboard, KeysGoDownAreHeldAndComeUpInFramesOfTheirOwn) {
   world.Step(kDt);
   EXPECT_EQ(Now(Key::Escape), (Keys{false, false, false}));
 
+  // A repeat of a key held since before the game looked is no press either.
+  eng::Window::Dispatch(&repeat);
+  world.Step(kDt);
+  EXPECT_EQ(Now(Key::Escape), (Keys{false, false, false}));
+
   // A press and release inside one frame, with its modifiers; unknown keys are not taken.
   SDL_Event altEnter = KeyEvent(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT);
   EXPECT_TRUE(keys.HandleSdlEvent(altEnter));
