@@ -120,10 +120,10 @@ eng::GameObject& BuildGameOverPanel(eng::World& world, eng::Transform& canvas, U
   eng::GameObject& best = UiObject(world, "Best", board, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -12}, {540, 56});
   Picture(world, "Icon", best.transform(), {-240, 0}, {50, 50}, "Sprites/Panel/Icon_Trophy");
   Label(world, "ScoreCaption", best.transform(), {-140, 0}, {140, 50}, "最高得分", 30, kInkBrown);
-  ui.bestScore.Reset(&Label(world, "ScoreValue", best.transform(), {-30, 0}, {90, 50}, "0", 34, kInkBrown,
+  ui.bestScore.Reset(&Label(world, "ScoreValue", best.transform(), {-20, 0}, {90, 50}, "0", 34, kInkBrown,
                             eng::TextAnchor::MiddleLeft));
   Label(world, "WaveCaption", best.transform(), {110, 0}, {140, 50}, "最高波数", 30, kInkBrown);
-  ui.bestWave.Reset(&Label(world, "WaveValue", best.transform(), {220, 0}, {90, 50}, "0", 34, kInkBrown,
+  ui.bestWave.Reset(&Label(world, "WaveValue", best.transform(), {230, 0}, {90, 50}, "0", 34, kInkBrown,
                            eng::TextAnchor::MiddleLeft));
   best.SetActive(!ui.levelName.empty());
 

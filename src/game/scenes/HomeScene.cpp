@@ -14,6 +14,7 @@
 #include "game/framework/DataManager.h"
 #include "game/menus/BestResults.h"
 #include "game/menus/MenuMusicVolume.h"
+#include "game/menus/UI_Breathe.h"
 #include "game/menus/UI_MainMenu.h"
 #include "game/menus/homeSrc.h"
 #include "game/prefabs/ManagerDataPrefab.h"
@@ -44,13 +45,16 @@ void BuildStartBlock(eng::World& world, eng::Transform& root) {
   AddImage(button, "Sprites/Menu/StartButton", true);
   Label(world, "Text", button.transform(), {60, 2}, {380, 140}, "开始游戏", 72, kLabelWhite);
   button.AddComponent<eng::Button>().onClick.AddListener(entry, [&entry] { entry.开始游戏(); });
+  button.AddComponent<UI_Breathe>();
 
   // What the button opens, as the level entry reads it.
   const int level = eng::PlayerPrefs::GetInt(kLevelKey, 0) + 1;
   const BestResult best = LoadBestResult(std::to_string(level));
   std::string caption = "第" + std::to_string(level) + "关";
   if (best.score > 0) caption += "    最高得分 " + std::to_string(best.score);
-  Label(world, "LevelCaption", block.transform(), {0, -90}, {560, 60}, caption, 40, kInkBrown);
+  eng::GameObject& plate =
+      Picture(world, "LevelPlate", block.transform(), {0, -104}, {460, 76}, "Sprites/Panel/StatPlate");
+  Label(world, "LevelCaption", plate.transform(), {0, 0}, {440, 60}, caption, 38, kInkBrown);
 }
 
 /// The settings board: music and effects sliders and the video link.
