@@ -94,7 +94,9 @@ TEST(ServicePages, TheEmailLabelShowsTheServiceAccountAtTheMailDomain) {
     eng::Host::Answer("EmailLabel", "setEmail", c.value);
     w.Step();
     EXPECT_EQ(go.activeSelf(), c.text != nullptr) << c.value;
-    if (c.text) EXPECT_EQ(label.text(), c.text);
+    if (c.text) {
+      EXPECT_EQ(label.text(), c.text);
+    }
     EXPECT_EQ(w.log.Contains(eng::LogLevel::Info, "隐藏EmailLabel"), c.text == nullptr);
   }
 }
