@@ -180,9 +180,6 @@ def consent_paper(w, h, head_col):
     c = sprite(w, h)
     c.shape(rrect(6, 40, w - 12, h - 46, 36), "#e0cfa8", sh=None, ow=3)
     c.shape(rrect(6, 34, w - 12, h - 46, 36), PAPER, sh="#efdcb4", off=0.03)
-    for i in range(6):
-        y = 200 + i * (h - 300) / 6
-        c.line([(80, y), (w - 80, y)], "#ead9b2", 2, opacity=0.8)
     ribbon(c, w / 2, 6, min(560, w * 0.5), 96, head_col)
     c.shape(circle(w / 2, 48, 26), "#fff3c4", sh=None, ow=2.5)
     shield(c, w / 2, 48, 30)
@@ -271,9 +268,9 @@ def icon_email():
 
 
 def email_plate():
-    c = sprite(620, 64)
-    c.shape(rrect(3, 5, 614, 54, 27), "#3a2a20", sh=None, ow=2.5, opacity=0.75)
-    c.flat(rrect(20, 10, 580, 8, 4), "#ffffff", opacity=0.15)
+    c = sprite(720, 64)
+    c.shape(rrect(3, 5, 714, 54, 27), "#3a2a20", sh=None, ow=2.5, opacity=0.75)
+    c.flat(rrect(20, 10, 680, 8, 4), "#ffffff", opacity=0.15)
     return c
 
 

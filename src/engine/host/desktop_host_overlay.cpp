@@ -131,7 +131,7 @@ void DesktopHostOverlay::BuildScreen(const Screen& s) {
   Transform& c = card.transform();
 
   if (dialog) {
-    Label(w, c, "Message", {0, 70}, {820, 260}, s.text, 40, kInk);
+    Label(w, c, "Message", {0, 70}, {820, 260}, s.text, 34, kInk);
     auto button = [&](const char* name, Vec2 at, const char* sprite, const std::string& text, bool confirm) {
       GameObject& b = Child(w, c, name, at, {300, 96});
       Picture(b, sprite, true);

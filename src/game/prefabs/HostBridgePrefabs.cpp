@@ -146,13 +146,13 @@ eng::GameObject& BuildServicePages(eng::World& world, eng::Transform& parent) {
       .AddComponent<HWZhuXiao>()
       .Reset();
 
-  eng::GameObject& email = Ui(world, "EmailLabel", pages.transform(), {0.5f, 1}, {0, -300}, {620, 64}, {0.5f, 1});
+  eng::GameObject& email = Ui(world, "EmailLabel", pages.transform(), {0.5f, 1}, {0, -300}, {720, 64}, {0.5f, 1});
   Picture(email, "Sprites/HostBridge/EmailPlate", false);
-  eng::GameObject& icon = Ui(world, "Icon", email.transform(), {0.5f, 0.5f}, {-268, 0}, {48, 48});
+  eng::GameObject& icon = Ui(world, "Icon", email.transform(), {0.5f, 0.5f}, {-318, 0}, {48, 48});
   Picture(icon, "Sprites/HostBridge/Icon_Email", false);
   auto& mail = email.AddComponent<EmailManager>();
-  Label(world, email.transform(), "Text", {30, 2}, {540, 60},
-        std::string("客服邮箱：") + kDefaultServiceAccount + "@" + mail.mailDomain, 30, kWhite);
+  Label(world, email.transform(), "Text", {30, 2}, {620, 60},
+        std::string("客服邮箱：") + kDefaultServiceAccount + "@" + mail.mailDomain, 26, kWhite);
   mail.Reset();  // takes the label just made as its EmailNum
   return pages;
 }
@@ -163,7 +163,7 @@ eng::GameObject& BuildVideoButton(eng::World& world, eng::Transform& canvas) {
   auto& button = go.AddComponent<eng::Button>();
   auto& video = go.AddComponent<SHOWREDad>();
   button.onClick.AddListener(video, [&video] { video.GetJL(); });
-  Label(world, go.transform(), "Reward", {0, -50}, {130, 40}, std::string("+") + std::to_string(SHOWREDad::kRewardSun),
+  Label(world, go.transform(), "Reward", {0, -84}, {130, 40}, std::string("+") + std::to_string(SHOWREDad::kRewardSun),
         30, kWhite);
   return go;
 }
