@@ -12,6 +12,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -126,6 +128,10 @@ class TestServer {
   httplib::Server& http() { return *server_; }
 
   void Start() {
+    // A client that hangs up must not end the test process, and 127.0.0.1 is never reached through a proxy.
+    std::signal(SIGPIPE, SIG_IGN);
+    ::setenv("no_proxy", "127.0.0.1", 1);
+    ::setenv("NO_PROXY", "127.0.0.1", 1);
     server_->set_keep_alive_max_count(1);  // each request its own connection: stopping never waits on one
     server_->set_read_timeout(1, 0);
     server_->set_pre_routing_handler([this](const httplib::Request&, httplib::Response&) {

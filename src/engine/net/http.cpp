@@ -110,7 +110,7 @@ void HttpService::OnInputPhase() {
   }
   for (auto& job : handing) {
     --impl_->pending;
-    if (!job->abandoned) job->delivered = true;  // a dropped request's reply goes nowhere
+    job->delivered = true;  // a dropped request has no handle left to see it
   }
   handing.clear();
 }

@@ -22,7 +22,7 @@ struct HttpOptions {
   /// The whole transfer, connection included.
   int totalTimeoutMs = 5000;
   /// Replies longer than this fail (the transfer stops as soon as the cap is passed).
-  std::size_t maxReplyBytes = 64 * 1024;
+  std::size_t maxReplyBytes = std::size_t{64} * 1024;
   /// A PEM file of certificates to trust instead of the system's (tests name their own).
   std::string caFile;
 };

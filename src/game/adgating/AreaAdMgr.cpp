@@ -68,7 +68,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::int64_t kBeijingEpoch = 8 * 3600;  // 1970-01-01 08:00:00 on the wall clock
+constexpr std::int64_t kBeijingEpoch = std::int64_t{8} * 3600;  // 1970-01-01 08:00:00 on the wall clock
 
 // Readers that take a key only when it is there with the right type; anything else keeps the default.
 void Read(const Json& o, const char* key, bool& out) {
@@ -182,7 +182,7 @@ void AreaAdMgr::RequestAdress() {
       eng::Log::Info("City address not asked: no address service is set");
     } else {
       lookup_ = AddressLookup::Running;
-      StartCoroutine(AddressRequest(base + "/getIp"));
+      if (StartCoroutine(AddressRequest(base + "/getIp")) == 0) lookup_ = AddressLookup::Failed;  // inactive object
     }
   }
   禁区判断 = true;

@@ -24,7 +24,8 @@ std::int64_t SecondOfDay(std::int64_t seconds) { return seconds - FloorDiv(secon
 
 LocalDateTime LocalDateTime::FromCivil(int year, unsigned month, unsigned day, int hour, int minute, int second,
                                        std::int32_t ticks) {
-  return {eng::DaysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second, ticks};
+  return {eng::DaysFromCivil(year, month, day) * 86400 + std::int64_t{hour} * 3600 + std::int64_t{minute} * 60 + second,
+          ticks};
 }
 
 int LocalDateTime::year() const { return CivilOf(seconds).year; }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "engine/core/world.h"
@@ -156,6 +157,7 @@ TEST(Http, DroppedRequestStopsItsTransferAndIsNeverDelivered) {
     world.Step(1.0f / 60.0f);
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
+  std::printf("[ drop     ] connection closed %.1f ms after its request was dropped\n", MsSince(dropped));
   EXPECT_TRUE(clientGone) << "the connection outlived its request";
   world.Step(1.0f / 60.0f);
   EXPECT_EQ(http.PendingCount(), 0u);
@@ -179,6 +181,7 @@ TEST(Http, DestroyingTheWorldMidTransferEndsPromptly) {
   const auto quit = Clock::now();
   world.reset();
   const double quitMs = MsSince(quit);
+  std::printf("[ quit     ] world destroyed mid-transfer in %.1f ms\n", quitMs);
   EXPECT_LT(quitMs, 200.0);
   EXPECT_FALSE(request->isDone());
   request.reset();

@@ -85,6 +85,8 @@ struct Fault {
   bool partial;
 };
 
+void PrintTo(const Fault& f, std::ostream* os) { *os << f.name; }
+
 class AddressFaults : public AddressTest, public ::testing::WithParamInterface<Fault> {};
 
 TEST_P(AddressFaults, EndsInTimeWithTheRightFlagAndLine) {

@@ -18,6 +18,8 @@ struct Moment {
   bool inFreeTime, isWeekend, isWorkDay;
 };
 
+void PrintTo(const Moment& m, std::ostream* os) { *os << m.at; }
+
 using AreaAdMgrClock = test::AdGatingTest;
 
 class AreaAdMgrCalendar : public test::AdGatingTest, public ::testing::WithParamInterface<Moment> {};
