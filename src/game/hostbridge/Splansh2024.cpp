@@ -3,18 +3,15 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "game/adgating/AreaAdMgr.h"
 
 namespace lh {
-namespace {
-
-/// AreaAdMgr::Ins()->RequestAdress(); AreaAdMgr::Ins()->RequestSpecialDay(); once the ad-gating
-/// manager is part of the game. Until then the step is a logged no-op.
-void StartAdGatingLookUps() { eng::Log::Info("Splansh2024: ad-gating look-ups are not part of the game yet"); }
-
-}  // namespace
 
 void Splansh2024::Start() {
-  StartAdGatingLookUps();
+  // The ad-gating look-ups, on every visit (the manager makes each only once).
+  AreaAdMgr* gating = AreaAdMgr::Ins();
+  gating->RequestAdress();
+  gating->RequestSpecialDay();
   if (isNoFirst) {
     gameObject().SetActive(false);
     return;

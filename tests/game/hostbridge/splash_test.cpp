@@ -1,6 +1,7 @@
 // The splash with its consent popup, once per process, and the consent flow into the menu.
 #include <gtest/gtest.h>
 
+#include "game/adgating/AreaAdMgr.h"
 #include "game/hostbridge/VivoStart.h"
 #include "game/hostbridge/hostbridge_fixture.h"
 #include "game/prefabs/HostBridgePrefabs.h"
@@ -29,7 +30,10 @@ TEST(Splash, TheFirstOpenShowsTheConsentPopupAfterThreeSecondsWhichMovesOnToPoli
   EXPECT_FALSE(popup.activeSelf());
   EXPECT_TRUE(lh::Splansh2024::isNoFirst);
   EXPECT_TRUE(w.log.Contains(eng::LogLevel::Info, "!isNoFirst"));
-  EXPECT_TRUE(w.log.Contains(eng::LogLevel::Info, "ad-gating look-ups"));
+  lh::AreaAdMgr* gating = w.world.FindObjectOfType<lh::AreaAdMgr>();
+  ASSERT_NE(gating, nullptr);  // the look-ups were started
+  EXPECT_NE(gating->addressLookup(), lh::AreaAdMgr::AddressLookup::NotStarted);
+  EXPECT_NE(lh::AreaAdMgr::SpecialDays(), nullptr);
   w.StepSeconds(2.9f);
   EXPECT_FALSE(popup.activeSelf());
   w.StepSeconds(0.2f);
@@ -50,7 +54,9 @@ TEST(Splash, ALaterVisitInTheSameProcessHidesTheSplashAtOnceWithNoPopup) {
   eng::GameObject& popup = splash.transform().Find("policy")->gameObject();
   w.Step();
   EXPECT_FALSE(splash.activeSelf());
-  EXPECT_TRUE(w.log.Contains(eng::LogLevel::Info, "ad-gating look-ups"));  // still asked for
+  lh::AreaAdMgr* gating = w.world.FindObjectOfType<lh::AreaAdMgr>();
+  ASSERT_NE(gating, nullptr);  // still asked for
+  EXPECT_NE(gating->addressLookup(), lh::AreaAdMgr::AddressLookup::NotStarted);
   w.StepSeconds(6);
   EXPECT_FALSE(popup.activeSelf());
   EXPECT_FALSE(w.log.Contains(eng::LogLevel::Info, "policyShow"));
