@@ -100,8 +100,9 @@ DesktopHostSettings DesktopHostSettings::Parse(const std::string& text, const st
         auto slot = s.pageAnswers.find(it.key());
         std::string field = "pageAnswers." + it.key();
         if (slot == s.pageAnswers.end()) {
-          Log::Warning("Desktop host settings " + source + ": \"" + field +
-                       "\" is not a page request (SetPolicy, SetZhuXiao, SetMoreGame, SetEmail); ignored");
+          std::string text = "Desktop host settings " + source;
+          text += ": \"" + field + "\" is not a page request (SetPolicy, SetZhuXiao, SetMoreGame, SetEmail); ignored";
+          Log::Warning(text);
         } else if (it.value().is_null()) {
           slot->second.reset();
         } else if (it.value().is_string()) {
