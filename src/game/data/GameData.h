@@ -21,11 +21,11 @@ namespace lh {
 
 class GameData {
  public:
-  static constexpr std::string_view kCardsFile = "cards.csv";
-  static constexpr std::string_view kHeroesFile = "heroes.csv";
-  static constexpr std::string_view kWeaponsFile = "weapons.csv";
-  static constexpr std::string_view kEnemiesFile = "enemies.csv";
-  static constexpr std::string_view kLevelsFile = "levels.csv";
+  static constexpr std::string_view kCardsFile = CardFile::kName;
+  static constexpr std::string_view kHeroesFile = HeroFile::kName;
+  static constexpr std::string_view kWeaponsFile = WeaponFile::kName;
+  static constexpr std::string_view kEnemiesFile = EnemyFile::kName;
+  static constexpr std::string_view kLevelsFile = LevelFile::kName;
 
   static constexpr std::string_view kCardsPath = "Data/SOData_CaedData";
   static constexpr std::string_view kHeroesPath = "Data/SOData_HeroData";

@@ -1,44 +1,21 @@
 #pragma once
 // The hero table (heroes.csv): one row per hero, looked up by the hero's name.
 
-#include <optional>
-#include <string>
-#include <string_view>
 #include <vector>
 
-#include "engine/core/data_asset.h"
-#include "game/data/CsvReader.h"
+#include "game/data/DataTable.h"
 #include "game/data/Hero/HeroData.h"
-
-namespace eng {
-class TextAsset;
-}
 
 namespace lh {
 
-class SOData_HeroData : public eng::DataAsset {
+class SOData_HeroData : public DataTable<SOData_HeroData, HeroFile> {
  public:
-  static constexpr int kHeaderLines = 1;
-
+  /// The heroes in file order.
   std::vector<HeroData> heroDatas;
-
-  /// The first row whose `name` equals `name` exactly, or nullptr (valid until the next rebuild).
-  const HeroData* Find(std::string_view name) const;
-
-  /// Rebuilds the rows from the attached text (run when the table is loaded or edited).
-  void OnValidate() override { Rebuild(); }
-  /// The rebuild, with its report; nothing (rows untouched) when no text asset is attached.
-  std::optional<CsvReport> Rebuild();
-
-  void SetDataFile(const eng::TextAsset* file) { dataFile_CSV = file; }
-  const eng::TextAsset* dataFile() const { return dataFile_CSV; }
-
-  /// Reads the rows of a hero file into `rows`.
-  static CsvReport ReadRows(std::string_view text, std::string file, std::vector<HeroData>& rows,
-                            CsvMode mode = CsvMode::StopAtError);
-
- private:
-  const eng::TextAsset* dataFile_CSV = nullptr;
+  /// Where the table template finds the rows.
+  static constexpr auto kRows = &SOData_HeroData::heroDatas;
 };
+
+extern template class DataTable<SOData_HeroData, HeroFile>;
 
 }  // namespace lh
