@@ -100,84 +100,58 @@ inline constexpr double kCount = 1000;
 
 namespace columns {
 
-template <class Record>
-constexpr Column<Record> Text(std::string_view name, std::string Record::*member, ColumnDoc doc) {
+/// A column of `kind` that fills `member` (a member of the type the kind reads).
+template <class Record, class Member>
+constexpr Column<Record> Make(std::string_view name, ColumnKind kind, Member Record::*member,
+                              std::optional<ColumnRange> range, ColumnDoc doc) {
   Column<Record> c;
   c.name = name;
-  c.kind = ColumnKind::Text;
-  c.text = member;
-  c.doc = doc;
-  return c;
-}
-
-template <class Record>
-constexpr Column<Record> WholeNumber(std::string_view name, std::int32_t Record::*member, ColumnRange range,
-                                     ColumnDoc doc) {
-  Column<Record> c;
-  c.name = name;
-  c.kind = ColumnKind::WholeNumber;
-  c.whole = member;
+  c.kind = kind;
   c.range = range;
   c.doc = doc;
+  if constexpr (std::is_same_v<Member, std::string>) c.text = member;
+  if constexpr (std::is_same_v<Member, std::int32_t>) c.whole = member;
+  if constexpr (std::is_same_v<Member, float>) c.number = member;
+  if constexpr (std::is_same_v<Member, bool>) c.flag = member;
+  if constexpr (std::is_same_v<Member, WeaponType>) c.weapon = member;
   return c;
 }
 
-/// A whole number that is a lookup key: any value reads, the table's own rules judge it.
-template <class Record>
-constexpr Column<Record> WholeNumberKey(std::string_view name, std::int32_t Record::*member, ColumnDoc doc) {
-  Column<Record> c;
-  c.name = name;
-  c.kind = ColumnKind::WholeNumber;
-  c.whole = member;
-  c.doc = doc;
-  return c;
+// The kinds by name, as the descriptions use them.
+template <class R>
+constexpr Column<R> Text(std::string_view name, std::string R::*m, ColumnDoc doc) {
+  return Make(name, ColumnKind::Text, m, std::nullopt, doc);
 }
-
-template <class Record>
-constexpr Column<Record> Number(std::string_view name, float Record::*member, ColumnRange range, ColumnDoc doc) {
-  Column<Record> c;
-  c.name = name;
-  c.kind = ColumnKind::Number;
-  c.number = member;
-  c.range = range;
-  c.doc = doc;
-  return c;
+template <class R>
+constexpr Column<R> WholeNumber(std::string_view name, std::int32_t R::*m, ColumnRange range, ColumnDoc doc) {
+  return Make(name, ColumnKind::WholeNumber, m, range, doc);
 }
-
-template <class Record>
-constexpr Column<Record> WholeNumberAsFloat(std::string_view name, float Record::*member, ColumnRange range,
-                                            ColumnDoc doc) {
-  Column<Record> c = Number(name, member, range, doc);
-  c.kind = ColumnKind::WholeNumberAsFloat;
-  return c;
+/// A whole number that is a lookup key: any value reads, the file's own rules judge it.
+template <class R>
+constexpr Column<R> WholeNumberKey(std::string_view name, std::int32_t R::*m, ColumnDoc doc) {
+  return Make(name, ColumnKind::WholeNumber, m, std::nullopt, doc);
 }
-
-template <class Record>
-constexpr Column<Record> Flag(std::string_view name, bool Record::*member, ColumnDoc doc) {
-  Column<Record> c;
-  c.name = name;
-  c.kind = ColumnKind::Flag;
-  c.flag = member;
-  c.doc = doc;
-  return c;
+template <class R>
+constexpr Column<R> Number(std::string_view name, float R::*m, ColumnRange range, ColumnDoc doc) {
+  return Make(name, ColumnKind::Number, m, range, doc);
 }
-
-template <class Record>
-constexpr Column<Record> Weapon(std::string_view name, WeaponType Record::*member, ColumnDoc doc) {
-  Column<Record> c;
-  c.name = name;
-  c.kind = ColumnKind::Weapon;
-  c.weapon = member;
-  c.doc = doc;
-  return c;
+template <class R>
+constexpr Column<R> WholeNumberAsFloat(std::string_view name, float R::*m, ColumnRange range, ColumnDoc doc) {
+  return Make(name, ColumnKind::WholeNumberAsFloat, m, range, doc);
 }
-
+template <class R>
+constexpr Column<R> Flag(std::string_view name, bool R::*m, ColumnDoc doc) {
+  return Make(name, ColumnKind::Flag, m, std::nullopt, doc);
+}
+template <class R>
+constexpr Column<R> Weapon(std::string_view name, WeaponType R::*m, ColumnDoc doc) {
+  return Make(name, ColumnKind::Weapon, m, std::nullopt, doc);
+}
 /// A column the game skips. Its name is the designers' own and appears only in the README.
-template <class Record>
-constexpr Column<Record> NotRead(std::string_view name, ColumnDoc doc) {
-  Column<Record> c;
+template <class R>
+constexpr Column<R> NotRead(std::string_view name, ColumnDoc doc) {
+  Column<R> c;
   c.name = name;
-  c.kind = ColumnKind::NotRead;
   c.doc = doc;
   return c;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The five tables are one template: a data asset that holds its CSV text asset and the rows read
 // from it by its file's column description, rebuilt whenever the table is loaded or edited.
-// `Self` is the table class, which names its rows field (`cardDatas`, `heroDatas`, ...) and points
-// `kRows` at it; `File` is the file's description (CardFile, HeroFile, ...).
+// `File` is the file's description (CardFile, HeroFile, ...); its `Rows` gives the rows field its
+// name in the game (`cardDatas`, `heroDatas`, ...). The tables themselves are in DataTables.h.
 
 #include <optional>
 #include <string>
@@ -62,8 +62,8 @@ struct MemberOf<T C::*> {
 };
 }  // namespace detail
 
-template <class Self, class File>
-class DataTable : public eng::DataAsset {
+template <class File>
+class DataTable : public eng::DataAsset, public File::Rows {
  public:
   using Record = typename File::Record;
   /// The lookup key's type, taken as a view when it is text.
@@ -73,7 +73,7 @@ class DataTable : public eng::DataAsset {
 
   /// The first row whose key equals `key` exactly, or nullptr (valid until the next rebuild).
   const Record* Find(KeyArg key) const {
-    for (const Record& d : static_cast<const Self&>(*this).*Self::kRows)
+    for (const Record& d : this->*File::kRows)
       if (d.*File::kKey == key) return &d;
     return nullptr;
   }
@@ -84,7 +84,7 @@ class DataTable : public eng::DataAsset {
   /// the rows are cleared and refilled up to the first bad line, and the problems are logged.
   std::optional<CsvReport> Rebuild() {
     if (!dataFile_CSV) return std::nullopt;
-    std::vector<Record>& rows = static_cast<Self&>(*this).*Self::kRows;
+    std::vector<Record>& rows = this->*File::kRows;
     rows.clear();
     CsvReport report = ReadRows(std::string_view(dataFile_CSV->text), dataFile_CSV->displayName(), rows);
     LogCsvReport(report);

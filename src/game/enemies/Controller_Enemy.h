@@ -27,7 +27,7 @@ class Controller_Enemy : public StateMachine_Easy {
   EnemyType enemyType = EnemyType::普通僵尸;  // one template per kind
   EnemyWeapon enemyWeaponType = EnemyWeapon::无;
   const SOData_EnemyData* enemyData = nullptr;  // the enemy table (the shared one when left empty)
-  std::string enemyName;                  // key of this kind's row
+  std::string enemyName;                        // key of this kind's row
   float enemyHealth = 0;
   float intalieHealth = 0;
   int enemyAttack = 0;
@@ -46,8 +46,8 @@ class Controller_Enemy : public StateMachine_Easy {
   int row = 0;
   bool isHaveWeaponEnemy = false;
   float generateProbability_HaveWeapon = 0;  // percent
-  float x = 0;                                // last percent roll
-  int y = 0;                                  // last blade roll
+  float x = 0;                               // last percent roll
+  int y = 0;                                 // last blade roll
   bool isInScene = false;
   float stateTime_Reeling = 0;
   EnemySpineAnimation* enemySpineAnimation = nullptr;  // on this object
@@ -87,6 +87,10 @@ class Controller_Enemy : public StateMachine_Easy {
  private:
   /// Prepares a life: walking, its speed and maybe a blade.
   void EntryStep();
+  /// Shows the blade of this life and hides the others (`无`: none).
+  void ShowBlade(EnemyWeapon blade);
+  /// Shows every blade again, as the pooled object rests between lives.
+  void ShowAllBlades();
   bool IsGiant() const { return enemyType == EnemyType::巨人僵尸; }
   void SetLoop(bool on);
   void SetAnimationTimeScale(float s);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/data/DataColumns.h"
 
@@ -25,6 +26,12 @@ struct CardFile {
   static constexpr std::string_view kName = "cards.csv";
   static constexpr int kHeaderLines = 1;
   static constexpr auto kKey = &CardData::name;
+  /// The table's rows field, under its name in the game.
+  struct Rows {
+    /// The cards in file order.
+    std::vector<CardData> cardDatas;
+  };
+  static constexpr auto kRows = &Rows::cardDatas;
   static constexpr std::array kColumns{
       columns::Text("id", &CardData::id, {"free label, not read by any rule", "", ""}),
       columns::Text("name", &CardData::name,

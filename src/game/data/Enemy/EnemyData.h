@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/data/DataColumns.h"
 
@@ -41,6 +42,12 @@ struct EnemyFile {
   static constexpr std::string_view kName = "enemies.csv";
   static constexpr int kHeaderLines = 1;
   static constexpr auto kKey = &EnemyData::name;
+  /// The table's rows field, under its name in the game.
+  struct Rows {
+    /// The zombie kinds in file order.
+    std::vector<EnemyData> enemyDatas;
+  };
+  static constexpr auto kRows = &Rows::enemyDatas;
   static constexpr std::array kColumns{
       columns::Text("id", &EnemyData::id, {"free label", "", ""}),
       columns::Text("name", &EnemyData::name, {"the kind", "", "the seven names"}),

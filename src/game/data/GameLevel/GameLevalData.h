@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/data/DataColumns.h"
 
@@ -57,6 +58,12 @@ struct LevelFile {
   static constexpr std::string_view kName = "levels.csv";
   static constexpr int kHeaderLines = 2;
   static constexpr auto kKey = &GameLevalData::name;
+  /// The table's rows field, under its name in the game.
+  struct Rows {
+    /// The waves in file order.
+    std::vector<GameLevalData> gameLevalDatas;
+  };
+  static constexpr auto kRows = &Rows::gameLevalDatas;
   static constexpr std::array kColumns{
       columns::Text("id", &GameLevalData::id, {"free label", "", ""}),
       columns::WholeNumberKey("name", &GameLevalData::name, {"the wave number", "", "1 – N"}),

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/data/DataColumns.h"
 
@@ -35,6 +36,12 @@ struct HeroFile {
   static constexpr std::string_view kName = "heroes.csv";
   static constexpr int kHeaderLines = 1;
   static constexpr auto kKey = &HeroData::name;
+  /// The table's rows field, under its name in the game.
+  struct Rows {
+    /// The heroes in file order.
+    std::vector<HeroData> heroDatas;
+  };
+  static constexpr auto kRows = &Rows::heroDatas;
   static constexpr std::array kColumns{
       columns::Text("id", &HeroData::id, {"free label", "", ""}),
       columns::Text("name", &HeroData::name, {"the hero's card name, `HeroCard_` + hero", "", "the five hero cards"}),

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/data/DataColumns.h"
 #include "game/data/DataEnums.h"
@@ -30,6 +31,12 @@ struct WeaponFile {
   static constexpr std::string_view kName = "weapons.csv";
   static constexpr int kHeaderLines = 1;
   static constexpr auto kKey = &WeaponData::weaponType;
+  /// The table's rows field, under its name in the game.
+  struct Rows {
+    /// The weapons in file order.
+    std::vector<WeaponData> weaponDatas;
+  };
+  static constexpr auto kRows = &Rows::weaponDatas;
   static constexpr std::array kColumns{
       columns::Text("id", &WeaponData::id, {"free label", "", ""}),
       columns::Weapon("weaponType", &WeaponData::weaponType, {"the weapon (see above)", "name or number", ""}),

@@ -1,7 +1,0 @@
-#include "game/data/Card/SOData_CaedData.h"
-
-namespace lh {
-
-template class DataTable<SOData_CaedData, CardFile>;
-
-}  // namespace lh
