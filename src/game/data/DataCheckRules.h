@@ -22,16 +22,23 @@ namespace lh {
 /// One file as the check read it: every good row (also those after a bad line) and the report.
 template <class Record>
 struct CheckedFile {
+  /// Every row read, in file order.
   std::vector<Record> rows;
+  /// The reader's report, with the line of each row.
   CsvReport report;
 };
 
 /// The five files as the check read them.
 struct CheckedFiles {
+  /// cards.csv.
   CheckedFile<CardData> cards;
+  /// heroes.csv.
   CheckedFile<HeroData> heroes;
+  /// weapons.csv.
   CheckedFile<WeaponData> weapons;
+  /// enemies.csv.
   CheckedFile<EnemyData> enemies;
+  /// levels.csv.
   CheckedFile<GameLevalData> levels;
 };
 

@@ -37,7 +37,9 @@ enum class ColumnKind {
 /// The values a number column may hold in play: from `min` (or above it) to `max`. Outside them
 /// the game misbehaves (a negative cooldown, a score that overflows), so the data check reports them.
 struct ColumnRange {
+  /// The lowest value (or the bound above which values lie, with `aboveMin`).
   double min = 0;
+  /// The highest value.
   double max = 0;
   /// `min` itself is not allowed (a cooldown of 0 would fire every frame).
   bool aboveMin = false;
@@ -60,15 +62,21 @@ template <class Record>
 struct Column {
   /// The header name, used in messages and the README ("costSunValue").
   std::string_view name;
+  /// How the field is read.
   ColumnKind kind = ColumnKind::NotRead;
-  /// The member filled; only the one matching `kind` is set.
+  /// The member of a Text column; of the five members, only the one matching `kind` is set.
   std::string Record::*text = nullptr;
+  /// The member of a WholeNumber column.
   std::int32_t Record::*whole = nullptr;
+  /// The member of a Number or WholeNumberAsFloat column.
   float Record::*number = nullptr;
+  /// The member of a Flag column.
   bool Record::*flag = nullptr;
+  /// The member of a Weapon column.
   WeaponType Record::*weapon = nullptr;
   /// For number kinds: the values the game can take.
   std::optional<ColumnRange> range;
+  /// What the README says of it.
   ColumnDoc doc;
 
   /// The number held in `r`'s member, for the number kinds.

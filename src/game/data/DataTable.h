@@ -69,6 +69,7 @@ class DataTable : public eng::DataAsset, public File::Rows {
   /// The lookup key's type, taken as a view when it is text.
   using Key = typename detail::MemberOf<std::remove_cv_t<decltype(File::kKey)>>::type;
   using KeyArg = std::conditional_t<std::is_same_v<Key, std::string>, std::string_view, Key>;
+  /// Lines before the first row.
   static constexpr int kHeaderLines = File::kHeaderLines;
 
   /// The first row whose key equals `key` exactly, or nullptr (valid until the next rebuild).

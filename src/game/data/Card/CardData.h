@@ -23,14 +23,18 @@ struct CardData {
 /// cards.csv: one header line, then one row per card, looked up by `name`.
 struct CardFile {
   using Record = CardData;
+  /// The file's name in the data folder.
   static constexpr std::string_view kName = "cards.csv";
+  /// Lines before the first row, skipped whatever they hold.
   static constexpr int kHeaderLines = 1;
+  /// The lookup key: the first row whose key matches wins.
   static constexpr auto kKey = &CardData::name;
   /// The table's rows field, under its name in the game.
   struct Rows {
     /// The cards in file order.
     std::vector<CardData> cardDatas;
   };
+  /// Where the table template finds its rows.
   static constexpr auto kRows = &Rows::cardDatas;
   static constexpr std::array kColumns{
       columns::Text("id", &CardData::id, {"free label, not read by any rule", "", ""}),

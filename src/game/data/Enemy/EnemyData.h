@@ -39,14 +39,18 @@ struct EnemyData {
 /// enemies.csv: one header line, then one row per zombie kind, looked up by `name`.
 struct EnemyFile {
   using Record = EnemyData;
+  /// The file's name in the data folder.
   static constexpr std::string_view kName = "enemies.csv";
+  /// Lines before the first row, skipped whatever they hold.
   static constexpr int kHeaderLines = 1;
+  /// The lookup key: the first row whose key matches wins.
   static constexpr auto kKey = &EnemyData::name;
   /// The table's rows field, under its name in the game.
   struct Rows {
     /// The zombie kinds in file order.
     std::vector<EnemyData> enemyDatas;
   };
+  /// Where the table template finds its rows.
   static constexpr auto kRows = &Rows::enemyDatas;
   static constexpr std::array kColumns{
       columns::Text("id", &EnemyData::id, {"free label", "", ""}),

@@ -55,14 +55,18 @@ struct GameLevalData {
 /// up by `name`.
 struct LevelFile {
   using Record = GameLevalData;
+  /// The file's name in the data folder.
   static constexpr std::string_view kName = "levels.csv";
+  /// Lines before the first row, skipped whatever they hold.
   static constexpr int kHeaderLines = 2;
+  /// The lookup key: the first row whose key matches wins.
   static constexpr auto kKey = &GameLevalData::name;
   /// The table's rows field, under its name in the game.
   struct Rows {
     /// The waves in file order.
     std::vector<GameLevalData> gameLevalDatas;
   };
+  /// Where the table template finds its rows.
   static constexpr auto kRows = &Rows::gameLevalDatas;
   static constexpr std::array kColumns{
       columns::Text("id", &GameLevalData::id, {"free label", "", ""}),

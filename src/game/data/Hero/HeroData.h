@@ -33,14 +33,18 @@ struct HeroData {
 /// heroes.csv: one header line, then one row per hero, looked up by `name`.
 struct HeroFile {
   using Record = HeroData;
+  /// The file's name in the data folder.
   static constexpr std::string_view kName = "heroes.csv";
+  /// Lines before the first row, skipped whatever they hold.
   static constexpr int kHeaderLines = 1;
+  /// The lookup key: the first row whose key matches wins.
   static constexpr auto kKey = &HeroData::name;
   /// The table's rows field, under its name in the game.
   struct Rows {
     /// The heroes in file order.
     std::vector<HeroData> heroDatas;
   };
+  /// Where the table template finds its rows.
   static constexpr auto kRows = &Rows::heroDatas;
   static constexpr std::array kColumns{
       columns::Text("id", &HeroData::id, {"free label", "", ""}),

@@ -28,14 +28,18 @@ struct WeaponData {
 /// weapons.csv: one header line, then one row per WeaponType, looked up by `weaponType`.
 struct WeaponFile {
   using Record = WeaponData;
+  /// The file's name in the data folder.
   static constexpr std::string_view kName = "weapons.csv";
+  /// Lines before the first row, skipped whatever they hold.
   static constexpr int kHeaderLines = 1;
+  /// The lookup key: the first row whose key matches wins.
   static constexpr auto kKey = &WeaponData::weaponType;
   /// The table's rows field, under its name in the game.
   struct Rows {
     /// The weapons in file order.
     std::vector<WeaponData> weaponDatas;
   };
+  /// Where the table template finds its rows.
   static constexpr auto kRows = &Rows::weaponDatas;
   static constexpr std::array kColumns{
       columns::Text("id", &WeaponData::id, {"free label", "", ""}),
