@@ -42,10 +42,12 @@ void CheckLevels(const CheckedFiles& f, std::vector<CsvProblem>& out) {
   if (levels.empty()) c.FileError("no waves: the level file needs two header lines and one row per wave");
   std::set<std::int32_t> names;
   for (const GameLevalData& l : levels) names.insert(l.name);
-  for (std::size_t n = 1; n <= levels.size(); ++n)
-    if (!names.count(static_cast<std::int32_t>(n)))
-      c.FileError("no row for wave " + std::to_string(n) + " (with " + waves + " rows, waves 1 to " + waves +
-                  " each need one)");
+  for (std::size_t n = 1; n <= levels.size(); ++n) {
+    if (names.count(static_cast<std::int32_t>(n))) continue;
+    std::string message = "no row for wave " + std::to_string(n);
+    message.append(" (with ").append(waves).append(" rows, waves 1 to ").append(waves).append(" each need one)");
+    c.FileError(std::move(message));
+  }
 }
 
 }  // namespace lh
