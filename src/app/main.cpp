@@ -22,6 +22,9 @@ int main(int argc, char** argv) {
   CLI::App* checkData =
       cli.add_subcommand("check-data", "Check the five data tables in a folder and report every problem");
   checkData->add_option("dir", dataDir, "Folder of the tables (default: assets/data)");
+  std::string readme = "assets/data/README.md";
+  CLI::App* dataReadme = cli.add_subcommand("data-readme", "Write the column tables of the data README from the code");
+  dataReadme->add_option("file", readme, "The README (default: assets/data/README.md)");
 
   app::AdGatingOptions adGating;
   CLI::App* adGatingCmd = app::AddAdGatingCommand(cli, adGating);
@@ -38,6 +41,7 @@ int main(int argc, char** argv) {
   CLI11_PARSE(cli, argc, argv);
   if (*checkData) return RunCheckData(dataDir);
   if (*adGatingCmd) return app::RunAdGating(adGating);
+  if (*dataReadme) return RunDataReadme(readme);
   if (!preview.empty() || !contactSheet.empty()) {
     eng::Resources::SetRoot(eng::Resources::LocateRoot(argv[0]));
     if (!contactSheet.empty()) return app::ContactSheet(contactSheet);
