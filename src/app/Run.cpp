@@ -164,6 +164,14 @@ int Run(const Options& o, const char* argv0) {
     }
   }
 
+  // Testers start the game on a chosen day: the clock starts there and runs on, in the zone given.
+  std::unique_ptr<eng::StartedClock> startedClock;
+  if (auto instant = eng::ParseIsoInstant(o.clock)) {
+    startedClock = std::make_unique<eng::StartedClock>(instant->unixSeconds, instant->utcOffsetSeconds);
+    eng::DeviceClock::Install(startedClock.get());
+    eng::Log::Info("Device clock starts at " + eng::FormatIsoInstant(*instant));
+  }
+
   int code = 0;
   {
     eng::World world;
@@ -187,6 +195,7 @@ int Run(const Options& o, const char* argv0) {
     code = window ? RunWindow(o, world, render, *window) : RunHeadless(o, world, render);
   }
   window.reset();
+  eng::DeviceClock::Install(nullptr);
   eng::AudioService::Shutdown();
   eng::Window::ShutdownSdl();
   return code;
