@@ -44,7 +44,7 @@ void AddRunOptions(CLI::App& cli, Options& o) {
           [](const std::string& v) {
             return eng::ParseIsoInstant(v) ? std::string() : "expected an instant with its zone, e.g. 2025-01-05T10:00:00+08:00 or ...Z";
           },
-          "INSTANT"));
+          ""));
 }
 
 }  // namespace app
