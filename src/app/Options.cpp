@@ -10,8 +10,10 @@ namespace app {
 
 void AddRunOptions(CLI::App& cli, Options& o) {
   cli.add_flag("--headless", o.headless, "Run without a window (fixed delta time, silent sound)");
-  cli.add_option("--frames", o.frames, "Number of frames to run (headless default: 600)")->check(CLI::NonNegativeNumber);
-  cli.add_option("--seconds", o.seconds, "Seconds to run (unscaled time; headless: frames × --dt)")->check(CLI::NonNegativeNumber);
+  cli.add_option("--frames", o.frames, "Number of frames to run (headless default: 600)")
+      ->check(CLI::NonNegativeNumber);
+  cli.add_option("--seconds", o.seconds, "Seconds to run (unscaled time; headless: frames × --dt)")
+      ->check(CLI::NonNegativeNumber);
   cli.add_option("--dt", o.dt, "Headless: fixed delta time in seconds")->check(CLI::PositiveNumber);
   cli.add_option("--seed", o.seed, "Seed of the random source");
   cli.add_option("--scene", o.scene, "Scene to open, by name (the levels are named 1, 2, ...) or build index");
@@ -42,7 +44,9 @@ void AddRunOptions(CLI::App& cli, Options& o) {
       ->type_name("YYYY-MM-DDTHH:MM:SS+HH:MM")
       ->check(CLI::Validator(
           [](const std::string& v) {
-            return eng::ParseIsoInstant(v) ? std::string() : "expected an instant with its zone, e.g. 2025-01-05T10:00:00+08:00 or ...Z";
+            return eng::ParseIsoInstant(v)
+                       ? std::string()
+                       : "expected an instant with its zone, e.g. 2025-01-05T10:00:00+08:00 or ...Z";
           },
           ""));
 }

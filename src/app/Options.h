@@ -12,8 +12,8 @@ namespace app {
 
 struct Options {
   bool headless = false;
-  long frames = -1;      ///< frames to run (-1: not limited by a frame count)
-  double seconds = -1;   ///< seconds to run (-1: not limited by time)
+  long frames = -1;        ///< frames to run (-1: not limited by a frame count)
+  double seconds = -1;     ///< seconds to run (-1: not limited by time)
   double dt = 1.0 / 60.0;  ///< headless fixed delta time
   std::uint64_t seed = 1;
   std::string scene;       ///< scene name or build index; empty: scene 0, or an empty scene

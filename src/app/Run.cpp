@@ -1,6 +1,6 @@
+#include "app/Run.h"
 #include "engine/audio/audio_service.h"
 #include "engine/storage/player_prefs.h"
-#include "app/Run.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,15 +11,15 @@
 #include <thread>
 
 #include "engine/core/app_settings.h"
-#include "engine/core/file_watcher.h"
-#include "game/data/GameData.h"
-#include "game/prefabs/Prefabs.h"
-#include "game/scenes/Scenes.h"
 #include "engine/core/engine.h"
+#include "engine/core/file_watcher.h"
 #include "engine/input/input_service.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_service.h"
 #include "engine/render/window.h"
+#include "game/data/GameData.h"
+#include "game/prefabs/Prefabs.h"
+#include "game/scenes/Scenes.h"
 
 namespace app {
 namespace {
@@ -80,10 +80,10 @@ int Finish(const Shot& shot) {
 int RunHeadless(const Options& o, eng::World& world, eng::RenderService& render) {
   Shot shot{o.screenshot, o.at};
   const double dt = o.dt;
-  long frames = o.frames >= 0 ? o.frames
+  long frames = o.frames >= 0    ? o.frames
                 : o.seconds >= 0 ? static_cast<long>(o.seconds / dt + 0.5)
-                : shot.wanted() ? 0
-                                : 600;
+                : shot.wanted()  ? 0
+                                 : 600;
   long n = 0;
   while (!world.quitRequested() && (n < frames || (shot.wanted() && !shot.done))) {
     shot.BeforeStep(world, render, dt);
@@ -176,7 +176,7 @@ int Run(const Options& o, const char* argv0) {
   {
     eng::World world;
     auto& render = world.Service<eng::RenderService>();
-    world.Service<eng::InputService>();  // hooks the window's events before the first frame
+    world.Service<eng::InputService>();                      // hooks the window's events before the first frame
     world.Service<eng::AudioService>().SetRecording(false);  // the record of plays is for tests
     if (!o.tablesDir.empty()) lh::GameData::SetFolder(o.tablesDir);
     if (window) {

@@ -25,7 +25,9 @@ TEST(ClockOption, StartsTheDeviceClockAtTheInstantInItsZone) {
   EXPECT_NE(help.find("--clock"), std::string::npos);
   EXPECT_NE(help.find("2025-01-05T10:00:00+08:00"), std::string::npos);
 
-  std::string out = RunProgram("--headless --frames 1 --clock 2025-01-05T10:00:00+08:00 --data-dir \"" + ::testing::TempDir() + "lh-clock-option\"", code);
+  std::string out = RunProgram("--headless --frames 1 --clock 2025-01-05T10:00:00+08:00 --data-dir \"" +
+                                   ::testing::TempDir() + "lh-clock-option\"",
+                               code);
   EXPECT_EQ(code, 0) << out;
   EXPECT_NE(out.find("Device clock starts at 2025-01-05T10:00:00+08:00"), std::string::npos) << out;
 

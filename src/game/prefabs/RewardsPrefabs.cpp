@@ -371,7 +371,8 @@ void BuildRewardsScreen(GameObject& root) {
   canvas.SetRenderMode(eng::RenderMode::ScreenSpaceOverlay);
   canvas.SetSortingOrder(kCanvasOrder);
   auto& rewards = root.AddComponent<AdMore>();
-  rewards.curve = AnimationCurve::Smooth({{0, 1}, {0.15f, 0.9f}, {0.3f, 0.45f}, {0.5f, 0.16f}, {0.75f, 0.05f}, {1, 0.012f}});
+  rewards.curve =
+      AnimationCurve::Smooth({{0, 1}, {0.15f, 0.9f}, {0.3f, 0.45f}, {0.5f, 0.16f}, {0.75f, 0.05f}, {1, 0.012f}});
 
   // Child 0: the bar that stays on the menu.
   GameObject& bar = Cover(root, "主页");

@@ -6,7 +6,8 @@
 namespace lh {
 
 AnimationCurve::AnimationCurve(std::initializer_list<CurveKeyframe> keys) : keys_(keys) {
-  std::stable_sort(keys_.begin(), keys_.end(), [](const CurveKeyframe& a, const CurveKeyframe& b) { return a.time < b.time; });
+  std::stable_sort(keys_.begin(), keys_.end(),
+                   [](const CurveKeyframe& a, const CurveKeyframe& b) { return a.time < b.time; });
 }
 
 AnimationCurve AnimationCurve::Smooth(std::initializer_list<std::pair<float, float>> points) {
@@ -29,8 +30,8 @@ float AnimationCurve::Evaluate(float time) const {
   if (keys_.empty()) return 0;
   if (time <= keys_.front().time) return keys_.front().value;
   if (time >= keys_.back().time) return keys_.back().value;
-  auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                               [](float t, const CurveKeyframe& k) { return t < k.time; });
+  auto next =
+      std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const CurveKeyframe& k) { return t < k.time; });
   const CurveKeyframe& b = *next;
   const CurveKeyframe& a = *(next - 1);
   const float span = b.time - a.time;

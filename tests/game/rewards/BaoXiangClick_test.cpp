@@ -1,7 +1,7 @@
 // The reward chest popup: the draining bar, the close five seconds after opening or at an earlier
 // CloseThis, the attached actions run once, and the chest on the rewards screen's bar.
-#include "engine/ui/slider.h"
 #include "game/rewards/BaoXiangClick.h"
+#include "engine/ui/slider.h"
 #include "game/rewards/rewards_fixture.h"
 
 namespace {

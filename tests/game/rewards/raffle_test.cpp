@@ -40,8 +40,8 @@ TEST_F(Raffle, TheDrawnNumberPicksTheSegment) {
   struct Case {
     int n, segment;
   };
-  const Case cases[] = {{100, 1}, {96, 1}, {95, 0}, {86, 0}, {85, 6}, {76, 6}, {75, 5}, {66, 5}, {65, 2},
-                        {56, 2},  {55, 7}, {11, 7}, {10, 4}, {4, 4},  {3, 3},  {0, 3}};
+  const Case cases[] = {{100, 1}, {96, 1}, {95, 0}, {86, 0}, {85, 6}, {76, 6}, {75, 5}, {66, 5},
+                        {65, 2},  {56, 2}, {55, 7}, {11, 7}, {10, 4}, {4, 4},  {3, 3},  {0, 3}};
   for (const Case& c : cases) EXPECT_EQ(lh::AdMore::SegmentOf(c.n), c.segment) << c.n;
   // Every number 0..100 wins some segment, in the stated shares.
   int count[8] = {};
