@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -80,10 +81,7 @@ int Finish(const Shot& shot) {
 int RunHeadless(const Options& o, eng::World& world, eng::RenderService& render) {
   Shot shot{o.screenshot, o.at};
   const double dt = o.dt;
-  long frames = o.frames >= 0    ? o.frames
-                : o.seconds >= 0 ? static_cast<long>(o.seconds / dt + 0.5)
-                : shot.wanted()  ? 0
-                                 : 600;
+  long frames = o.frames >= 0 ? o.frames : o.seconds >= 0 ? std::lround(o.seconds / dt) : shot.wanted() ? 0 : 600;
   long n = 0;
   while (!world.quitRequested() && (n < frames || (shot.wanted() && !shot.done))) {
     shot.BeforeStep(world, render, dt);

@@ -110,8 +110,8 @@ std::optional<ClockInstant> ParseIsoInstant(std::string_view s) {
       return std::nullopt;
     offset = (zh * 3600 + zm * 60) * (zone[0] == '-' ? -1 : 1);
   }
-  const std::int64_t local =
-      DaysFromCivil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)) * 86400 + h * 3600 + mi * 60 + sec;
+  const std::int64_t local = DaysFromCivil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)) * 86400 +
+                             std::int64_t{h} * 3600 + std::int64_t{mi} * 60 + sec;
   return ClockInstant{local - offset, offset};
 }
 
