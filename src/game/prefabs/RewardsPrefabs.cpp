@@ -94,7 +94,7 @@ eng::Button& WideButton(GameObject& parent, const std::string& name, Vec2 positi
     Picture(icon, Art("Video"));
     LabelOn(go, std::move(caption), 38, kWhite, {26, 6});
   } else {
-    LabelOn(go, std::move(caption), 40, kWhite, {0, 6});
+    LabelOn(go, std::move(caption), 38, kWhite, {0, 6});
   }
   return b;
 }
@@ -178,7 +178,7 @@ eng::Text& Pill(GameObject& bar, const std::string& name, Vec2 position, const s
 /// A round entry button on the bar with its caption.
 eng::Button& Entry(GameObject& bar, const std::string& name, float y, const char* sprite, const std::string& caption) {
   eng::Button& b = ButtonNode(bar, name, {1, 1}, {-104, y}, {150, 150}, Art(sprite));
-  GameObject& tag = Node(b.gameObject(), "Caption", {0.5f, 0}, {0, 10}, {150, 44});
+  GameObject& tag = Node(b.gameObject(), "Caption", {0.5f, 0}, {0, 29}, {150, 44});
   Label(tag, caption, 32, kWhite);
   return b;
 }
@@ -256,7 +256,9 @@ void BuildRaffle(GameObject& root, const AdMore& rewards) {
     constexpr float kRadius = 200;
     GameObject& prize = Node(wheel, "Prize" + std::to_string(r), kCentre,
                              {kRadius * std::sin(rad), kRadius * std::cos(rad)}, {170, 70});
-    prize.transform().SetLocalEulerZ(-degrees);
+    // A hair off the quarter turns: SDL's software renderer draws a label turned by exactly 90° or
+    // 270° mirrored (it takes the quad for a flipped rectangle).
+    prize.transform().SetLocalEulerZ(-degrees + 0.01f);
     Label(prize, std::to_string(rewards.RafflePrizes()[static_cast<std::size_t>(r)]), 58, kBrown);
   }
   // The hub with the pointer: its circle sits on the wheel's centre, the arrow points up.
