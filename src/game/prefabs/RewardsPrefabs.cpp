@@ -20,6 +20,7 @@
 #include "engine/ui/text.h"
 #include "game/rewards/AdMore.h"
 #include "game/rewards/BaoXiangClick.h"
+#include "game/rewards/RewardsBarOnHome.h"
 
 namespace lh {
 namespace {
@@ -373,6 +374,7 @@ void BuildRewardsScreen(GameObject& root) {
   canvas.SetRenderMode(eng::RenderMode::ScreenSpaceOverlay);
   canvas.SetSortingOrder(kCanvasOrder);
   auto& rewards = root.AddComponent<AdMore>();
+  root.AddComponent<RewardsBarOnHome>();
   rewards.curve =
       AnimationCurve::Smooth({{0, 1}, {0.15f, 0.9f}, {0.3f, 0.45f}, {0.5f, 0.16f}, {0.75f, 0.05f}, {1, 0.012f}});
 

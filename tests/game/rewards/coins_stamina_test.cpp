@@ -163,6 +163,23 @@ TEST_F(CoinsAndStamina, TheBarHidesAndShows) {
   EXPECT_TRUE(Active("主页"));
 }
 
+TEST_F(CoinsAndStamina, TheBarShowsOnlyOnTheSceneThatBuiltTheScreen) {
+  eng::SceneManager::Register(920, "RewardsHome", [](eng::World& w) { lh::CreateRewardsScreen(w); });
+  eng::SceneManager::Register(921, "RewardsBattle", [](eng::World& w) { w.CreateGameObject("battle"); });
+  Seed(10);
+  world.LoadSceneNow(920);
+  Step();
+  EXPECT_TRUE(Active("主页"));
+  world.RequestSceneLoad(921);
+  Step(2);
+  ASSERT_NE(world.Find("AdMore"), nullptr);  // the screen lives on through the battle
+  EXPECT_FALSE(Active("主页"));
+  world.RequestSceneLoad(920);
+  Step(2);
+  EXPECT_EQ(world.FindObjectsOfType<lh::AdMore>().size(), 1u);
+  EXPECT_TRUE(Active("主页"));
+}
+
 TEST_F(CoinsAndStamina, AnUnreadableClockStampIsReportedAndRewritten) {
   Set("TiLiFirst", 1);
   Set("TiLi", 2);
