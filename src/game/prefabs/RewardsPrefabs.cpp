@@ -411,7 +411,7 @@ void BuildRewardsScreen(GameObject& root) {
     if (!r || r->transform().Find("宝箱")) return;
     if (GameObject* entry = chestEntry.Get()) entry->SetActive(false);
     OpenRewardChest(r->world(), r->transform(), [owner] {
-      eng::PlayerPrefs::SetInt("Coin", eng::PlayerPrefs::GetInt("Coin") + kChestCoins);
+      eng::PlayerPrefs::SetInt("Coin", AdMore::Plus(eng::PlayerPrefs::GetInt("Coin"), kChestCoins));
       if (AdMore* a = owner.Get()) a->coinTxtUpdate(0);
     });
   });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,12 @@ void AdMore::Update() {
   // A copy, so that the step may clear `a` while it runs (a small copy: no allocation).
   std::function<void()> step = a;
   step();
+}
+
+int AdMore::Plus(int stored, int add) {
+  const std::int64_t sum = std::int64_t{stored} + add;
+  return static_cast<int>(
+      std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void AdMore::isShow(bool isShow) {
@@ -130,14 +137,14 @@ void AdMore::tiliInit() {
 }
 
 void AdMore::CoinIncentive() {
-  const int coin = PlayerPrefs::GetInt("Coin") + 10;
+  const int coin = Plus(PlayerPrefs::GetInt("Coin"), 10);
   PlayerPrefs::SetInt("Coin", coin);
   coinTxtUpdate(coin);
   RewardAdverts::AfterGrant("金币激励");
 }
 
 void AdMore::TiLiIncentive(const char* button) {
-  const int tiLi = PlayerPrefs::GetInt("TiLi") + 5;
+  const int tiLi = Plus(PlayerPrefs::GetInt("TiLi"), 5);
   PlayerPrefs::SetInt("TiLi", tiLi);
   ShowTiLi();
   RewardAdverts::AfterGrant(button);
@@ -145,14 +152,14 @@ void AdMore::TiLiIncentive(const char* button) {
 
 void AdMore::TiLiPurchase() {
   const int coin = PlayerPrefs::GetInt("Coin");
-  if (coin - 10 < 0) {
+  if (coin < 10) {  // coins − 10 would go below 0
     SetActive(Child("金币不足"), true);
     return;
   }
   // Coins spent and stamina bought: both kept or neither.
   const bool kept = PlayerPrefs::Transaction([&] {
     PlayerPrefs::SetInt("Coin", coin - 10);
-    PlayerPrefs::SetInt("TiLi", PlayerPrefs::GetInt("TiLi") + 1);
+    PlayerPrefs::SetInt("TiLi", Plus(PlayerPrefs::GetInt("TiLi"), 1));
   });
   ShowCoin(PlayerPrefs::GetInt("Coin"));
   ShowTiLi();

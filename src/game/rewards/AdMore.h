@@ -78,6 +78,8 @@ class AdMore : public eng::Component {
   void RaffleClose();
   void RaffleSpin();
   void RaffleClaim(bool isDouble);
+  /// `stored` + `add`, held at the int range (a hostile store must not overflow a balance).
+  static int Plus(int stored, int add);
   /// The raffle segment a drawn number 0..100 wins.
   static int SegmentOf(int n);
   /// A spin is running (further spin presses are ignored).

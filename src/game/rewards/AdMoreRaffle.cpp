@@ -104,7 +104,7 @@ void AdMore::RaffleClaim(bool isDouble) {
     return;
   }
   const int prize = 抽奖金币[static_cast<std::size_t>(raffle_->r)];
-  PlayerPrefs::SetInt("Coin", PlayerPrefs::GetInt("Coin") + (isDouble ? 2 * prize : prize));
+  PlayerPrefs::SetInt("Coin", Plus(PlayerPrefs::GetInt("Coin"), isDouble ? 2 * prize : prize));
   coinTxtUpdate(0);
   eng::Transform* panel = 抽奖.Get();
   Activate(panel ? panel->Find("领取") : nullptr, false);

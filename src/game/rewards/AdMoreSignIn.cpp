@@ -118,7 +118,7 @@ void AdMore::OnClickSingInBtn(eng::Transform* sp, bool isDouble) {
     PlayerPrefs::SetInt("DAY", today);
     PlayerPrefs::SetInt("WEEK", n);
     PlayerPrefs::SetInt(kSignDateKey, static_cast<int>(dayNumber));
-    PlayerPrefs::SetInt("Coin", PlayerPrefs::GetInt("Coin") + reward);
+    PlayerPrefs::SetInt("Coin", Plus(PlayerPrefs::GetInt("Coin"), reward));
   });
   if (!kept) {
     eng::Log::Warning("The sign-in could not be saved; today's claim stays open");

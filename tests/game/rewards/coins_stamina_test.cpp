@@ -1,5 +1,6 @@
 // Coins and stamina of the rewards screen: the first run, regeneration over device time, the
 // purchase, the incentives, the labels and the copy brought in by loading the menu again.
+#include <limits>
 #include <string>
 
 #include "game/rewards/rewards_fixture.h"
@@ -113,6 +114,18 @@ TEST_F(CoinsAndStamina, IncentivesPayOnThePressWithNoCap) {
   EXPECT_EQ(Get("TiLi"), 20);  // 10 + 5 + 5: incentives go past the regeneration cap
   EXPECT_EQ(TiLiLabel(), "20");
   EXPECT_EQ(adverts.shown, (std::vector<std::string>{"金币激励", "金币激励", "体力激励", "视频体力"}));
+}
+
+TEST_F(CoinsAndStamina, ABalanceAtTheTopOfTheRangeStaysThere) {
+  constexpr int kTop = std::numeric_limits<int>::max();
+  Seed(kTop - 2);
+  Set("Coin", kTop - 3);
+  Open();
+  Press("主页/金币/金币激励");
+  Press("主页/体力/体力激励");
+  EXPECT_EQ(Get("Coin"), kTop);
+  EXPECT_EQ(Get("TiLi"), kTop);
+  EXPECT_EQ(CoinLabel(), std::to_string(kTop));
 }
 
 TEST_F(CoinsAndStamina, CoinLabelShowsTheStoredBalanceForZero) {
