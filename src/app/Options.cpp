@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "engine/core/clock.h"
+
 namespace app {
 
 void AddRunOptions(CLI::App& cli, Options& o) {
@@ -39,6 +41,17 @@ void AddRunOptions(CLI::App& cli, Options& o) {
   cli.add_option("--host-settings", o.hostSettings,
                  "Settings of the desktop host: advert lengths, page answers, pages (default: host/desktop_host.json "
                  "among the assets; see docs/desktop-host.md)");
+  cli.add_option("--clock", o.clock,
+                 "Start the device clock at this instant and let it run on, in the time zone given "
+                 "(sign-in days, stamina), e.g. 2025-01-05T10:00:00+08:00")
+      ->type_name("YYYY-MM-DDTHH:MM:SS+HH:MM")
+      ->check(CLI::Validator(
+          [](const std::string& v) {
+            return eng::ParseIsoInstant(v)
+                       ? std::string()
+                       : "expected an instant with its zone, e.g. 2025-01-05T10:00:00+08:00 or ...Z";
+          },
+          ""));
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -81,10 +82,7 @@ int Finish(const Shot& shot) {
 int RunHeadless(const Options& o, eng::World& world, eng::RenderService& render) {
   Shot shot{o.screenshot, o.at};
   const double dt = o.dt;
-  long frames = o.frames >= 0    ? o.frames
-                : o.seconds >= 0 ? static_cast<long>(o.seconds / dt + 0.5)
-                : shot.wanted()  ? 0
-                                 : 600;
+  long frames = o.frames >= 0 ? o.frames : o.seconds >= 0 ? std::lround(o.seconds / dt) : shot.wanted() ? 0 : 600;
   long n = 0;
   while (!world.quitRequested() && (n < frames || (shot.wanted() && !shot.done))) {
     shot.BeforeStep(world, render, dt);
@@ -170,6 +168,14 @@ int Run(const Options& o, const char* argv0) {
                                                                               : o.hostSettings));
   eng::ScopedHost installedHost(host);
 
+  // Testers start the game on a chosen day: the clock starts there and runs on, in the zone given.
+  std::unique_ptr<eng::StartedClock> startedClock;
+  if (auto instant = eng::ParseIsoInstant(o.clock)) {
+    startedClock = std::make_unique<eng::StartedClock>(instant->unixSeconds, instant->utcOffsetSeconds);
+    eng::DeviceClock::Install(startedClock.get());
+    eng::Log::Info("Device clock starts at " + eng::FormatIsoInstant(*instant));
+  }
+
   int code = 0;
   {
     eng::World world;
@@ -193,6 +199,7 @@ int Run(const Options& o, const char* argv0) {
     code = window ? RunWindow(o, world, render, *window) : RunHeadless(o, world, render);
   }
   window.reset();
+  eng::DeviceClock::Install(nullptr);
   eng::AudioService::Shutdown();
   eng::Window::ShutdownSdl();
   return code;
