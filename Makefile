@@ -5,13 +5,14 @@ PRESET  ?= release
 BUILD   := build/$(PRESET)
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 
-# Debian packages the build needs (the toolchain, the libraries, the art step, the CJK font).
+# Debian packages the build needs (the toolchain, the libraries, the JDK for the phone host's test,
+# the art step, the CJK font).
 PACKAGES := cmake ninja-build g++ ccache pkg-config \
             libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
             libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libsqlite3-dev \
-            libcli11-dev libspdlog-dev libfontconfig-dev libcpp-httplib-dev \
+            libcli11-dev libspdlog-dev libfontconfig-dev libcpp-httplib-dev libssl-dev \
             libgtest-dev libgmock-dev libbenchmark-dev \
-            librsvg2-bin fonts-wqy-microhei python3
+            default-jdk-headless librsvg2-bin fonts-wqy-microhei python3
 
 .PHONY: help deps configure build play test bench asan fuzz format lint clean
 

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "engine/core/clock.h"
+
 namespace app {
 
 void AddRunOptions(CLI::App& cli, Options& o) {
@@ -37,6 +39,20 @@ void AddRunOptions(CLI::App& cli, Options& o) {
   cli.add_option("--data-dir", o.dataDir, "Folder of the saved game (default: the user's data folder)");
   cli.add_option("--data", o.tablesDir,
                  "Folder of the data tables to read and watch (for example assets/data while tuning)");
+  cli.add_option("--host-settings", o.hostSettings,
+                 "Settings of the desktop host: advert lengths, page answers, pages (default: host/desktop_host.json "
+                 "among the assets; see docs/desktop-host.md)");
+  cli.add_option("--clock", o.clock,
+                 "Start the device clock at this instant and let it run on, in the time zone given "
+                 "(sign-in days, stamina), e.g. 2025-01-05T10:00:00+08:00")
+      ->type_name("YYYY-MM-DDTHH:MM:SS+HH:MM")
+      ->check(CLI::Validator(
+          [](const std::string& v) {
+            return eng::ParseIsoInstant(v)
+                       ? std::string()
+                       : "expected an instant with its zone, e.g. 2025-01-05T10:00:00+08:00 or ...Z";
+          },
+          ""));
 }
 
 }  // namespace app

@@ -15,6 +15,7 @@
 #include "engine/core/browser.h"
 #include "engine/core/engine.h"
 #include "engine/core/file_watcher.h"
+#include "engine/host/desktop_host.h"
 #include "engine/input/input_service.h"
 #include "engine/input/keyboard.h"
 #include "engine/input/window_focus.h"
@@ -170,6 +171,19 @@ int Run(const Options& o, const char* argv0) {
     }
   }
 
+  // The host activity of the desktop: adverts, rewards and service pages in the part of a phone's.
+  eng::DesktopHost host(eng::DesktopHostSettings::Load(o.hostSettings.empty() ? eng::DesktopHostSettings::DefaultPath()
+                                                                              : o.hostSettings));
+  eng::ScopedHost installedHost(host);
+
+  // Testers start the game on a chosen day: the clock starts there and runs on, in the zone given.
+  std::unique_ptr<eng::StartedClock> startedClock;
+  if (auto instant = eng::ParseIsoInstant(o.clock)) {
+    startedClock = std::make_unique<eng::StartedClock>(instant->unixSeconds, instant->utcOffsetSeconds);
+    eng::DeviceClock::Install(startedClock.get());
+    eng::Log::Info("Device clock starts at " + eng::FormatIsoInstant(*instant));
+  }
+
   int code = 0;
   {
     eng::World world;
@@ -196,6 +210,7 @@ int Run(const Options& o, const char* argv0) {
     code = window ? RunWindow(o, world, render, *window) : RunHeadless(o, world, render);
   }
   window.reset();
+  eng::DeviceClock::Install(nullptr);
   eng::AudioService::Shutdown();
   eng::Window::ShutdownSdl();
   return code;

@@ -6,6 +6,7 @@
 
 #include "engine/core/resources.h"
 
+#include "app/AdGatingCommand.h"
 #include "app/ArtCommands.h"
 #include "app/CheckData.h"
 #include "app/Options.h"
@@ -18,8 +19,16 @@ int main(int argc, char** argv) {
   cli.set_version_flag("--version", std::string("lawnheroes ") + LH_VERSION);
 
   std::string dataDir = "assets/data";
-  CLI::App* checkData = cli.add_subcommand("check-data", "Check the five data tables in a folder and report every problem");
+  CLI::App* checkData =
+      cli.add_subcommand("check-data", "Check the five data tables in a folder and report every problem");
   checkData->add_option("dir", dataDir, "Folder of the tables (default: assets/data)");
+  std::string readme = "assets/data/README.md";
+  CLI::App* dataReadme = cli.add_subcommand("data-readme", "Write the column tables of the data README from the code");
+  dataReadme->add_option("file", readme, "The README (default: assets/data/README.md)");
+
+  app::AdGatingOptions adGating;
+  CLI::App* adGatingCmd = app::AddAdGatingCommand(cli, adGating);
+  app::AddAddressServiceOption(cli);
 
   std::vector<std::string> preview;
   std::string previewSkin, contactSheet;
@@ -31,6 +40,8 @@ int main(int argc, char** argv) {
 
   CLI11_PARSE(cli, argc, argv);
   if (*checkData) return RunCheckData(dataDir);
+  if (*adGatingCmd) return app::RunAdGating(adGating);
+  if (*dataReadme) return RunDataReadme(readme);
   if (!preview.empty() || !contactSheet.empty()) {
     eng::Resources::SetRoot(eng::Resources::LocateRoot(argv[0]));
     if (!contactSheet.empty()) return app::ContactSheet(contactSheet);

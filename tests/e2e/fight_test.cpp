@@ -66,7 +66,7 @@ TEST_F(FightTest, ATianHaiWithTheKatanaKillsAWalkerAndScores) {
   const int score = static_cast<int>(lh::GameData::Enemies().Find("普通僵尸")->score);
   lh::Controller_Enemy& zombie = Send(2);
   Step();
-  ASSERT_LT(zombie.healthBarLength, 5.01f);
+  ASSERT_FLOAT_EQ(zombie.healthBarLength, 5);  // it walks in with the full health of its table row
   bool struck = false;
   ASSERT_TRUE(StepUntil(
       [&] {
@@ -78,7 +78,9 @@ TEST_F(FightTest, ATianHaiWithTheKatanaKillsAWalkerAndScores) {
   EXPECT_EQ(gm.gameScore, score);
   EXPECT_LT(zombie.transform().position().x, hero->transform().position().x + 1.2f);  // it had reached the hero
   EXPECT_TRUE(StepUntil([&] { return !zombie.gameObject().activeSelf(); }, 3));       // back to the pool
-  EXPECT_GE(gm.gameScore, score);  // slashes that land while it falls score again
+  // The hero slashes on while the zombie falls, and every slash that lands scores it again.
+  EXPECT_GT(gm.gameScore, score);
+  EXPECT_EQ(gm.gameScore % score, 0);
   EXPECT_GT(hero->HeroHealth(), 0);
 }
 

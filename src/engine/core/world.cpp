@@ -480,10 +480,11 @@ void World::PostHostMessage(std::string objectName, std::string operation, std::
 void World::DeliverHostMessages() {
   {
     std::lock_guard lock(hostMutex_);
-    if (hostQueue_.empty()) return;
     hostDelivering_.assign(std::make_move_iterator(hostQueue_.begin()), std::make_move_iterator(hostQueue_.end()));
     hostQueue_.clear();
   }
+  if (g_current == this) HostMessages::TakeAll(hostDelivering_);
+  if (hostDelivering_.empty()) return;
   for (HostMessage& m : hostDelivering_) {
     GameObject* go = Find(m.object);
     if (!go) {
@@ -500,10 +501,6 @@ void World::DeliverHostMessages() {
     if (!handled) Log::Warning("Host message " + m.operation + " has no receiver on " + m.object);
   }
   hostDelivering_.clear();
-}
-
-void HostMessages::Post(std::string objectName, std::string operation, std::string argument) {
-  if (World* w = World::CurrentOrNull()) w->PostHostMessage(std::move(objectName), std::move(operation), std::move(argument));
 }
 
 }  // namespace eng

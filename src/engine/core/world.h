@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/host_messages.h"
 #include "engine/core/math.h"
 
 namespace eng {
@@ -110,7 +111,9 @@ class World {
   void LoadSceneNow(int buildIndex);
 
   // ---- host messages ----------------------------------------------------------------------
+  /// Queues a message for this world only (main thread; HostMessages::Post from any thread).
   void PostHostMessage(std::string objectName, std::string operation, std::string argument);
+  /// Delivers this world's queue and, for the current world, the process inbox of HostMessages.
   void DeliverHostMessages();
 
   // ---- services ---------------------------------------------------------------------------
@@ -130,9 +133,6 @@ class World {
   struct Slot {
     std::unique_ptr<GameObject> obj;
     std::uint32_t generation = 1;
-  };
-  struct HostMessage {
-    std::string object, operation, argument;
   };
 
   GameObject& NewObject(std::string name);
