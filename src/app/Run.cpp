@@ -12,7 +12,6 @@
 #include <thread>
 
 #include "engine/core/app_settings.h"
-#include "engine/core/browser.h"
 #include "engine/core/engine.h"
 #include "engine/core/file_watcher.h"
 #include "engine/host/desktop_host.h"
@@ -148,11 +147,6 @@ int Run(const Options& o, const char* argv0) {
   std::unique_ptr<eng::Window> window;
   std::string error;
   if (o.headless) {
-    // Nobody is there to read a page a headless run would open.
-    eng::Browser::SetOpener([](const std::string& url) {
-      eng::Log::Info("Headless run: not opening " + url);
-      return false;
-    });
     if (!eng::Window::InitHeadless(&error)) {
       std::fprintf(stderr, "Cannot start the headless video driver: %s\n", error.c_str());
       return 1;

@@ -32,6 +32,7 @@
 #include "game/menus/homeSrc.h"
 #include "game/prefabs/EnemyPrefabs.h"
 #include "game/prefabs/Prefabs.h"
+#include "game/scenes/HomeScene.h"
 #include "game/scenes/Scenes.h"
 
 namespace {
@@ -168,7 +169,9 @@ TEST_F(SceneFlowTest, FromTheTitleToABattleAndBackByClicking) {
   ASSERT_EQ(SceneName(), "Home");
   EXPECT_EQ(lh::DataManager::Instance(), titleData.Get());  // carried over from the title
   ASSERT_NE(Ui("SettingsBoard/Slider_BGM"), nullptr);
-  ASSERT_NE(Ui("SettingsBoard/VideoButton"), nullptr);
+  Click("SettingsBoard/VideoButton");  // headless: the page is logged, not opened
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, std::string("not opening ") + lh::kVideoPageAddress));
+  EXPECT_EQ(SceneName(), "Home");
 
   Click("StartBlock/StartButton");
   ASSERT_EQ(SceneName(), "1");  // no "Level" stored: the first level

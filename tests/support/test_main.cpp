@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/audio/audio_service.h"
-#include "engine/core/browser.h"
+#include "engine/core/app_settings.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   std::string dir = (std::filesystem::temp_directory_path() / "lh-tests-XXXXXX").string();
   if (!mkdtemp(dir.data())) return 1;
   setenv("LAWNHEROES_DATA_DIR", dir.c_str(), 1);
-  eng::Browser::SetOpener([](const std::string&) { return true; });
+  eng::AppSettings::SetHeadless(true);  // web pages are logged, never opened
   const int code = RUN_ALL_TESTS();
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);

@@ -1,7 +1,9 @@
 #include "game/menus/UI_MainMenu.h"
 
-#include "engine/core/browser.h"
+#include <string>
+
 #include "engine/core/log.h"
+#include "engine/host/open_url.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "game/framework/DataManager.h"
@@ -32,6 +34,10 @@ void UI_MainMenu::OnBgmChanged(float v) {
   }
 }
 
-void UI_MainMenu::OnLinkClicked() { eng::Browser::Open(videoPageAddress); }
+void UI_MainMenu::OnLinkClicked() {
+  std::string why;
+  if (!eng::OpenHttpsUrl(videoPageAddress, &why))
+    eng::Log::Warning("UI_MainMenu: the video page '" + videoPageAddress + "' is not opened: " + why);
+}
 
 }  // namespace lh

@@ -23,7 +23,8 @@ class UI_MainMenu : public eng::Component {
   eng::Ref<eng::Slider> slider_sfx;
   /// The link button.
   eng::Ref<eng::Button> sl;
-  /// The video page the link button opens (set by the scene; https only).
+  /// The video page the link button opens (set by the scene). Only a plain https address is
+  /// opened; anything else is refused with a warning.
   std::string videoPageAddress;
 
   /// Registers the three handlers.

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
-#include "engine/core/browser.h"
 #include "engine/core/engine.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/ui/button.h"
@@ -24,15 +23,9 @@ struct MenuWorld {
   eng::World world;
   lh::UI_MainMenu* menu = nullptr;
   eng::AudioSource* music = nullptr;
-  std::vector<std::string> opened;
-  eng::Browser::Opener previous;
 
   MenuWorld() {
     lh::RegisterManagerDataPrefab();
-    previous = eng::Browser::SetOpener([this](const std::string& url) {
-      opened.push_back(url);
-      return true;
-    });
     world.BeginConstruction();
     world.Instantiate(*eng::Prefabs::Load("Prefabs/Manager/Manager_Data"));
     music = &lh::AddMusic(world.CreateGameObject("BGM"), lh::kMenuMusic, 0.5f);
@@ -46,7 +39,6 @@ struct MenuWorld {
     menu->videoPageAddress = "https://example.org/videos";
     world.EndConstruction();
   }
-  ~MenuWorld() { eng::Browser::SetOpener(previous); }
   void Step() { world.Step(1.0f / 60.0f); }
   static float EffectsVolume() { return lh::System_Audio_SFX::Instance()->SfxList().back().audio->volume(); }
 };
@@ -72,14 +64,16 @@ TEST(UI_MainMenu, SlidersKeepTheirScenePlacesAndEffectsAreSetWhileMusicIsOnlySto
 TEST(UI_MainMenu, TheLinkButtonOpensTheVideoPageAndNothingButHttps) {
   MenuWorld m;
   m.Step();
-  m.menu->sl->onClick.Invoke();
-  EXPECT_EQ(m.opened, std::vector<std::string>{"https://example.org/videos"});
-
-  m.menu->videoPageAddress = "http://example.org/videos";
   eng::LogCapture log;
+  m.menu->sl->onClick.Invoke();  // the tests run headless: the page is logged, not opened
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "not opening https://example.org/videos"));
+  EXPECT_EQ(log.Count(eng::LogLevel::Warning), 0u);
+
+  log.Clear();
+  m.menu->videoPageAddress = "http://example.org/videos";
   m.menu->sl->onClick.Invoke();
-  EXPECT_EQ(m.opened.size(), 1u);
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "refused to open 'http://example.org/videos'"));
+  EXPECT_FALSE(log.Contains(eng::LogLevel::Info, "not opening"));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "the video page 'http://example.org/videos' is not opened"));
 }
 
 TEST(homeSrc, StartGameOpensTheSceneNamedAfterTheStoredLevelPlusOne) {
