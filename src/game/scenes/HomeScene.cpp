@@ -12,6 +12,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/framework/DataManager.h"
+#include "game/framework/SceneList.h"
 #include "game/menus/BestResults.h"
 #include "game/menus/MenuMusicVolume.h"
 #include "game/menus/UI_Breathe.h"
@@ -48,9 +49,9 @@ void BuildStartBlock(eng::World& world, eng::Transform& root) {
   button.AddComponent<UI_Breathe>();
 
   // What the button opens, as the level entry reads it.
-  const int level = eng::PlayerPrefs::GetInt(kLevelKey, 0) + 1;
-  const BestResult best = LoadBestResult(std::to_string(level));
-  std::string caption = "第" + std::to_string(level) + "关";
+  const std::string level = LevelSceneName(static_cast<long long>(eng::PlayerPrefs::GetInt(kLevelKey, 0)) + 1);
+  const BestResult best = LoadBestResult(level);
+  std::string caption = "第" + level + "关";
   if (best.score > 0) caption += "    最高得分 " + std::to_string(best.score);
   eng::GameObject& plate =
       Picture(world, "LevelPlate", block.transform(), {0, -104}, {460, 76}, "Sprites/Panel/StatPlate");

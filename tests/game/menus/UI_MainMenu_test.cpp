@@ -78,22 +78,24 @@ TEST(UI_MainMenu, TheLinkButtonOpensTheVideoPageAndNothingButHttps) {
 
 TEST(homeSrc, StartGameOpensTheSceneNamedAfterTheStoredLevelPlusOne) {
   eng::SceneManager::Register(3, "1", [](eng::World& w) { w.CreateGameObject("Level1"); });
-  eng::SceneManager::Register(7, "5", [](eng::World& w) { w.CreateGameObject("Level5"); });
   struct Case {
     const char* name;
     bool stored;
     int level;
+    bool sceneFiveBuilt;
     int opens;          // build index after the frame (-1: the menu stays)
     const char* error;  // logged when the scene does not exist
   };
   const Case cases[] = {
-      {"fresh installation", false, 0, 3, nullptr},
-      {"level 4 stored", true, 4, 7, nullptr},
-      {"no scene for level 6", true, 5, -1, "Scene '6' is not registered"},
-      {"the largest int", true, INT_MAX, -1, "Scene '2147483648' is not registered"},
+      {"fresh installation", false, 0, false, 3, nullptr},
+      {"level 4 stored, no scene 5", true, 4, false, -1, "Scene '5' is not registered"},
+      {"level 4 stored", true, 4, true, 7, nullptr},
+      {"the largest int", true, INT_MAX, true, -1, "Scene '2147483648' is not registered"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    if (c.sceneFiveBuilt) eng::SceneManager::Register(7, "5", [](eng::World& w) { w.CreateGameObject("Level5"); });
+    ASSERT_EQ(eng::SceneManager::Has("5"), c.sceneFiveBuilt);
     eng::PlayerPrefs::DeleteKey(lh::kLevelKey);
     if (c.stored) eng::PlayerPrefs::SetInt(lh::kLevelKey, c.level);
     eng::World world;
