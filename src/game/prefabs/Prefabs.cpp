@@ -4,6 +4,7 @@
 #include "game/prefabs/EnemyPrefabs.h"
 #include "game/prefabs/HeroPrefabs.h"
 #include "game/prefabs/ManagerDataPrefab.h"
+#include "game/prefabs/SkillPrefabs.h"
 #include "game/prefabs/SunPrefab.h"
 #include "game/prefabs/WeaponPrefabs.h"
 
@@ -16,6 +17,7 @@ void RegisterGamePrefabs() {
   RegisterEnemyPrefabs();
   RegisterSunPrefab();
   RegisterWeaponPrefabs();
+  RegisterSkillPrefabs();
 }
 
 }  // namespace lh
