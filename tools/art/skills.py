@@ -42,6 +42,18 @@ def plus(x, y, s, arm=0.34):
                          (x - h, y - a), (x - a, y - a)], s * 0.07)
 
 
+def band(cx, cy, rx, ry, a0, a1, width, steps=24):
+    """Part of a flat ring (a ribbon seen from the side) from angle a0 to a1, tapered at its ends."""
+    outer, inner = [], []
+    for i in range(steps + 1):
+        t = i / steps
+        a = math.radians(a0 + (a1 - a0) * t)
+        w = width * (0.35 + 0.65 * math.sin(math.pi * t))
+        outer.append((cx + (rx + w / 2) * math.cos(a), cy + (ry + w / 2) * math.sin(a)))
+        inner.append((cx + (rx - w / 2) * math.cos(a), cy + (ry - w / 2) * math.sin(a)))
+    return poly(outer + inner[::-1])
+
+
 def petal(x, y, length, ang):
     """A pointed petal (or blade shard) from (x, y) along ang degrees."""
     c, s = math.cos(math.radians(ang)), math.sin(math.radians(ang))
@@ -176,21 +188,27 @@ def line_ninghongye():
 
 
 def stagger_ninghongye():
-    """On each enemy she holds: her ribbon bound round its waist and red stars circling its head."""
-    w, h = 110, 150
+    """On each enemy she holds: her ribbon bound round its waist, its tails fluttering, and red
+    stars circling its head."""
+    w, h = 120, 150
     c = sprite(w, h)
-    cx = w / 2
-    # the binding ribbon: a loop around the body (back half first), the bow in front
-    c.raw('<path d="%s" fill="none" stroke="%s" stroke-width="9" opacity="0.55"/>'
-          % (ellipse(cx, 92, 40, 10).d, CRIMSON_D))
-    c.shape(crescent(cx, 92, 40, 10, 170, 8, taper=0.3), RIBBON, sh=None, ow=2.5)
-    c.shape(smooth([(cx, 100), (cx - 20, 88), (cx - 24, 110), (cx - 4, 104)], k=0.6), RIBBON, sh=None, ow=2.5)
-    c.shape(smooth([(cx, 100), (cx + 20, 88), (cx + 24, 110), (cx + 4, 104)], k=0.6), RIBBON, sh=None, ow=2.5)
-    c.shape(circle(cx, 101, 5), CRIMSON, sh=None, ow=2)
+    cx, wy = w / 2, 84  # the waist
+    # the band: its back half darker, behind the body's middle, its front half over it
+    c.shape(band(cx, wy, 42, 11, 185, 355, 8), CRIMSON_D, sh=None, ow=2)
+    c.shape(band(cx, wy, 42, 11, 0, 180, 13), RIBBON, sh=CRIMSON, off=0.3, ow=2.5)
+    # the bow at the front and its two tails
+    bx, by = cx - 14, wy + 12
+    c.shape(smooth([(bx, by), (bx - 30, by + 16), (bx - 40, by + 40), (bx - 30, by + 36), (bx - 18, by + 22)], k=0.7),
+            RIBBON, sh=CRIMSON, off=0.25, ow=2.5)
+    c.shape(smooth([(bx, by), (bx - 8, by + 24), (bx - 4, by + 48), (bx + 4, by + 40), (bx + 6, by + 18)], k=0.7),
+            RIBBON, sh=CRIMSON, off=0.25, ow=2.5)
+    c.shape(smooth([(bx, by), (bx - 20, by - 14), (bx - 22, by + 6)], k=0.6), RIBBON, sh=None, ow=2.5)
+    c.shape(smooth([(bx, by), (bx + 20, by - 14), (bx + 22, by + 6)], k=0.6), RIBBON, sh=None, ow=2.5)
+    c.shape(circle(bx, by, 5), CRIMSON, sh=None, ow=2)
     # the orbit over the head and its stars
     c.raw('<path d="%s" fill="none" stroke="%s" stroke-width="2.5" stroke-dasharray="7 6" opacity="0.8"/>'
-          % (ellipse(cx, 18, 34, 9).d, CRIMSON_D))
-    for x, y, r, col in ((cx - 31, 20, 10, "#ff4d67"), (cx + 4, 28, 11, "#ffd23c"), (cx + 32, 14, 9, "#ff4d67")):
+          % (ellipse(cx, 18, 36, 9).d, CRIMSON_D))
+    for x, y, r, col in ((cx - 33, 20, 10, "#ff4d67"), (cx + 4, 28, 11, "#ffd23c"), (cx + 34, 14, 9, "#ff4d67")):
         c.shape(star(x, y, r, r * 0.45, 5, rounded=r * 0.12), col, sh=None, ow=2)
     return c
 
@@ -236,15 +254,18 @@ def aura_hutao():
 
 
 def heal_hutao():
-    """On each hero she heals: a green plus with small hearts rising."""
-    c = sprite(70, 80)
-    c.flat(circle(35, 46, 28), "#b8ffb0", opacity=0.35)
-    c.shape(plus(35, 48, 40), HEAL_G, sh=HEAL_D, off=0.16)
-    c.flat(rrect(30, 31, 5, 12, 2.5), "#e4ffdc", opacity=0.9)
-    c.shape(heart(14, 16, 14), "#ff7a8a", sh=None, ow=2)
-    c.shape(heart(56, 10, 11), FLOWER, sh=None, ow=2)
-    sparkle(c, 58, 64, 5)
-    sparkle(c, 10, 60, 4)
+    """On each hero she heals: a green plus just above the head, small hearts rising, and a soft
+    glow over the body."""
+    w, h = 80, 180
+    c = sprite(w, h)
+    c.flat(ellipse(40, 110, 34, 52), "#b8ffb0", opacity=0.28)  # the body (its centre is ours)
+    c.flat(circle(40, 40, 26), "#d9ffc8", opacity=0.45)
+    c.shape(plus(40, 42, 38), HEAL_G, sh=HEAL_D, off=0.16)
+    c.flat(rrect(35, 26, 5, 11, 2.5), "#e4ffdc", opacity=0.9)
+    c.shape(heart(16, 14, 14), "#ff7a8a", sh=None, ow=2)
+    c.shape(heart(64, 10, 11), FLOWER, sh=None, ow=2)
+    for x, y, r in ((66, 62, 5), (12, 58, 4), (22, 120, 4), (60, 140, 5)):
+        sparkle(c, x, y, r)
     return c
 
 
