@@ -28,7 +28,9 @@ void HeroSkillEvent_宁红夜::Awake() {
 void HeroSkillEvent_宁红夜::AddOnce(std::vector<eng::Ref<Controller_Enemy>>& list, eng::GameObject& object) {
   Controller_Enemy* enemy = object.GetComponent<Controller_Enemy>();
   if (!enemy) return;
-  if (std::find(list.begin(), list.end(), enemy) == list.end()) list.emplace_back(enemy);
+  const bool listed =
+      std::any_of(list.begin(), list.end(), [enemy](const eng::Ref<Controller_Enemy>& e) { return e.Get() == enemy; });
+  if (!listed) list.emplace_back(enemy);
 }
 
 void HeroSkillEvent_宁红夜::ForgetPooled(std::vector<eng::Ref<Controller_Enemy>>& list) {

@@ -38,7 +38,10 @@ void HeroSkillEvent_胡桃::ListHeroesNear() {
     eng::GameObject& go = body->gameObject();
     if (!go.CompareTag("Hero") || eng::Vec3::Distance(go.transform().position(), p) > kHealDistance) continue;
     Controller_Hero* hero = go.GetComponent<Controller_Hero>();
-    if (hero && std::find(heroList.begin(), heroList.end(), hero) == heroList.end()) heroList.emplace_back(hero);
+    if (!hero) continue;
+    const bool listed = std::any_of(heroList.begin(), heroList.end(),
+                                    [hero](const eng::Ref<Controller_Hero>& h) { return h.Get() == hero; });
+    if (!listed) heroList.emplace_back(hero);
   }
 }
 
