@@ -30,8 +30,9 @@ void HeroSkillEvent_胡桃::Awake() {
 void HeroSkillEvent_胡桃::ListHeroesNear() {
   heroList.clear();
   const eng::Vec3 p = transform().position();
-  // The heroes' bodies in the square around the circle, then the distance itself: the same heroes
-  // as a search of every object tagged "Hero", without walking the whole scene each tick.
+  // The heroes' bodies in the square around the circle, then the distance itself: the heroes a
+  // search of every object tagged "Hero" would find, without walking the whole scene each tick,
+  // except a dying hero (its body is off).
   const float side = 2 * kHealDistance;
   eng::Physics2D::OverlapBoxAll(p.xy(), {side, side}, 0, heroLayer, bodies_);
   for (eng::Collider2D* body : bodies_) {
