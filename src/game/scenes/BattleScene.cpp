@@ -37,6 +37,7 @@
 #include "game/heroes/HeroAttackRaycastDetection.h"
 #include "game/prefabs/EnemyPrefabs.h"
 #include "game/prefabs/ManagerDataPrefab.h"
+#include "game/prefabs/SkillPrefabs.h"
 #include "game/prefabs/SunPrefab.h"
 #include "game/prefabs/WeaponPrefabs.h"
 #include "game/scenes/SceneParts.h"
@@ -197,6 +198,7 @@ void BuildPools(eng::World& world) {
     pools.enemy.emplace_back(eng::Prefabs::Load(EnemyPrefabPath(kind)), kEnemyPoolSize);
   pools.vfx.emplace_back(eng::Prefabs::Load(kSunPrefabPath), kSunPoolSize);
   for (const char* path : kVfxPaths) pools.vfx.emplace_back(eng::Prefabs::Load(path), kVfxPoolSize);
+  for (const char* path : kSkillVfxPaths) pools.vfx.emplace_back(eng::Prefabs::Load(path), kVfxPoolSize);
   for (std::string_view word : kHeroWeaponWords) {
     const bool bullet = word == "火铳" || word == "豌豆五眼铳";
     pools.heroWeaponAttackRange.emplace_back(eng::Prefabs::Load(kAttackRangePathPrefix + std::string(word)),
