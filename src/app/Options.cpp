@@ -8,8 +8,10 @@ namespace app {
 
 void AddRunOptions(CLI::App& cli, Options& o) {
   cli.add_flag("--headless", o.headless, "Run without a window (fixed delta time, silent sound)");
-  cli.add_option("--frames", o.frames, "Number of frames to run (headless default: 600)")->check(CLI::NonNegativeNumber);
-  cli.add_option("--seconds", o.seconds, "Seconds to run (unscaled time; headless: frames × --dt)")->check(CLI::NonNegativeNumber);
+  cli.add_option("--frames", o.frames, "Number of frames to run (headless default: 600)")
+      ->check(CLI::NonNegativeNumber);
+  cli.add_option("--seconds", o.seconds, "Seconds to run (unscaled time; headless: frames × --dt)")
+      ->check(CLI::NonNegativeNumber);
   cli.add_option("--dt", o.dt, "Headless: fixed delta time in seconds")->check(CLI::PositiveNumber);
   cli.add_option("--seed", o.seed, "Seed of the random source");
   cli.add_option("--scene", o.scene, "Scene to open, by name (the levels are named 1, 2, ...) or build index");

@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
   cli.set_version_flag("--version", std::string("lawnheroes ") + LH_VERSION);
 
   std::string dataDir = "assets/data";
-  CLI::App* checkData = cli.add_subcommand("check-data", "Check the five data tables in a folder and report every problem");
+  CLI::App* checkData =
+      cli.add_subcommand("check-data", "Check the five data tables in a folder and report every problem");
   checkData->add_option("dir", dataDir, "Folder of the tables (default: assets/data)");
 
   std::vector<std::string> preview;

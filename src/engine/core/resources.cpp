@@ -1,8 +1,8 @@
 #include "engine/core/resources.h"
 
+#include <unistd.h>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "engine/core/log.h"
 
