@@ -17,7 +17,9 @@ set(LH_LICENSE_SPDX "LicenseRef-proprietary")
 set(LH_LICENSE_TEXT "All rights reserved by the Lawn Heroes developers.")
 set(LH_ICON_SIZES 48 64 128 256 512)
 
-set(LH_BIN_DIR bin)                 # Resources::LocateRoot looks in ../share/lawnheroes from here
+# The program's folder under the prefix; the Debian package puts games in games/ (its policy).
+# Either way Resources::LocateRoot finds the assets in ../share/lawnheroes from there.
+set(LH_BIN_DIR bin CACHE STRING "Folder of the program under the install prefix (bin, or games for Debian)")
 set(LH_DATA_DIR share/lawnheroes)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
@@ -69,11 +71,19 @@ add_custom_target(screenshots
 # ---- installed ----
 install(TARGETS lawnheroes RUNTIME DESTINATION ${LH_BIN_DIR})
 foreach(out IN LISTS LH_ASSET_OUTPUTS)
+  if(out MATCHES "\\.md$")
+    continue()  # notes for designers, not read by the game
+  endif()
   file(RELATIVE_PATH rel "${LH_ASSET_OUT}" "${out}")
   get_filename_component(dir "${rel}" DIRECTORY)
   install(FILES "${out}" DESTINATION "${LH_DATA_DIR}/${dir}")
 endforeach()
-install(FILES "${LH_PKG_SRC}/${LH_APP_ID}.desktop" DESTINATION share/applications)
+# The launcher starts the program by its full path, known once the prefix is (menus do not
+# always search PATH, and /usr/games is not on every session's).
+install(CODE "set(LH_APP_ID \"${LH_APP_ID}\")
+set(LH_BIN_DIR \"${LH_BIN_DIR}\")
+set(LH_DESKTOP_IN \"${LH_PKG_SRC}/${LH_APP_ID}.desktop.in\")")
+install(SCRIPT "${CMAKE_SOURCE_DIR}/cmake/InstallDesktopEntry.cmake")
 install(FILES "${LH_PKG_OUT}/${LH_APP_ID}.metainfo.xml" DESTINATION share/metainfo)
 foreach(size IN LISTS LH_ICON_SIZES)
   install(FILES "${LH_PKG_OUT}/icons/${size}x${size}/${LH_APP_ID}.png"
