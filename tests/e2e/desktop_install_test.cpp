@@ -116,7 +116,8 @@ class InstalledGame : public Scratch {
     Scratch::SetUp();
     prefix = dir / "prefix";
     fs::path build = fs::path(LH_ASSET_DIR).parent_path();
-    Result r = Shell("cmake --install " + Quote(build) + " --prefix " + Quote(prefix));
+    // Naming the (only) component keeps install_manifest.txt, the player's record for uninstalling.
+    Result r = Shell("cmake --install " + Quote(build) + " --prefix " + Quote(prefix) + " --component Unspecified");
     ASSERT_EQ(r.status, 0) << r.output;
   }
   fs::path prefix;
