@@ -31,7 +31,7 @@ void AddRunOptions(CLI::App& cli, Options& o) {
            o.windowWidth = w;
            o.windowHeight = h;
          },
-         "Window size in pixels, WIDTHxHEIGHT (default 1280x720)")
+         "Window size, WIDTHxHEIGHT (default 1280x720; on a scaled desktop, in its points)")
       ->type_name("WxH");
   cli.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen (F11 or Alt+Enter toggles)");
   cli.add_flag("--no-vsync", o.noVsync, "Do not wait for the display when presenting");

@@ -14,6 +14,7 @@
 
 int main(int argc, char** argv) {
   CLI::App cli{"Lawn Heroes (草坪英雄): a lane-defence game", "lawnheroes"};
+  cli.get_formatter()->column_width(34);  // two spaces after the longest option: help2man reads the table
   app::Options options;
   app::AddRunOptions(cli, options);
   cli.set_version_flag("--version", std::string("lawnheroes ") + LH_VERSION);

@@ -1,8 +1,8 @@
 #include "engine/core/resources.h"
 
+#include <unistd.h>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "engine/core/log.h"
 
@@ -34,11 +34,17 @@ std::filesystem::path Resources::LocateRoot(const char* argv0) {
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (ec && argv0) exe = fs::absolute(argv0, ec);
-  if (!exe.empty()) {
-    fs::path beside = exe.parent_path() / "assets";
-    if (fs::is_directory(beside, ec)) return beside;
-  }
-  return fs::current_path(ec) / "assets";
+  std::string looked;
+  if (!exe.empty())
+    for (const fs::path& root : {exe.parent_path() / "assets", exe.parent_path().parent_path() / "share/lawnheroes"}) {
+      if (fs::is_directory(root, ec)) return root;
+      looked += root.string() + ", ";
+    }
+  fs::path here = fs::current_path(ec) / "assets";
+  if (!fs::is_directory(here, ec))
+    Log::Error("No game assets found (looked in " + looked + here.string() +
+               "); set LAWNHEROES_ASSETS to the folder holding data/ and art/");
+  return here;
 }
 
 bool Resources::IsSafePath(std::string_view path) {

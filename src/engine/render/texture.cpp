@@ -5,6 +5,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/log.h"
@@ -19,6 +21,21 @@ std::unordered_map<std::string, std::shared_ptr<Texture>>& Cache() {
   return cache;
 }
 
+int& ArtDensityRef() {
+  static int density = 1;
+  return density;
+}
+
+/// The double-size copy of an "art/..." picture the build made, if there is one.
+std::optional<std::filesystem::path> DoubleSizeFile(std::string_view path) {
+  constexpr std::string_view kArt = "art/";
+  if (ArtDensityRef() != 2 || !path.starts_with(kArt)) return std::nullopt;
+  auto full = Resources::Resolve("art@2x/" + std::string(path.substr(kArt.size())));
+  std::error_code ec;
+  if (!full || !std::filesystem::is_regular_file(*full, ec)) return std::nullopt;
+  return full;
+}
+
 std::uint64_t NextTextureId() {
   static std::uint64_t next = 0;
   return ++next;
@@ -29,7 +46,8 @@ SDL_Surface* SurfaceFromImage(const PixelImage& image) {
   if (!s) return nullptr;
   for (int y = 0; y < image.height; ++y)
     std::memcpy(static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
-                image.rgba.data() + static_cast<std::size_t>(y) * image.width * 4, static_cast<std::size_t>(image.width) * 4);
+                image.rgba.data() + static_cast<std::size_t>(y) * image.width * 4,
+                static_cast<std::size_t>(image.width) * 4);
   return s;
 }
 
@@ -114,7 +132,8 @@ std::shared_ptr<Texture> Texture::Load(std::string_view path) {
   if (auto it = cache.find(key); it != cache.end()) return it->second;
 
   std::shared_ptr<Texture> tex;
-  if (auto full = Resources::Resolve(path)) {
+  auto doubled = DoubleSizeFile(path);
+  if (auto full = doubled ? doubled : Resources::Resolve(path)) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(*full, ec)) {
       Log::Error("Texture '" + key + "' not found (" + full->string() + ")");
@@ -131,6 +150,7 @@ std::shared_ptr<Texture> Texture::Load(std::string_view path) {
         tex->name_ = key;
         tex->width_ = s->w;
         tex->height_ = s->h;
+        tex->density_ = doubled ? 2 : 1;
       }
     }
   }
@@ -155,6 +175,9 @@ std::shared_ptr<Texture> Texture::FromImage(const PixelImage& image, std::string
 
 void Texture::ClearCache() { Cache().clear(); }
 
+void Texture::SetArtDensity(int density) { ArtDensityRef() = density == 2 ? 2 : 1; }
+int Texture::ArtDensity() { return ArtDensityRef(); }
+
 PixelImage Texture::ToImage() const { return detail::ImageFromSurface(impl_->surface); }
 
 namespace detail {
@@ -163,7 +186,8 @@ void EnsureImageLoader() {
   static bool done = false;
   if (done) return;
   done = true;
-  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) Log::Error(std::string("PNG support unavailable: ") + IMG_GetError());
+  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
+    Log::Error(std::string("PNG support unavailable: ") + IMG_GetError());
 }
 
 SDL_Surface* ToRgba32(SDL_Surface* src) {

@@ -6,6 +6,10 @@
 // seconds at start). The 1920 x 1080 reference picture is letterboxed into any window size; the
 // window is resizable; F11 or Alt+Enter toggles fullscreen; closing the window asks the world to
 // quit.
+//
+// On a scaled (high-DPI) desktop the window asks for a drawable in the display's own pixels:
+// the picture is drawn into those pixels (twice as many each way at 200 %), with the double-size
+// art and labels rasterised at their seen size, while mouse positions stay in window points.
 
 #include <functional>
 #include <memory>
@@ -25,7 +29,9 @@ class Window {
  public:
   struct Settings {
     std::string title = "Lawn Heroes 草坪英雄";
-    int width = 1280, height = 720;
+    int width = 1280, height = 720;  ///< in window points (the desktop's scaled pixels)
+    /// A picture under the asset root for the window's icon; empty: none.
+    std::string icon = "art/Icon/lawnheroes.png";
     bool fullscreen = false;
     bool vsync = true;
     /// An SDL render driver to force ("opengl", "software", ...); empty: SDL's choice (or the
@@ -55,6 +61,8 @@ class Window {
   /// Whether presenting waits for the display (otherwise the program paces its frames itself).
   bool vsync() const { return vsync_; }
 
+  /// The window's size in points and its drawable's size in pixels, now.
+  WindowPixels pixels() const;
   /// The letterbox in window points (the unit of mouse event coordinates).
   Letterbox EventLetterbox() const;
   /// A mouse position in window points to screen (reference pixels, bottom-left origin).

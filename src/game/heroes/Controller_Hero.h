@@ -63,7 +63,7 @@ class Controller_Hero : public StateMachine_Easy {
   std::string sortingLayer;
   /// Order in the sorting layer (the row).
   int sortingOrder = 0;
-  /// Damage factor of 天海's skill time in BeHit (as stored in the template).
+  /// 天海's guard stands: BeHit scales the damage by heroSkillValue (set by his skill).
   bool isInSkillTime_天海 = false;
   /// health ÷ maximum × 5, read by the health bar.
   float healthBarLength = 0;

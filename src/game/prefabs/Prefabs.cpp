@@ -5,6 +5,7 @@
 #include "game/prefabs/HeroPrefabs.h"
 #include "game/prefabs/ManagerDataPrefab.h"
 #include "game/prefabs/RewardsPrefabs.h"
+#include "game/prefabs/SkillPrefabs.h"
 #include "game/prefabs/SunPrefab.h"
 #include "game/prefabs/WeaponPrefabs.h"
 
@@ -18,6 +19,7 @@ void RegisterGamePrefabs() {
   RegisterSunPrefab();
   RegisterWeaponPrefabs();
   RegisterRewardsPrefabs();
+  RegisterSkillPrefabs();
 }
 
 }  // namespace lh

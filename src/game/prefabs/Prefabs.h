@@ -4,7 +4,7 @@
 namespace lh {
 
 /// Registers the cards, heroes, enemies, the sun, "Manager_Data", the attack ranges, the effects and
-/// the rewards screen.
+/// the skill effects and the rewards screen.
 void RegisterGamePrefabs();
 
 }  // namespace lh

@@ -36,6 +36,7 @@
 #include "game/heroes/HeroAttackRaycastDetection.h"
 #include "game/prefabs/EnemyPrefabs.h"
 #include "game/prefabs/ManagerDataPrefab.h"
+#include "game/prefabs/SkillPrefabs.h"
 #include "game/prefabs/SunPrefab.h"
 #include "game/prefabs/WeaponPrefabs.h"
 #include "game/scenes/BattlePanels.h"
@@ -203,6 +204,7 @@ void BuildPools(eng::World& world) {
     pools.enemy.emplace_back(eng::Prefabs::Load(EnemyPrefabPath(kind)), kEnemyPoolSize);
   pools.vfx.emplace_back(eng::Prefabs::Load(kSunPrefabPath), kSunPoolSize);
   for (const char* path : kVfxPaths) pools.vfx.emplace_back(eng::Prefabs::Load(path), kVfxPoolSize);
+  for (const char* path : kSkillVfxPaths) pools.vfx.emplace_back(eng::Prefabs::Load(path), kVfxPoolSize);
   for (std::string_view word : kHeroWeaponWords) {
     const bool bullet = word == "火铳" || word == "豌豆五眼铳";
     pools.heroWeaponAttackRange.emplace_back(eng::Prefabs::Load(kAttackRangePathPrefix + std::string(word)),
@@ -281,6 +283,8 @@ void BuildBattle(eng::World& world, const std::string& levelName, bool demonstra
 
 void BuildBattleScene(eng::World& world) { BuildBattle(world, kFirstLevelName, false); }
 
+void BuildDemonstrationBattle(eng::World& world) { BuildBattle(world, kFirstLevelName, true); }
+
 Controller_Hero* PlaceHero(eng::World& world, int row, int column, std::string_view heroCard, WeaponType weapon) {
   const std::string name = "Cell_" + std::to_string(row) + "_" + std::to_string(column);
   eng::GameObject* cellGo = world.Find(name);
@@ -327,7 +331,7 @@ class DemoLineUp : public eng::Component {
 }  // namespace
 
 void BuildBattleDemoScene(eng::World& world) {
-  BuildBattle(world, kFirstLevelName, true);
+  BuildDemonstrationBattle(world);
   world.CreateGameObject("DemoLineUp").AddComponent<DemoLineUp>();
 }
 

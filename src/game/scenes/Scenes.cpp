@@ -3,6 +3,7 @@
 #include "engine/core/scene_manager.h"
 #include "game/scenes/BattleScene.h"
 #include "game/scenes/HomeScene.h"
+#include "game/scenes/SkillsDemoScene.h"
 #include "game/scenes/TitleScene.h"
 
 namespace lh {
@@ -21,6 +22,7 @@ const SceneEntry kScenes[] = {
     {kMenuSceneIndex, kMenuSceneName, BuildHomeScene},
     {LevelSceneIndex(1), kFirstBattleSceneName, BuildBattleScene},
     {kBattleDemoSceneIndex, kBattleDemoSceneName, BuildBattleDemoScene},
+    {kSkillsDemoSceneIndex, kSkillsDemoSceneName, BuildSkillsDemoScene},
 };
 
 }  // namespace

@@ -16,8 +16,11 @@ inline constexpr const char* kFirstBattleSceneName = "1";
 /// The battle with a few heroes already placed, for headless runs ("--scene BattleDemo").
 inline constexpr int kBattleDemoSceneIndex = 980;
 inline constexpr const char* kBattleDemoSceneName = "BattleDemo";
-/// Registers the game's scenes: "Start" (0), "Home" (1), the levels "1", "2", ... (from 3) and
-/// "BattleDemo" (980).
+/// The battle set up to show every skill within seconds ("--scene SkillsDemo").
+inline constexpr int kSkillsDemoSceneIndex = 981;
+inline constexpr const char* kSkillsDemoSceneName = "SkillsDemo";
+/// Registers the game's scenes: "Start" (0), "Home" (1), the levels "1", "2", ... (from 3),
+/// "BattleDemo" (980) and "SkillsDemo" (981).
 void RegisterGameScenes();
 
 }  // namespace lh
