@@ -44,8 +44,8 @@ configure: deps
 build: configure ## build the game and the tests
 	@cmake --build $(BUILD) -j $(JOBS)
 
-play: build ## build and start the game in a window (opens the first battle until the menu exists)
-	./$(BUILD)/lawnheroes --scene 1
+play: build ## build and start the game in a window, at the title screen
+	./$(BUILD)/lawnheroes
 
 test: build ## build and run every test
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

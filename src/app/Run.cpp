@@ -16,6 +16,8 @@
 #include "engine/core/file_watcher.h"
 #include "engine/host/desktop_host.h"
 #include "engine/input/input_service.h"
+#include "engine/input/keyboard.h"
+#include "engine/input/window_focus.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_service.h"
 #include "engine/render/window.h"
@@ -180,7 +182,10 @@ int Run(const Options& o, const char* argv0) {
   {
     eng::World world;
     auto& render = world.Service<eng::RenderService>();
-    world.Service<eng::InputService>();                      // hooks the window's events before the first frame
+    // The pointer, the keys and the window's focus hook the window's events before the first frame.
+    world.Service<eng::InputService>();
+    world.Service<eng::KeyboardService>();
+    world.Service<eng::WindowFocusService>();
     world.Service<eng::AudioService>().SetRecording(false);  // the record of plays is for tests
     if (!o.tablesDir.empty()) lh::GameData::SetFolder(o.tablesDir);
     if (window) {

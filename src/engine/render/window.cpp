@@ -141,7 +141,12 @@ void Window::PollEvents(World& world) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) world.RequestQuit();
-    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
+    if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+      // F11, or Alt+Enter as in most desktop games.
+      const SDL_Keycode key = e.key.keysym.sym;
+      const bool altEnter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT);
+      if (key == SDLK_F11 || altEnter) ToggleFullscreen();
+    }
     Dispatch(&e);
   }
 }

@@ -4,7 +4,8 @@
 //
 // Only SDL's video and event subsystems are started (never game controller or haptic: they cost
 // seconds at start). The 1920 x 1080 reference picture is letterboxed into any window size; the
-// window is resizable; F11 toggles fullscreen; closing the window asks the world to quit.
+// window is resizable; F11 or Alt+Enter toggles fullscreen; closing the window asks the world to
+// quit.
 //
 // On a scaled (high-DPI) desktop the window asks for a drawable in the display's own pixels:
 // the picture is drawn into those pixels (twice as many each way at 200 %), with the double-size
@@ -53,7 +54,7 @@ class Window {
   static Window* Main();
 
   /// Handles every pending event: each one goes to the listeners; closing the window calls
-  /// world.RequestQuit(); F11 toggles fullscreen.
+  /// world.RequestQuit(); F11 and Alt+Enter toggle fullscreen.
   void PollEvents(World& world);
   void ToggleFullscreen();
   bool fullscreen() const;
