@@ -5,15 +5,24 @@ PRESET  ?= release
 BUILD   := build/$(PRESET)
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 
-# Debian packages the build needs (the toolchain, the libraries, the art step, the CJK font).
+# Debian packages the build needs (the toolchain, the libraries, the JDK for the phone host's test,
+# the art step, the CJK font, the manual page, and the validators of the launcher entry and AppStream
+# metadata the tests run).
 PACKAGES := cmake ninja-build g++ ccache pkg-config \
             libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
             libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libsqlite3-dev \
-            libcli11-dev libspdlog-dev libfontconfig-dev libcpp-httplib-dev \
+            libcli11-dev libspdlog-dev libfontconfig-dev libcpp-httplib-dev libssl-dev \
             libgtest-dev libgmock-dev libbenchmark-dev \
-            librsvg2-bin fonts-wqy-microhei python3
+            default-jdk-headless librsvg2-bin fonts-wqy-microhei python3 \
+            help2man groff-base desktop-file-utils appstream
+# ...and what `make package` needs on top: dpkg-shlibdeps (dpkg-dev, file) and lintian.
+PACKAGE_TOOLS := dpkg-dev file lintian
+# The package is built with all of Debian's hardening flags.
+DEB_FLAGS = -DCMAKE_CXX_FLAGS="$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CPPFLAGS) \
+                               $$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS)" \
+            -DCMAKE_EXE_LINKER_FLAGS="$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS)"
 
-.PHONY: help deps configure build play test bench asan fuzz format lint clean
+.PHONY: help deps configure build play test bench asan fuzz package format lint clean
 
 help: ## list the targets
 	@grep -E '^[a-z-]+:.*## ' $(MAKEFILE_LIST) | sed -E 's/:.*## /\t/' | expand -t 12
@@ -35,8 +44,8 @@ configure: deps
 build: configure ## build the game and the tests
 	@cmake --build $(BUILD) -j $(JOBS)
 
-play: build ## build and start the game in a window (opens the first battle until the menu exists)
-	./$(BUILD)/lawnheroes --scene 1
+play: build ## build and start the game in a window, at the title screen
+	./$(BUILD)/lawnheroes
 
 test: build ## build and run every test
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -53,6 +62,15 @@ fuzz: deps ## build the fuzz targets with clang and run each for a minute
 	  -DLH_BUILD_FUZZ=ON -DLH_BUILD_TESTS=OFF >/dev/null && cmake --build build/fuzz -j $(JOBS)
 	@for f in build/fuzz/fuzz/fuzz_*; do n=$$(basename $$f); echo "== $$n"; mkdir -p build/fuzz/corpus/$$n; \
 	  $$f -max_total_time=$${FUZZ_SECONDS:-60} build/fuzz/corpus/$$n fuzz/corpus/$$n || exit 1; done
+
+package: build ## build the .deb (CPack), check it with lintian, run the game unpacked from it
+	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGE_TOOLS)"
+	@cmake --preset package $(DEB_FLAGS) >/dev/null
+	@cmake --build build/package -j $(JOBS) --target all screenshots
+	@rm -f build/package/lawnheroes_*.deb && cd build/package && cpack -G DEB
+	lintian --fail-on error --display-info build/package/lawnheroes_*.deb
+	./$(BUILD)/tests/e2e_tests --gtest_filter='DebianPackage.*'
+	@echo "AppStream's screenshot, to publish under the web site's screenshots/: build/package/packaging/screenshots/battle.png"
 
 format: ## reformat the sources with clang-format
 	@find src private tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i

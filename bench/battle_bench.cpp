@@ -1,12 +1,13 @@
 // The battle frame under stress, built from the real scene and templates: 45 heroes (every cell;
-// all five heroes, all seven weapons), 150 enemies of every kind walking in and replaced as they
-// fall, with their attack ranges, bursts, effects and health bars, and 20 suns; stepped headless
+// all five heroes, all seven weapons, their skills), 150 enemies of every kind walking in and
+// replaced as they fall, with their attack ranges, bursts, effects and health bars, and 20 suns
+// (collected every few seconds, as a player would, and put back); stepped headless
 // at a fixed 1/60 s with nothing drawn. Prints the mean frame cost against the 16.7 ms budget and
 // the heap allocations of a steady-state frame (malloc, calloc, realloc and operator new of the
 // whole program, SDL and Box2D included). The frame cost is the main thread's own time (the
 // "Time" column is the step's wall time); the sounds are kept to the real pace (SoundClock).
 //   make bench    (or build the "bench" preset and run build/bench/bench/battle_bench)
-// Options by environment: LH_BENCH_WARMUP_FRAMES (default 5400), LH_BENCH_TRACE_ALLOCS=N (call
+// Options by environment: LH_BENCH_WARMUP_FRAMES (default 18000), LH_BENCH_TRACE_ALLOCS=N (call
 // stacks of the first N allocations measured), LH_BENCH_MUTE=1 (no sounds).
 #include <benchmark/benchmark.h>
 
@@ -24,6 +25,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/resources.h"
 #include "game/battle/BattleLayout.h"
+#include "game/battle/Controller_Sun.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/GenerateEnemyManager.h"
 #include "game/battle/GenerateSunManager.h"
@@ -33,6 +35,7 @@
 #include "game/framework/System_Audio_SFX.h"
 #include "game/heroes/Controller_Hero.h"
 #include "game/heroes/WeaponAttackRange.h"
+#include "game/menus/ShowTiShi.h"
 #include "game/prefabs/EnemyPrefabs.h"
 #include "game/prefabs/HeroPrefabs.h"
 #include "game/prefabs/Prefabs.h"
@@ -46,8 +49,11 @@ namespace {
 constexpr int kEnemies = 150;
 constexpr int kSuns = 20;
 constexpr float kDt = 1.0f / 60.0f;
-constexpr float kSkillEvery = 10;  // seconds between the 季沧海 heroes' projectiles
-constexpr int kWarmUpFrames = 90 * 60;
+constexpr float kSunRound = 5;     // seconds between two collections of every sun on the lawn
+constexpr float kSweepEvery = 10;  // seconds between two sweeps of the rows
+// Skills keep enemies on the lawn longer (held, guarded against), so the pools take a few
+// minutes of battle to reach their sizes.
+constexpr int kWarmUpFrames = 300 * 60;
 constexpr int kMeasuredFrames = 60 * 60;
 
 // LH_BENCH_WARMUP_FRAMES shortens the warm-up (for runs under a profiler).
@@ -63,7 +69,11 @@ constexpr lh::WeaponType kWeapons[] = {
     lh::WeaponType::weapon_LongRange_玉米炮};
 
 // Keeps 150 enemies on the lawn: every one that went back to its pool is replaced at the right
-// edge; and, standing in for their skill, the 季沧海 heroes fire their projectile now and then.
+// edge. Every 10 s it sends a skill projectile along each row from the 季沧海 heroes: enemies that
+// stop at a last-column hero stand right of x = 4.0, out of every ray's reach, and would stay for
+// good. And, as a player would, it collects every sun (the 白泽 heroes' too) now and then and puts
+// 20 back: suns never go on their own, and one left at the front of the pool's queue would make
+// the pool grow at every release.
 class StressDriver : public eng::Component {
  public:
   std::vector<const eng::Prefab*> kinds;
@@ -71,7 +81,11 @@ class StressDriver : public eng::Component {
   std::vector<int> free;
   std::vector<lh::Controller_Hero*> casters;
   const eng::Prefab* projectile = nullptr;
-  float untilSkill = kSkillEvery;
+  float untilSweep = kSweepEvery;
+  const eng::Prefab* sun = nullptr;
+  eng::GameObject* sunPool = nullptr;  // the suns' pool object, parent of every copy
+  std::vector<lh::Controller_Sun*> suns;
+  float untilSunRound = kSunRound;
 
   void Update() override {
     free.clear();
@@ -80,9 +94,9 @@ class StressDriver : public eng::Component {
       if (!go || !go->activeSelf()) free.push_back(i);
     }
     for (int i : free) Spawn(i);
-    untilSkill -= eng::Time::deltaTime();
-    if (untilSkill <= 0) {
-      untilSkill = kSkillEvery;
+    untilSweep -= eng::Time::deltaTime();
+    if (untilSweep <= 0) {
+      untilSweep = kSweepEvery;
       for (lh::Controller_Hero* hero : casters) {
         const eng::Vec3 p = hero->transform().position();
         if (eng::GameObject* go = lh::ObjectPoolManager::Release(projectile, {p.x + 0.5f, p.y, 0}))
@@ -90,6 +104,17 @@ class StressDriver : public eng::Component {
                                                                    hero->sortingOrder);
       }
     }
+    untilSunRound -= eng::Time::deltaTime();
+    if (untilSunRound <= 0) {
+      untilSunRound = kSunRound;
+      CollectAndPutBackSuns();
+    }
+  }
+  void CollectAndPutBackSuns() {
+    suns.clear();
+    if (sunPool) sunPool->GetComponentsInChildren(suns);
+    for (lh::Controller_Sun* s : suns) s->gameObject().SetActive(false);
+    for (int i = 0; i < kSuns; ++i) lh::ObjectPoolManager::Release(sun, {-5 + 0.45f * static_cast<float>(i), 0.5f, 0});
   }
   void Spawn(int i) {
     const int row = i % lh::layout::kRows;
@@ -146,12 +171,16 @@ Stress& Battle() {
     // The driver sends the enemies; the sky keeps the suns it has.
     w.FindObjectOfType<lh::GenerateEnemyManager>()->SetEnabled(false);
     w.FindObjectOfType<lh::GenerateSunManager>()->SetEnabled(false);
+    w.FindObjectOfType<lh::ShowTiShi>()->SetEnabled(false);  // no hint pauses the measured minutes
     auto& driver = w.CreateGameObject("StressDriver").AddComponent<StressDriver>();
     for (lh::EnemyType kind : lh::kEnemyWeightSlotOrder)
       driver.kinds.push_back(eng::Prefabs::Load(lh::EnemyPrefabPath(kind)));
     driver.slots.resize(kEnemies);
     driver.free.reserve(kEnemies);
     driver.projectile = eng::Prefabs::Load(lh::kSkillProjectilePath);
+    driver.sun = eng::Prefabs::Load(lh::kSunPrefabPath);
+    driver.sunPool = w.Find(std::string("Pool: ") + driver.sun->name());
+    driver.suns.reserve(256);
     for (int r = 0; r < lh::layout::kRows; ++r)
       for (int c = 0; c < lh::layout::kColumns; ++c) {
         const int n = r * lh::layout::kColumns + c;
@@ -163,8 +192,7 @@ Stress& Battle() {
         hero->HeroHealth(1e9f);
         if (hero->heroName == "HeroCard_季沧海") driver.casters.push_back(hero);
       }
-    const eng::Prefab* sun = eng::Prefabs::Load(lh::kSunPrefabPath);
-    for (int i = 0; i < kSuns; ++i) lh::ObjectPoolManager::Release(sun, {-5 + 0.45f * static_cast<float>(i), 0.5f, 0});
+    driver.CollectAndPutBackSuns();
     // LH_BENCH_MUTE=1: no sound is played at all (to see what the sounds cost).
     if (std::getenv("LH_BENCH_MUTE"))
       if (auto* sfx = w.FindObjectOfType<lh::System_Audio_SFX>()) {

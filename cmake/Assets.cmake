@@ -1,5 +1,6 @@
 # Installs assets/ beside the binary: data, skeletons and audio are copied,
-# SVG art is rasterised to PNG (rsvg-convert) at its own pixel size.
+# SVG art is rasterised to PNG (rsvg-convert) at its own pixel size, and again at twice that
+# size under art@2x/ for large and high-DPI windows (Texture::SetArtDensity).
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
 set(LH_ASSET_OUT "${CMAKE_BINARY_DIR}/assets")
@@ -16,6 +17,15 @@ foreach(rel IN LISTS LH_ASSET_FILES)
       COMMAND ${CMAKE_COMMAND} -E make_directory "$<PATH:GET_PARENT_PATH,${out}>"
       COMMAND ${RSVG_CONVERT} -o "${out}" "${src}"
       DEPENDS "${src}" VERBATIM)
+    if(rel MATCHES "^art/")
+      string(REGEX REPLACE "^art/" "art@2x/" out2_rel "${out_rel}")
+      set(out2 "${LH_ASSET_OUT}/${out2_rel}")
+      add_custom_command(OUTPUT "${out2}"
+        COMMAND ${CMAKE_COMMAND} -E make_directory "$<PATH:GET_PARENT_PATH,${out2}>"
+        COMMAND ${RSVG_CONVERT} -z 2 -o "${out2}" "${src}"
+        DEPENDS "${src}" VERBATIM)
+      list(APPEND LH_ASSET_OUTPUTS "${out2}")
+    endif()
   else()
     set(out "${LH_ASSET_OUT}/${rel}")
     add_custom_command(OUTPUT "${out}"

@@ -28,8 +28,8 @@ std::size_t LineCount(std::string_view text) {
   return n;
 }
 
-template <class Table, class Rec>
-void Exercise(std::string_view text, std::vector<Rec> Table::*rowsField, std::size_t columns) {
+template <class Table, class Rec, class Rows>
+void Exercise(std::string_view text, std::vector<Rec> Rows::*rowsField, std::size_t columns) {
   std::vector<Rec> stop, all;
   lh::CsvReport a = Table::ReadRows(text, "f.csv", stop, lh::CsvMode::StopAtError);
   lh::CsvReport b = Table::ReadRows(text, "f.csv", all, lh::CsvMode::ReadAll);
@@ -66,19 +66,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
   switch (data[0] % 6) {
     case 0:
-      Exercise(text, &lh::SOData_CaedData::cardDatas, 4);
+      Exercise<lh::SOData_CaedData>(text, &lh::SOData_CaedData::cardDatas, 4);
       break;
     case 1:
-      Exercise(text, &lh::SOData_HeroData::heroDatas, 9);
+      Exercise<lh::SOData_HeroData>(text, &lh::SOData_HeroData::heroDatas, 9);
       break;
     case 2:
-      Exercise(text, &lh::SOData_WeaponData::weaponDatas, 6);
+      Exercise<lh::SOData_WeaponData>(text, &lh::SOData_WeaponData::weaponDatas, 6);
       break;
     case 3:
-      Exercise(text, &lh::SOData_EnemyData::enemyDatas, 12);
+      Exercise<lh::SOData_EnemyData>(text, &lh::SOData_EnemyData::enemyDatas, 12);
       break;
     case 4:
-      Exercise(text, &lh::SOData_GameLevelData::gameLevalDatas, 21);
+      Exercise<lh::SOData_GameLevelData>(text, &lh::SOData_GameLevelData::gameLevalDatas, 21);
       break;
     default: {
       // Five files separated by NUL bytes, through the whole data check.

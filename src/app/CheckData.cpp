@@ -2,8 +2,12 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
 
 #include "game/data/DataCheck.h"
+#include "game/data/DataReadme.h"
 
 int RunCheckData(const std::string& dir) {
   std::error_code ec;
@@ -15,4 +19,35 @@ int RunCheckData(const std::string& dir) {
   for (const lh::CsvProblem& p : r.problems) std::printf("%s\n", p.ToString().c_str());
   std::printf("%s\n", r.Summary().c_str());
   return r.ok() ? 0 : 1;
+}
+
+int RunDataReadme(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    std::printf("%s: cannot read the file\n", file.c_str());
+    return 1;
+  }
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  const std::string before = std::move(ss).str();
+  in.close();
+  std::vector<std::string> missing;
+  const std::string after = lh::WriteColumnTables(before, &missing);
+  for (const std::string& m : missing)
+    std::printf(
+        "%s: no place for the columns of %s (a line \"<!-- columns of %s\" and a line \"<!-- end of "
+        "columns -->\")\n",
+        file.c_str(), m.c_str(), m.c_str());
+  if (after == before) {
+    std::printf("%s: the column tables are up to date\n", file.c_str());
+    return missing.empty() ? 0 : 1;
+  }
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << after;
+  if (!out.flush()) {
+    std::printf("%s: cannot write the file\n", file.c_str());
+    return 1;
+  }
+  std::printf("%s: column tables written\n", file.c_str());
+  return missing.empty() ? 0 : 1;
 }

@@ -4,15 +4,20 @@
 
 #include <cstdio>
 
+#include "engine/core/clock.h"
+
 namespace app {
 
 void AddRunOptions(CLI::App& cli, Options& o) {
   cli.add_flag("--headless", o.headless, "Run without a window (fixed delta time, silent sound)");
-  cli.add_option("--frames", o.frames, "Number of frames to run (headless default: 600)")->check(CLI::NonNegativeNumber);
-  cli.add_option("--seconds", o.seconds, "Seconds to run (unscaled time; headless: frames × --dt)")->check(CLI::NonNegativeNumber);
+  cli.add_option("--frames", o.frames, "Number of frames to run (headless default: 600)")
+      ->check(CLI::NonNegativeNumber);
+  cli.add_option("--seconds", o.seconds, "Seconds to run (unscaled time; headless: frames × --dt)")
+      ->check(CLI::NonNegativeNumber);
   cli.add_option("--dt", o.dt, "Headless: fixed delta time in seconds")->check(CLI::PositiveNumber);
   cli.add_option("--seed", o.seed, "Seed of the random source");
-  cli.add_option("--scene", o.scene, "Scene to open, by name (the levels are named 1, 2, ...) or build index");
+  cli.add_option("--scene", o.scene,
+                 "Scene to open, by name (Start, Home, the levels 1, 2, ...) or build index (default 0, the title)");
   cli.add_option("--screenshot", o.screenshot, "Write a PNG of the frame at --at seconds, then exit");
   cli.add_option("--at", o.at, "Seconds since start of the --screenshot frame (default 0: the first frame)")
       ->check(CLI::NonNegativeNumber);
@@ -26,14 +31,28 @@ void AddRunOptions(CLI::App& cli, Options& o) {
            o.windowWidth = w;
            o.windowHeight = h;
          },
-         "Window size in pixels, WIDTHxHEIGHT (default 1280x720)")
+         "Window size, WIDTHxHEIGHT (default 1280x720; on a scaled desktop, in its points)")
       ->type_name("WxH");
-  cli.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen (F11 toggles)");
+  cli.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen (F11 or Alt+Enter toggles)");
   cli.add_flag("--no-vsync", o.noVsync, "Do not wait for the display when presenting");
   cli.add_option("--render-driver", o.renderDriver, "Force an SDL render driver (opengl, opengles2, software...)");
   cli.add_option("--data-dir", o.dataDir, "Folder of the saved game (default: the user's data folder)");
   cli.add_option("--data", o.tablesDir,
                  "Folder of the data tables to read and watch (for example assets/data while tuning)");
+  cli.add_option("--host-settings", o.hostSettings,
+                 "Settings of the desktop host: advert lengths, page answers, pages (default: host/desktop_host.json "
+                 "among the assets; see docs/desktop-host.md)");
+  cli.add_option("--clock", o.clock,
+                 "Start the device clock at this instant and let it run on, in the time zone given "
+                 "(sign-in days, stamina), e.g. 2025-01-05T10:00:00+08:00")
+      ->type_name("YYYY-MM-DDTHH:MM:SS+HH:MM")
+      ->check(CLI::Validator(
+          [](const std::string& v) {
+            return eng::ParseIsoInstant(v)
+                       ? std::string()
+                       : "expected an instant with its zone, e.g. 2025-01-05T10:00:00+08:00 or ...Z";
+          },
+          ""));
 }
 
 }  // namespace app

@@ -1,25 +1,29 @@
+#include "app/Run.h"
 #include "engine/audio/audio_service.h"
 #include "engine/storage/player_prefs.h"
-#include "app/Run.h"
 
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include "engine/core/app_settings.h"
-#include "engine/core/file_watcher.h"
-#include "game/data/GameData.h"
-#include "game/prefabs/Prefabs.h"
-#include "game/scenes/Scenes.h"
 #include "engine/core/engine.h"
+#include "engine/core/file_watcher.h"
+#include "engine/host/desktop_host.h"
 #include "engine/input/input_service.h"
+#include "engine/input/keyboard.h"
+#include "engine/input/window_focus.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_service.h"
 #include "engine/render/window.h"
+#include "game/data/GameData.h"
+#include "game/prefabs/Prefabs.h"
+#include "game/scenes/Scenes.h"
 
 namespace app {
 namespace {
@@ -80,10 +84,7 @@ int Finish(const Shot& shot) {
 int RunHeadless(const Options& o, eng::World& world, eng::RenderService& render) {
   Shot shot{o.screenshot, o.at};
   const double dt = o.dt;
-  long frames = o.frames >= 0 ? o.frames
-                : o.seconds >= 0 ? static_cast<long>(o.seconds / dt + 0.5)
-                : shot.wanted() ? 0
-                                : 600;
+  long frames = o.frames >= 0 ? o.frames : o.seconds >= 0 ? std::lround(o.seconds / dt) : shot.wanted() ? 0 : 600;
   long n = 0;
   while (!world.quitRequested() && (n < frames || (shot.wanted() && !shot.done))) {
     shot.BeforeStep(world, render, dt);
@@ -164,11 +165,27 @@ int Run(const Options& o, const char* argv0) {
     }
   }
 
+  // The host activity of the desktop: adverts, rewards and service pages in the part of a phone's.
+  eng::DesktopHost host(eng::DesktopHostSettings::Load(o.hostSettings.empty() ? eng::DesktopHostSettings::DefaultPath()
+                                                                              : o.hostSettings));
+  eng::ScopedHost installedHost(host);
+
+  // Testers start the game on a chosen day: the clock starts there and runs on, in the zone given.
+  std::unique_ptr<eng::StartedClock> startedClock;
+  if (auto instant = eng::ParseIsoInstant(o.clock)) {
+    startedClock = std::make_unique<eng::StartedClock>(instant->unixSeconds, instant->utcOffsetSeconds);
+    eng::DeviceClock::Install(startedClock.get());
+    eng::Log::Info("Device clock starts at " + eng::FormatIsoInstant(*instant));
+  }
+
   int code = 0;
   {
     eng::World world;
     auto& render = world.Service<eng::RenderService>();
-    world.Service<eng::InputService>();  // hooks the window's events before the first frame
+    // The pointer, the keys and the window's focus hook the window's events before the first frame.
+    world.Service<eng::InputService>();
+    world.Service<eng::KeyboardService>();
+    world.Service<eng::WindowFocusService>();
     world.Service<eng::AudioService>().SetRecording(false);  // the record of plays is for tests
     if (!o.tablesDir.empty()) lh::GameData::SetFolder(o.tablesDir);
     if (window) {
@@ -187,6 +204,7 @@ int Run(const Options& o, const char* argv0) {
     code = window ? RunWindow(o, world, render, *window) : RunHeadless(o, world, render);
   }
   window.reset();
+  eng::DeviceClock::Install(nullptr);
   eng::AudioService::Shutdown();
   eng::Window::ShutdownSdl();
   return code;

@@ -8,6 +8,7 @@
 
 #include "game/framework/ProjectSettings.h"
 
+#include "app/AdGatingCommand.h"
 #include "app/ArtCommands.h"
 #include "app/CheckData.h"
 #include "app/Options.h"
@@ -16,6 +17,7 @@
 int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape): a failure before the game runs ends it
   lh::ApplyProjectSettings();
   CLI::App cli{"Lawn Heroes (草坪英雄): a lane-defence game", "lawnheroes"};
+  cli.get_formatter()->column_width(34);  // two spaces after the longest option: help2man reads the table
   app::Options options;
   app::AddRunOptions(cli, options);
   cli.set_version_flag("--version", std::string("lawnheroes ") + LH_VERSION);
@@ -24,6 +26,13 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape): a failu
   CLI::App* checkData =
       cli.add_subcommand("check-data", "Check the five data tables in a folder and report every problem");
   checkData->add_option("dir", dataDir, "Folder of the tables (default: assets/data)");
+  std::string readme = "assets/data/README.md";
+  CLI::App* dataReadme = cli.add_subcommand("data-readme", "Write the column tables of the data README from the code");
+  dataReadme->add_option("file", readme, "The README (default: assets/data/README.md)");
+
+  app::AdGatingOptions adGating;
+  CLI::App* adGatingCmd = app::AddAdGatingCommand(cli, adGating);
+  app::AddAddressServiceOption(cli);
 
   std::vector<std::string> preview;
   std::string previewSkin, contactSheet;
@@ -35,6 +44,8 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape): a failu
 
   CLI11_PARSE(cli, argc, argv);
   if (*checkData) return RunCheckData(dataDir);
+  if (*adGatingCmd) return app::RunAdGating(adGating);
+  if (*dataReadme) return RunDataReadme(readme);
   if (!preview.empty() || !contactSheet.empty()) {
     eng::Resources::SetRoot(eng::Resources::LocateRoot(argv[0]));
     if (!contactSheet.empty()) return app::ContactSheet(contactSheet);

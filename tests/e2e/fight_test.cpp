@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "engine/ui/text.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/GenerateEnemyManager.h"
 #include "game/data/GameData.h"
 #include "game/enemies/Controller_Enemy.h"
 #include "game/framework/ObjectPoolManager.h"
 #include "game/heroes/Controller_Hero.h"
+#include "game/menus/ShowTiShi.h"
+#include "game/menus/UI_GameOver.h"
 #include "game/prefabs/EnemyPrefabs.h"
 #include "game/prefabs/Prefabs.h"
 #include "game/scenes/BattleScene.h"
@@ -28,8 +31,9 @@ class FightTest : public ::testing::Test {
     eng::Random::ClearQueues();
     world.LoadSceneNow(lh::kFirstBattleSceneIndex);
     Step(2);
-    // The test sends the enemies itself.
+    // The test sends the enemies itself, and no hint pauses its minutes of fighting.
     world.FindObjectOfType<lh::GenerateEnemyManager>()->SetEnabled(false);
+    world.FindObjectOfType<lh::ShowTiShi>()->SetEnabled(false);
   }
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) world.Step(kDt);
@@ -62,22 +66,25 @@ TEST_F(FightTest, ATianHaiWithTheKatanaKillsAWalkerAndScores) {
   const int score = static_cast<int>(lh::GameData::Enemies().Find("普通僵尸")->score);
   lh::Controller_Enemy& zombie = Send(2);
   Step();
-  ASSERT_LT(zombie.healthBarLength, 5.01f);
+  ASSERT_FLOAT_EQ(zombie.healthBarLength, 5);  // it walks in with the full health of its table row
   bool struck = false;
-  ASSERT_TRUE(StepUntil([&] {
-    struck = struck || (zombie.healthBarLength < 5 && zombie.healthBarLength > 0);
-    return zombie.state == lh::State_Easy::Die;
-  }, 60));
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        struck = struck || (zombie.healthBarLength < 5 && zombie.healthBarLength > 0);
+        return zombie.state == lh::State_Easy::Die;
+      },
+      60));
   EXPECT_TRUE(struck);  // its bar went down before it fell
   EXPECT_EQ(gm.gameScore, score);
   EXPECT_LT(zombie.transform().position().x, hero->transform().position().x + 1.2f);  // it had reached the hero
-  EXPECT_TRUE(StepUntil([&] { return !zombie.gameObject().activeSelf(); }, 3));  // back to the pool
-  EXPECT_GE(gm.gameScore, score);  // slashes that land while it falls score again
+  EXPECT_TRUE(StepUntil([&] { return !zombie.gameObject().activeSelf(); }, 3));       // back to the pool
+  // The hero slashes on while the zombie falls, and every slash that lands scores it again.
+  EXPECT_GT(gm.gameScore, score);
+  EXPECT_EQ(gm.gameScore % score, 0);
   EXPECT_GT(hero->HeroHealth(), 0);
 }
 
 TEST_F(FightTest, AnEnemyAloneInItsRowReachesTheLineAndEndsTheBattle) {
-  eng::LogCapture log;
   lh::GameManager& gm = *lh::GameManager::Instance();
   eng::Ref<eng::GameObject> clearer(world.Find("RowClearer_0"));
   ASSERT_TRUE(clearer);
@@ -92,7 +99,11 @@ TEST_F(FightTest, AnEnemyAloneInItsRowReachesTheLineAndEndsTheBattle) {
   EXPECT_EQ(second.state, lh::State_Easy::Walk);
   EXPECT_LT(second.transform().position().x, -6.5f);
   EXPECT_EQ(world.timeScale(), 0);  // frozen
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "Game over: survived 0 waves, score " + std::to_string(gm.gameScore)));
+  const lh::UI_GameOver* panels = world.FindObjectOfType<lh::UI_GameOver>();
+  ASSERT_NE(panels, nullptr);
+  EXPECT_TRUE(panels->panelGameOver->activeSelf());  // the game-over panel shows the result
+  EXPECT_EQ(panels->bc->text(), "0");
+  EXPECT_EQ(panels->score->text(), std::to_string(gm.gameScore));
   const float x = second.transform().position().x;
   Step(60);
   EXPECT_EQ(second.transform().position().x, x);

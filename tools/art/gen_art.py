@@ -11,6 +11,11 @@ from svglib import Writer  # noqa: E402
 import heroes  # noqa: E402
 import zombies  # noqa: E402
 import sprites  # noqa: E402
+import panels  # noqa: E402
+import hostbridge  # noqa: E402
+import rewards  # noqa: E402
+import skills  # noqa: E402
+import icon  # noqa: E402
 
 
 def main():
@@ -22,6 +27,11 @@ def main():
     weapon_regions = heroes.write_all(wr)
     zombies.write_all(wr, weapon_regions)
     sprites.write_all(wr)
+    panels.write_all(wr)
+    hostbridge.write_all(wr)
+    rewards.write_all(wr)
+    skills.write_all(wr)
+    icon.write_all(wr)
     # drop pictures this generator no longer draws, so the tree matches the code
     written = set(os.path.normpath(os.path.join(root, p)) for p in wr.written)
     removed = 0

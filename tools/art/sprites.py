@@ -1,4 +1,5 @@
-"""Sprites: cards, the battlefield, weapons' shots and blades, effects and the UI.
+"""Sprites: cards, the battlefield, weapons' shots and blades, effects and the UI (the skills' art is
+in skills.py).
 
 Each picture is one function drawing into a pixel canvas (y down)."""
 import math
@@ -344,18 +345,6 @@ def corn_shell():
     return c
 
 
-def skill_jicanghai():
-    c = sprite(120, 80)
-    for i, (x, r, op) in enumerate(((22, 12, 0.35), (40, 18, 0.5), (60, 24, 0.7))):
-        c.flat(circle(x, 40, r), "#ff7a3c", opacity=op)
-    c.flat(smooth([(4, 40), (50, 16), (96, 20), (114, 40), (96, 60), (50, 64)], k=0.8), "#ff5a36", opacity=0.6)
-    c.shape(smooth([(50, 40), (72, 18), (104, 24), (116, 40), (104, 56), (72, 62)], k=0.9), "#ff4a2e", sh="#d02a22")
-    c.shape(smooth([(70, 40), (84, 28), (104, 32), (108, 40), (104, 48), (84, 52)], k=0.9), "#ffd23c", sh=None,
-            ow=2)
-    c.flat(ellipse(96, 36, 6, 3), "#ffffff", opacity=0.9)
-    return c
-
-
 # ---------------------------------------------------------------- effects
 def corn_burst():
     c = sprite(200, 200)
@@ -386,70 +375,6 @@ def corn_burst():
 def hit():
     c = sprite(60, 60)
     burst(c, 30, 30, 27, 11, 6, "#ffffff", "#fff07a", rot=15)
-    return c
-
-
-def hit_jicanghai():
-    c = sprite(80, 80)
-    c.flat(circle(40, 40, 36), "#ff6a3c", opacity=0.35)
-    c.shape(star(40, 40, 36, 16, 8, rot=0, rounded=2), "#ff4a2e", sh=None)
-    c.shape(poly([(22, 20), (40, 33), (58, 20), (47, 40), (58, 60), (40, 47), (22, 60), (33, 40)]), "#ffe066",
-            sh=None, ow=2.5)
-    return c
-
-
-def heal():
-    c = sprite(60, 60)
-    c.flat(circle(30, 30, 26), "#b8ffb0", opacity=0.4)
-    c.shape(rounded_poly([(24, 10), (36, 10), (36, 24), (50, 24), (50, 36), (36, 36), (36, 50), (24, 50),
-                          (24, 36), (10, 36), (10, 24), (24, 24)], 4), "#4ccf4a", sh="#2f9a34")
-    c.flat(rrect(26, 13, 5, 12, 2.5), "#d8ffd0", opacity=0.9)
-    for x, y, r in ((50, 10, 6), (10, 50, 5), (52, 50, 4)):
-        c.shape(star(x, y, r, r * 0.35, 4, rounded=0.6), "#ffffff", sh=None, ow=1.5)
-    return c
-
-
-def skill_tianhai():
-    c = sprite(160, 180)
-    c.flat(ellipse(80, 92, 76, 86), "#6ec8ff", opacity=0.22)
-    c.raw('<path d="%s" fill="none" stroke="#3fa2ff" stroke-width="6" opacity="0.85"/>'
-          % ellipse(80, 92, 74, 84).d)
-    c.raw('<path d="%s" fill="none" stroke="#dff4ff" stroke-width="2.5" opacity="0.9"/>'
-          % ellipse(80, 92, 70, 80).d)
-    c.flat(crescent(80, 92, 62, 195, 250, 12), "#ffffff", opacity=0.7)
-    for x, y, r in ((30, 40, 7), (132, 60, 6), (126, 150, 5), (36, 140, 5)):
-        c.shape(star(x, y, r, r * 0.35, 4, rounded=0.6), "#ffffff", sh=None, ow=1.5)
-    return c
-
-
-def skill_ninghongye():
-    c = sprite(220, 280)
-    c.flat(rrect(6, 6, 208, 268, 30), "#ff3050", opacity=0.25)
-    c.raw('<path d="%s" fill="none" stroke="#d0203c" stroke-width="5" stroke-dasharray="18 10" opacity="0.9"/>'
-          % rrect(8, 8, 204, 264, 28).d)
-    g = c.group(clip=rrect(14, 14, 192, 252, 24))
-    for i in range(7):
-        y = 20 + i * 44
-        g.line([(0, y + 40), (220, y - 10)], "#1f1a24", 7, opacity=0.75)
-        g.line([(0, y + 40), (220, y - 10)], "#ff5a6e", 3, opacity=0.95)
-    return c
-
-
-def skill_hutao():
-    c = sprite(300, 300)
-    c.flat(circle(150, 150, 146), "#7dff8a", opacity=0.18)
-    c.raw('<path d="%s" fill="none" stroke="#3fc04a" stroke-width="8" opacity="0.8"/>' % circle(150, 150, 140).d)
-    c.raw('<path d="%s" fill="none" stroke="#ffd23c" stroke-width="3" stroke-dasharray="12 8" opacity="0.9"/>'
-          % circle(150, 150, 124).d)
-    for i in range(8):
-        a = math.radians(i * 45)
-        x, y = 150 + 124 * math.cos(a), 150 + 124 * math.sin(a)
-        s = 10
-        c.shape(rounded_poly([(x - s / 3, y - s), (x + s / 3, y - s), (x + s / 3, y - s / 3), (x + s, y - s / 3),
-                              (x + s, y + s / 3), (x + s / 3, y + s / 3), (x + s / 3, y + s), (x - s / 3, y + s),
-                              (x - s / 3, y + s / 3), (x - s, y + s / 3), (x - s, y - s / 3), (x - s / 3, y - s / 3)],
-                             1.5), "#5ee060", sh=None, ow=2)
-    c.shape(star(150, 150, 26, 10, 4, rounded=2), "#ffffff", sh=None, ow=2, opacity=0.7)
     return c
 
 
@@ -678,10 +603,9 @@ def all_sprites():
     Wp = "Sprites/Weapon/"
     out += [(Wp + "Bullet_火铳", bullet_huochong()), (Wp + "Bullet_豌豆五眼铳", bullet_pea()),
             (Wp + "Slash_拳头", slash_fist()), (Wp + "Slash_太刀", slash_taidao()), (Wp + "Slash_长剑", slash_changjian()),
-            (Wp + "Slash_阔刀", slash_kuodao()), (Wp + "CornShell", corn_shell()), (Wp + "Skill_季沧海", skill_jicanghai())]
+            (Wp + "Slash_阔刀", slash_kuodao()), (Wp + "CornShell", corn_shell())]
     E = "Sprites/Effect/"
-    out += [(E + "CornBurst", corn_burst()), (E + "Hit", hit()), (E + "Hit_季沧海", hit_jicanghai()), (E + "Heal", heal()),
-            (E + "Skill_天海", skill_tianhai()), (E + "Skill_宁红夜", skill_ninghongye()), (E + "Skill_胡桃", skill_hutao())]
+    out += [(E + "CornBurst", corn_burst()), (E + "Hit", hit())]
     U = "Sprites/UI/"
     out += [(U + "CardBank", card_bank()), (U + "CardSlot", card_slot()), (U + "CooldownOverlay", cooldown_overlay()),
             (U + "ShovelSlot", shovel_slot()), (U + "SunCounter", sun_counter()),

@@ -18,6 +18,10 @@ struct AppIdentity {
   /// Environment variables <prefix>_DATA_DIR and <prefix>_ASSETS move the save and asset folders
   /// (empty: none are read).
   std::string environmentPrefix;
+  /// An installed game's assets are in PREFIX/share/<installFolder> (empty: not looked for).
+  std::string installFolder;
+  /// The window's icon: a picture under the asset root (empty: none).
+  std::string icon;
 };
 
 class AppSettings {

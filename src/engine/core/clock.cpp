@@ -1,5 +1,6 @@
 #include "engine/core/clock.h"
 
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 
@@ -17,6 +18,11 @@ void DeviceClock::Install(DeviceClock* clock) { g_installed = clock; }
 
 std::int64_t SystemClock::UnixSeconds() const { return static_cast<std::int64_t>(std::time(nullptr)); }
 
+std::int64_t SystemClock::UnixMilliseconds() const {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
 int SystemClock::UtcOffsetSeconds() const {
   std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -29,9 +35,16 @@ int SystemClock::UtcOffsetSeconds() const {
 namespace eng {
 
 StartedClock::StartedClock(std::int64_t startUnixSeconds, int utcOffset)
-    : start_(startUnixSeconds), systemAtStart_(SystemClock{}.UnixSeconds()), offset_(utcOffset) {}
+    : startMs_(startUnixSeconds * 1000), systemAtStartMs_(SystemClock{}.UnixMilliseconds()), offset_(utcOffset) {}
 
-std::int64_t StartedClock::UnixSeconds() const { return start_ + (SystemClock{}.UnixSeconds() - systemAtStart_); }
+std::int64_t StartedClock::UnixMilliseconds() const {
+  return startMs_ + (SystemClock{}.UnixMilliseconds() - systemAtStartMs_);
+}
+
+std::int64_t StartedClock::UnixSeconds() const {
+  const std::int64_t ms = UnixMilliseconds();
+  return ms >= 0 ? ms / 1000 : (ms - 999) / 1000;
+}
 
 // Howard Hinnant's civil-date algorithms.
 std::int64_t DaysFromCivil(int year, unsigned month, unsigned day) {
@@ -97,8 +110,8 @@ std::optional<ClockInstant> ParseIsoInstant(std::string_view s) {
       return std::nullopt;
     offset = (zh * 3600 + zm * 60) * (zone[0] == '-' ? -1 : 1);
   }
-  const std::int64_t local =
-      DaysFromCivil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)) * 86400 + h * 3600 + mi * 60 + sec;
+  const std::int64_t local = DaysFromCivil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)) * 86400 +
+                             std::int64_t{h} * 3600 + std::int64_t{mi} * 60 + sec;
   return ClockInstant{local - offset, offset};
 }
 

@@ -13,10 +13,14 @@ class DeviceClock {
   virtual ~DeviceClock() = default;
   /// Seconds since the Unix epoch, UTC.
   virtual std::int64_t UnixSeconds() const = 0;
+  /// Whole milliseconds since the Unix epoch, UTC (clocks without finer ticks give whole seconds).
+  virtual std::int64_t UnixMilliseconds() const { return UnixSeconds() * 1000; }
   /// Offset of the device's time zone from UTC, in seconds (east positive).
   virtual int UtcOffsetSeconds() const = 0;
   /// Local wall-clock seconds since the epoch (UnixSeconds + offset).
   std::int64_t LocalSeconds() const { return UnixSeconds() + UtcOffsetSeconds(); }
+  /// Local wall-clock milliseconds since the epoch.
+  std::int64_t LocalMilliseconds() const { return UnixMilliseconds() + std::int64_t{UtcOffsetSeconds()} * 1000; }
 
   /// The clock the game reads; the system clock unless a test installed another.
   static DeviceClock& Current();
@@ -27,22 +31,26 @@ class DeviceClock {
 class SystemClock final : public DeviceClock {
  public:
   std::int64_t UnixSeconds() const override;
+  std::int64_t UnixMilliseconds() const override;
   int UtcOffsetSeconds() const override;
 };
 
-/// A clock that stands still until a test moves it.
+/// A clock that stands still until a test moves it (to the millisecond).
 class FakeClock final : public DeviceClock {
  public:
   explicit FakeClock(std::int64_t unixSeconds = 1704067200, int utcOffset = 8 * 3600)
-      : now_(unixSeconds), offset_(utcOffset) {}
-  std::int64_t UnixSeconds() const override { return now_; }
+      : nowMs_(unixSeconds * 1000), offset_(utcOffset) {}
+  std::int64_t UnixSeconds() const override { return nowMs_ >= 0 ? nowMs_ / 1000 : (nowMs_ - 999) / 1000; }
+  std::int64_t UnixMilliseconds() const override { return nowMs_; }
   int UtcOffsetSeconds() const override { return offset_; }
-  void Set(std::int64_t unixSeconds) { now_ = unixSeconds; }
-  void Advance(std::int64_t seconds) { now_ += seconds; }
+  void Set(std::int64_t unixSeconds) { nowMs_ = unixSeconds * 1000; }
+  void SetMilliseconds(std::int64_t unixMilliseconds) { nowMs_ = unixMilliseconds; }
+  void Advance(std::int64_t seconds) { nowMs_ += seconds * 1000; }
+  void AdvanceMilliseconds(std::int64_t milliseconds) { nowMs_ += milliseconds; }
   void SetOffset(int seconds) { offset_ = seconds; }
 
  private:
-  std::int64_t now_;
+  std::int64_t nowMs_;
   int offset_;
 };
 
@@ -52,11 +60,12 @@ class StartedClock final : public DeviceClock {
  public:
   StartedClock(std::int64_t startUnixSeconds, int utcOffset);
   std::int64_t UnixSeconds() const override;
+  std::int64_t UnixMilliseconds() const override;
   int UtcOffsetSeconds() const override { return offset_; }
 
  private:
-  std::int64_t start_;
-  std::int64_t systemAtStart_;
+  std::int64_t startMs_;
+  std::int64_t systemAtStartMs_;
   int offset_;
 };
 

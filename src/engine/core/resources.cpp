@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/core/app_settings.h"
 #include "engine/core/log.h"
@@ -35,11 +36,23 @@ std::filesystem::path Resources::LocateRoot(const char* argv0) {
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (ec && argv0) exe = fs::absolute(argv0, ec);
+  const AppIdentity& id = AppSettings::Identity();
+  std::string looked;
   if (!exe.empty()) {
-    fs::path beside = exe.parent_path() / "assets";
-    if (fs::is_directory(beside, ec)) return beside;
+    std::vector<fs::path> roots{exe.parent_path() / "assets"};
+    if (!id.installFolder.empty()) roots.push_back(exe.parent_path().parent_path() / "share" / id.installFolder);
+    for (const fs::path& root : roots) {
+      if (fs::is_directory(root, ec)) return root;
+      looked += root.string() + ", ";
+    }
   }
-  return fs::current_path(ec) / "assets";
+  fs::path here = fs::current_path(ec) / "assets";
+  if (!fs::is_directory(here, ec))
+    Log::Error("No game assets found (looked in " + looked + here.string() + ")" +
+               (id.environmentPrefix.empty()
+                    ? std::string()
+                    : "; set " + id.environmentPrefix + "_ASSETS to the folder holding data/ and art/"));
+  return here;
 }
 
 bool Resources::IsSafePath(std::string_view path) {

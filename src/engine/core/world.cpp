@@ -31,6 +31,7 @@ struct Directory {
   std::uint32_t cursor = 0;
   // Bumped on every change, so a thread can keep its newest world until something changes.
   std::atomic<std::uint64_t> version{1};
+  std::atomic<World*> newest{nullptr};  // of the whole program
 };
 constinit Directory g_directory;
 
@@ -60,12 +61,22 @@ std::uint32_t Enlist(World* w) {
   std::abort();
 }
 
-void Publish(World* w) { g_directory.worlds[w->serial() & (kSlots - 1)].store(w, std::memory_order_release); }
+World* NewestLocked(bool anyThread);
+
+void Publish(World* w) {
+  Directory& d = g_directory;
+  std::lock_guard lock(d.mutex);
+  const std::uint32_t slot = w->serial() & (kSlots - 1);
+  d.worlds[slot].store(w, std::memory_order_release);
+  World* newest = d.newest.load(std::memory_order_relaxed);
+  if (!newest || d.made[newest->serial() & (kSlots - 1)] < d.made[slot]) d.newest.store(w, std::memory_order_release);
+}
 
 void Unlist(const World* w) {
   Directory& d = g_directory;
   std::lock_guard lock(d.mutex);
   d.worlds[w->serial() & (kSlots - 1)].store(nullptr, std::memory_order_release);
+  if (d.newest.load(std::memory_order_relaxed) == w) d.newest.store(NewestLocked(true), std::memory_order_release);
   d.version.fetch_add(1, std::memory_order_release);
 }
 
@@ -123,7 +134,7 @@ World* World::CurrentOrNull() {
 
 World& World::Current() { return *CurrentOrNull(); }
 
-World* World::NewestOrNull() { return Newest(true); }
+World* World::NewestOrNull() { return g_directory.newest.load(std::memory_order_acquire); }
 
 // ---- world -----------------------------------------------------------------------------------
 
@@ -590,10 +601,12 @@ void World::PostHostMessage(std::string objectName, std::string operation, std::
 void World::DeliverHostMessages() {
   {
     std::lock_guard lock(hostMutex_);
-    if (hostQueue_.empty()) return;
     hostDelivering_.assign(std::make_move_iterator(hostQueue_.begin()), std::make_move_iterator(hostQueue_.end()));
     hostQueue_.clear();
   }
+  // The program's inbox goes to its newest world (the only one, when the game runs).
+  if (NewestOrNull() == this) HostMessages::TakeAll(hostDelivering_);
+  if (hostDelivering_.empty()) return;
   Scope scope(*this);
   for (HostMessage& m : hostDelivering_) {
     GameObject* go = Find(m.object);
@@ -611,19 +624,6 @@ void World::DeliverHostMessages() {
     if (!handled) Log::Warning("Host message " + m.operation + " has no receiver on " + m.object);
   }
   hostDelivering_.clear();
-}
-
-void HostMessages::Post(std::string objectName, std::string operation, std::string argument) {
-  if (t_current) {
-    t_current->PostHostMessage(std::move(objectName), std::move(operation), std::move(argument));
-    return;
-  }
-  // Outside a world's entry point (the host's own threads among them): the newest world made on
-  // this thread, else the newest of the program, under the directory's lock so it cannot go meanwhile.
-  std::lock_guard lock(g_directory.mutex);
-  World* w = NewestLocked(false);
-  if (!w) w = NewestLocked(true);
-  if (w) w->PostHostMessage(std::move(objectName), std::move(operation), std::move(argument));
 }
 
 }  // namespace eng

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/host_messages.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 
@@ -135,7 +136,9 @@ class World {
   void LoadSceneNow(int buildIndex);
 
   // ---- host messages ----------------------------------------------------------------------
+  /// Queues a message for this world only (main thread; HostMessages::Post from any thread).
   void PostHostMessage(std::string objectName, std::string operation, std::string argument);
+  /// Delivers this world's queue and, for the current world, the process inbox of HostMessages.
   void DeliverHostMessages();
 
   /// This world's random stream (what Random draws from while the world is current).
@@ -171,9 +174,6 @@ class World {
   struct Slot {
     std::unique_ptr<GameObject> obj;
     std::uint32_t generation = 1;
-  };
-  struct HostMessage {
-    std::string object, operation, argument;
   };
 
   struct Placement {

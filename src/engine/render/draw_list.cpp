@@ -1,6 +1,6 @@
+#include "engine/render/draw_list.h"
 #include <algorithm>
 #include <cmath>
-#include "engine/render/draw_list.h"
 
 #include "engine/render/camera.h"
 #include "engine/render/font.h"
@@ -104,9 +104,7 @@ void DrawList::AddSprite(const Sprite& sprite, const Affine2D& toView, Color col
   AddQuad(sprite.texture(), sprite.rect(), local, toView, color, flipX, flipY);
 }
 
-void DrawList::AddRect(Rect local, const Affine2D& toView, Color color) {
-  AddQuad(nullptr, {}, local, toView, color);
-}
+void DrawList::AddRect(Rect local, const Affine2D& toView, Color color) { AddQuad(nullptr, {}, local, toView, color); }
 
 void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
   if (vertices.empty() || indices.size() < 3) return;
@@ -130,9 +128,14 @@ void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> vert
 
 Vec2 DrawList::AddText(std::string_view text, int pixelSize, Color color, const Affine2D& toView, Vec2 pivot,
                        float unitsPerPixel) {
-  auto tex = TextCache::Get(text, pixelSize, Color{color.r, color.g, color.b, 1});
+  // On outputs larger than the reference picture the label is rasterised at the size it is seen.
+  pixelSize = std::max(1, pixelSize);  // the font's smallest size
+  const float raster = TextRasterScale(letterbox_.scale);
+  const int rasterSize = raster > 1 ? std::max(1, static_cast<int>(std::lround(pixelSize * raster))) : pixelSize;
+  auto tex = TextCache::Get(text, rasterSize, Color{color.r, color.g, color.b, 1});
   if (!tex) return {};
-  Vec2 size{tex->width() * unitsPerPixel, tex->height() * unitsPerPixel};
+  const float perTexel = unitsPerPixel * static_cast<float>(pixelSize) / static_cast<float>(rasterSize);
+  Vec2 size{tex->width() * perTexel, tex->height() * perTexel};
   Rect src{0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())};
   AddQuad(tex.get(), src, {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}, toView, {1, 1, 1, color.a});
   keepAlive_.push_back(std::move(tex));

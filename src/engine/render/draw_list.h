@@ -32,7 +32,9 @@
 //       A UTF-8 label rendered with the game's CJK font (TextCache), `pivot` normalised over the
 //       label's box from its bottom-left ((0.5, 0.5): centred at the local origin), one text pixel
 //       = `unitsPerPixel` local units (1 in the screen view; e.g. 0.01 in world space).
-//       Returns the label's size in local units.
+//       Returns the label's size in local units. On an output larger than the reference
+//       picture (a big or high-DPI window) the label is rasterised that much larger
+//       (TextRasterScale), so it stays sharp at the same size.
 
 #include <cstdint>
 #include <memory>
@@ -84,8 +86,8 @@ class DrawList {
   void AddSprite(const Sprite& sprite, const Affine2D& toView, Color color, bool flipX, bool flipY, Vec2 size);
   void AddRect(Rect localRect, const Affine2D& toView, Color color);
   void AddTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
-  Vec2 AddText(std::string_view text, int pixelSize, Color color, const Affine2D& toView,
-               Vec2 pivot = {0.5f, 0.5f}, float unitsPerPixel = 1.0f);
+  Vec2 AddText(std::string_view text, int pixelSize, Color color, const Affine2D& toView, Vec2 pivot = {0.5f, 0.5f},
+               float unitsPerPixel = 1.0f);
 
   // ---- used by the render service --------------------------------------------------------------
   /// Empties the list for a new frame drawn into an output letterboxed by `letterbox`.

@@ -1,5 +1,6 @@
 #include "engine/render/render_types.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace eng {
@@ -40,6 +41,18 @@ Vec2 Letterbox::ScreenToOutput(Vec2 screen) const { return ScreenToOutputMap().A
 
 Affine2D Letterbox::ScreenToOutputMap() const {
   return {scale, 0, 0, -scale, offsetX, offsetY + kReferenceHeight * scale};
+}
+
+float WindowPixels::PixelsPerPoint() const {
+  if (pointsWidth <= 0 || pointsHeight <= 0) return 1;
+  return std::max(static_cast<float>(pixelsWidth) / pointsWidth, static_cast<float>(pixelsHeight) / pointsHeight);
+}
+
+int WindowPixels::ArtDensity() const { return PixelsPerPoint() >= 1.5f || Drawing().scale > 1.25f ? 2 : 1; }
+
+float TextRasterScale(float letterboxScale) {
+  if (!(letterboxScale > 1.0f)) return 1;
+  return std::min(std::ceil(letterboxScale * 4.0f - 1e-3f) / 4.0f, 8.0f);
 }
 
 }  // namespace eng

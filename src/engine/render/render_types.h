@@ -38,8 +38,8 @@ struct Affine2D {
   constexpr Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
   /// This map after `o` (first `o`, then this).
   constexpr Affine2D operator*(const Affine2D& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-            a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
   constexpr float Determinant() const { return a * d - b * c; }
   Affine2D Inverse() const;
@@ -65,7 +65,7 @@ struct Vertex {
 /// uniformly scaled to fit and centred, the rest being black bars.
 struct Letterbox {
   int outputWidth = kReferenceWidth, outputHeight = kReferenceHeight;
-  float scale = 1;              ///< output pixels per reference pixel
+  float scale = 1;                 ///< output pixels per reference pixel
   float offsetX = 0, offsetY = 0;  ///< top-left corner of the picture in output pixels
 
   static Letterbox Fit(int outputWidth, int outputHeight);
@@ -79,5 +79,30 @@ struct Letterbox {
   Affine2D ScreenToOutputMap() const;
   bool Contains(Vec2 output) const { return Viewport().Contains(output); }
 };
+
+/// A window on a scaled desktop: its size in points (the unit of mouse events and of the size
+/// asked for) and its drawable in pixels (what the picture is drawn into). At 200 % a window of
+/// 1280 x 720 points has 2560 x 1440 pixels; on an unscaled desktop both are the same.
+struct WindowPixels {
+  int pointsWidth = kReferenceWidth, pointsHeight = kReferenceHeight;
+  int pixelsWidth = kReferenceWidth, pixelsHeight = kReferenceHeight;
+
+  /// Drawable pixels per window point (2 at 200 %).
+  float PixelsPerPoint() const;
+  /// The letterbox the picture is drawn with, in drawable pixels.
+  Letterbox Drawing() const { return Letterbox::Fit(pixelsWidth, pixelsHeight); }
+  /// The same letterbox in window points, for mouse and touch positions.
+  Letterbox Events() const { return Letterbox::Fit(pointsWidth, pointsHeight); }
+  /// 2 when the pictures should come from the double-size art: the desktop is scaled by 150 % or
+  /// more, or the picture is drawn at more than 1.25 times its reference size; 1 otherwise.
+  int ArtDensity() const;
+};
+
+/// How much larger than asked a label is rasterised when the picture is drawn at
+/// `letterboxScale` output pixels per reference pixel: 1 up to the reference size (smaller
+/// pictures shrink the reference-size glyphs), beyond it the scale rounded up to a quarter, so
+/// labels stay sharp on large and high-DPI outputs and resizing a window does not rasterise a
+/// new size every frame.
+float TextRasterScale(float letterboxScale);
 
 }  // namespace eng

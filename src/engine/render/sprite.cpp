@@ -40,7 +40,8 @@ std::shared_ptr<Sprite> Sprite::Load(std::string_view path) {
     if (!full || !std::filesystem::is_regular_file(*full, ec)) {
       Log::Error("Sprite '" + key + "' not found (" + (full ? full->string() : file) + ")");
     } else if (auto tex = Texture::Load(file)) {
-      sprite = FromTexture(std::move(tex), {0.5f, 0.5f}, 100.0f, LastSegment(path));
+      float ppu = 100.0f * static_cast<float>(tex->density());  // double-size art keeps its size in the world
+      sprite = FromTexture(std::move(tex), {0.5f, 0.5f}, ppu, LastSegment(path));
     }
   }
   cache.emplace(std::move(key), sprite);  // a miss is remembered, so it is logged once

@@ -14,9 +14,9 @@ namespace eng {
 class Sprite {
  public:
   /// The sprite at resource path `path` (the whole picture "art/" + path + ".png", pivot at its
-  /// centre, 100 pixels per unit). Cached: the same object every time. A missing picture logs one
-  /// error naming the path and gives nullptr (a renderer with no sprite draws nothing); an unsafe
-  /// path is refused the same way.
+  /// centre, 100 pixels per unit, or 200 for the double-size art of Texture::SetArtDensity).
+  /// Cached: the same object every time. A missing picture logs one error naming the path and
+  /// gives nullptr (a renderer with no sprite draws nothing); an unsafe path is refused the same way.
   static std::shared_ptr<Sprite> Load(std::string_view path);
   /// A sprite over `region` of `texture` (pixels, origin at the picture's top-left corner).
   /// `pivot` is normalised over the region from its bottom-left corner ((0.5, 0.5): centre).
@@ -24,7 +24,7 @@ class Sprite {
                                         float pixelsPerUnit = 100.0f, std::string name = {});
   /// A sprite over the whole texture.
   static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture, Vec2 pivot = {0.5f, 0.5f},
-                                        float pixelsPerUnit = 100.0f, std::string name = {});
+                                             float pixelsPerUnit = 100.0f, std::string name = {});
   static void ClearCache();
 
   const std::string& name() const { return name_; }

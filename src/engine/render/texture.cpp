@@ -6,6 +6,8 @@
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <optional>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/log.h"
@@ -22,6 +24,21 @@ std::mutex& CacheMutex() {
 std::unordered_map<std::string, std::shared_ptr<Texture>>& Cache() {
   static std::unordered_map<std::string, std::shared_ptr<Texture>> cache;
   return cache;
+}
+
+int& ArtDensityRef() {
+  static int density = 1;
+  return density;
+}
+
+/// The double-size copy of an "art/..." picture the build made, if there is one.
+std::optional<std::filesystem::path> DoubleSizeFile(std::string_view path) {
+  constexpr std::string_view kArt = "art/";
+  if (ArtDensityRef() != 2 || !path.starts_with(kArt)) return std::nullopt;
+  auto full = Resources::Resolve("art@2x/" + std::string(path.substr(kArt.size())));
+  std::error_code ec;
+  if (!full || !std::filesystem::is_regular_file(*full, ec)) return std::nullopt;
+  return full;
 }
 
 std::uint64_t NextTextureId() {
@@ -121,7 +138,8 @@ std::shared_ptr<Texture> Texture::Load(std::string_view path) {
   if (auto it = cache.find(key); it != cache.end()) return it->second;
 
   std::shared_ptr<Texture> tex;
-  if (auto full = Resources::Resolve(path)) {
+  auto doubled = DoubleSizeFile(path);
+  if (auto full = doubled ? doubled : Resources::Resolve(path)) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(*full, ec)) {
       Log::Error("Texture '" + key + "' not found (" + full->string() + ")");
@@ -138,6 +156,7 @@ std::shared_ptr<Texture> Texture::Load(std::string_view path) {
         tex->name_ = key;
         tex->width_ = s->w;
         tex->height_ = s->h;
+        tex->density_ = doubled ? 2 : 1;
       }
     }
   }
@@ -164,6 +183,9 @@ void Texture::ClearCache() {
   std::lock_guard lock(CacheMutex());
   Cache().clear();
 }
+
+void Texture::SetArtDensity(int density) { ArtDensityRef() = density == 2 ? 2 : 1; }
+int Texture::ArtDensity() { return ArtDensityRef(); }
 
 PixelImage Texture::ToImage() const { return detail::ImageFromSurface(impl_->surface); }
 

@@ -40,6 +40,11 @@ class Texture {
   static std::shared_ptr<Texture> FromImage(const PixelImage& image, std::string name = "generated");
   /// Forgets every cached texture and every remembered miss (tests that change the asset root).
   static void ClearCache();
+  /// Pixels per reference pixel of the art loaded from now on: 1, or 2 for large and high-DPI
+  /// windows, where a picture "art/..." is read from its double-size copy "art@2x/..." when the
+  /// build made one. Set before the first picture loads (loaded textures are cached as they are).
+  static void SetArtDensity(int density);
+  static int ArtDensity();
 
   ~Texture();
   Texture(const Texture&) = delete;
@@ -47,6 +52,8 @@ class Texture {
 
   int width() const { return width_; }
   int height() const { return height_; }
+  /// Pixels per reference pixel: 2 for a picture read from the double-size art, else 1.
+  int density() const { return density_; }
   /// Resource path, or the name given to a generated texture.
   const std::string& name() const { return name_; }
   /// Unique for the life of the program (renderer back-ends key their uploads on it).
@@ -62,6 +69,7 @@ class Texture {
   std::unique_ptr<Impl> impl_;
   std::string name_;
   int width_ = 0, height_ = 0;
+  int density_ = 1;
   std::uint64_t id_ = 0;
 };
 

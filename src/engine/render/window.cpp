@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/sdl_internal.h"
+#include "engine/render/texture.h"
 
 namespace eng {
 namespace {
@@ -106,6 +107,14 @@ std::unique_ptr<Window> Window::Open(const Settings& s, std::string* error) {
     w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     Log::Info(std::string("Renderer: ") + info.name + (w->vsync_ ? " (vsync)" : ""));
   }
+  // The art's size is chosen once, before the first picture loads.
+  WindowPixels px = w->pixels();
+  Texture::SetArtDensity(px.ArtDensity());
+  Log::Info("Window: " + std::to_string(px.pointsWidth) + "x" + std::to_string(px.pointsHeight) + " points, " +
+            std::to_string(px.pixelsWidth) + "x" + std::to_string(px.pixelsHeight) + " pixels, art at " +
+            std::to_string(px.ArtDensity()) + "x");
+  if (const std::string& path = s.icon.empty() ? AppSettings::Identity().icon : s.icon; !path.empty())
+    if (auto icon = Texture::Load(path)) SDL_SetWindowIcon(win, icon->impl().surface);
   if (!MainWindow()) MainWindow() = w.get();
   return w;
 }
@@ -138,7 +147,12 @@ void Window::PollEvents(World& world) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) world.RequestQuit();
-    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
+    if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+      // F11, or Alt+Enter as in most desktop games.
+      const SDL_Keycode key = e.key.keysym.sym;
+      const bool altEnter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT);
+      if (key == SDLK_F11 || altEnter) ToggleFullscreen();
+    }
     Dispatch(&e);
   }
 }
@@ -151,11 +165,17 @@ bool Window::fullscreen() const {
   return (SDL_GetWindowFlags(impl_->window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
 }
 
-Letterbox Window::EventLetterbox() const {
+WindowPixels Window::pixels() const {
+  WindowPixels px;
+  SDL_GetWindowSize(impl_->window, &px.pointsWidth, &px.pointsHeight);
   int w = 0, h = 0;
-  SDL_GetWindowSize(impl_->window, &w, &h);
-  return Letterbox::Fit(w, h);
+  if (target_) target_->OutputSize(w, h);  // the drawable: what the picture is drawn into
+  px.pixelsWidth = w > 0 ? w : px.pointsWidth;
+  px.pixelsHeight = h > 0 ? h : px.pointsHeight;
+  return px;
 }
+
+Letterbox Window::EventLetterbox() const { return pixels().Events(); }
 
 Vec2 Window::WindowToScreen(Vec2 p) const { return EventLetterbox().OutputToScreen(p); }
 

@@ -311,6 +311,23 @@ void KeyValueStore::DeleteAll() {
   impl_->Write(impl_->clear, "delete", "every key");
 }
 
+std::vector<std::string> KeyValueStore::Keys() const {
+  std::vector<std::string> keys;
+  sqlite3* db = impl_->db;
+  if (!db) return keys;
+  sqlite3_stmt* st = nullptr;
+  int rc = sqlite3_prepare_v2(db, "SELECT key FROM prefs ORDER BY key", -1, &st, nullptr);
+  if (rc == SQLITE_OK) {
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+      const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+      keys.emplace_back(t ? t : "", static_cast<std::size_t>(sqlite3_column_bytes(st, 0)));
+    }
+  }
+  if (rc != SQLITE_DONE) Log::Error(std::string("Key-value store could not list its keys: ") + sqlite3_errmsg(db));
+  sqlite3_finalize(st);
+  return keys;
+}
+
 bool KeyValueStore::Transaction(const std::function<void()>& writes) {
   Impl& im = *impl_;
   if (!im.Ready("begin a transaction for", "its writes")) return false;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 
@@ -40,6 +41,8 @@ class KeyValueStore {
   bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
+  /// Every key in the store, in byte order of the keys.
+  std::vector<std::string> Keys() const;
 
   /// Runs `writes`; everything it wrote is committed together when it returns, or nothing is
   /// kept when it throws or a write fails (the error is logged). Transactions may nest: an inner

@@ -106,7 +106,7 @@ void Controller_Sun::OnMouseDown() {
     if (eng::Camera* cam = FlightCamera()) targetWorldPosition = cam->ScreenToWorldPoint(screenPos);
     isMoving = true;
   }
-  if (System_Audio_SFX* sfx = System_Audio_SFX::Instance()) sfx->PlaySFX("Scelect", "点击阳光");
+  PlaySFX("Scelect", "点击阳光");
 }
 
 }  // namespace lh

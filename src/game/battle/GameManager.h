@@ -44,6 +44,7 @@ class GameManager : public Singleton<GameManager> {
   eng::Ref<RemoveHero> removeHero;
   /// The wave number, from 1.
   int currentGameLevel = 1;
+  /// The battle's score: the sum of the kills' scores.
   int gameScore = 0;
   /// Set when an enemy reaches the game-over line.
   bool isGameOver = false;

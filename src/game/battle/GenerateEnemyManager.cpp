@@ -107,7 +107,7 @@ void GenerateEnemyManager::GeneratingCalulate() {
   UpdateGameLevelData();
   ApplyWeights();
   if (evnet_UpdateSunGenerateData) evnet_UpdateSunGenerateData->Broadcast();
-  if (System_Audio_SFX* sfx = System_Audio_SFX::Instance()) sfx->PlaySFX("UI", "下一波");
+  PlaySFX("UI", "下一波");
 }
 
 void GenerateEnemyManager::GeneratingEnemy(int count) {

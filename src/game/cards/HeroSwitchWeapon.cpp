@@ -38,7 +38,7 @@ void HeroSwitchWeapon::UseCare() {
     if (UI_CardInformation* card = gm->cardInformation.Get()) card->UseCard();
   }
   // Also for a card that is not a weapon card (nothing changes then, nothing is paid).
-  if (System_Audio_SFX* sfx = System_Audio_SFX::Instance()) sfx->PlaySFX("Scelect", "获得武器");
+  PlaySFX("Scelect", "获得武器");
 }
 
 }  // namespace lh

@@ -15,9 +15,13 @@ class HeroAttackRaycastDetection;
 
 class HeroSwitchWeapon : public eng::Component {
  public:
-  Controller_Hero* controller_Hero = nullptr;               // on this object
-  HeroAttackRaycastDetection* raycastDetection = nullptr;   // on this object
-  std::map<std::string, WeaponType, std::less<>> weaponCardMapping;  // built on first tick
+  /// The hero on this object.
+  Controller_Hero* controller_Hero = nullptr;
+  /// The hero's detection on this object; its reach follows the new weapon.
+  HeroAttackRaycastDetection* raycastDetection = nullptr;
+  /// Weapon card name → the weapon it gives; built on the first tick.
+  std::map<std::string, WeaponType, std::less<>> weaponCardMapping;
+  /// The pointer is over the hero.
   bool isMouseEnter = false;
 
   /// Applies the selected card to this hero if it is a weapon card.

@@ -17,10 +17,6 @@
 namespace lh {
 namespace {
 
-void PlaySfx(std::string_view list, std::string_view clip) {
-  if (System_Audio_SFX* sfx = System_Audio_SFX::Instance()) sfx->PlaySFX(list, clip);
-}
-
 SelectHero* ActivePreview(GameManager* gm) {
   SelectHero* preview = gm ? gm->selectHero.Get() : nullptr;
   return preview && preview->gameObject().activeInHierarchy() ? preview : nullptr;
@@ -48,7 +44,7 @@ void PlacementGrid::Start() {
 }
 
 void PlacementGrid::OnEnable() {
-  if (isPlaySFX) PlaySfx("Scelect", "选择英雄");
+  if (isPlaySFX) PlaySFX("Scelect", "选择英雄");
 }
 
 void PlacementGrid::OnMouseEnter() {
@@ -118,7 +114,7 @@ void PlacementGrid::PlacementHero(std::string heroName) {
 void PlacementGrid::RemoveHero() {
   isPlacement = false;
   if (eng::GameObject* hero = currentHero.Get()) hero->world().Destroy(hero);
-  PlaySfx("Scelect", "铲除");
+  PlaySFX("Scelect", "铲除");
 }
 
 }  // namespace lh

@@ -9,7 +9,7 @@ namespace lh {
 
 void RemoveHero::OnEnable() {
   if (!isPlaySFX) return;  // the first activation in a battle is silent
-  if (System_Audio_SFX* sfx = System_Audio_SFX::Instance()) sfx->PlaySFX("Scelect", "点击铲子");
+  PlaySFX("Scelect", "点击铲子");
 }
 
 void RemoveHero::Update() {

@@ -18,6 +18,7 @@ class UIController_CardGround : public eng::Component {
   static constexpr int kCardWidth = 110;
   /// Panel width beyond the cards (the sun counter's part).
   static constexpr float kPanelExtra = 190;
+  /// Width of the shovel slot.
   static constexpr float kShovelWidth = 112;
 
   /// The background panel behind the cards (its width is resized).

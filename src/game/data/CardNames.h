@@ -14,7 +14,9 @@ inline constexpr std::array<std::string_view, 5> kHeroCardNames = {"HeroCard_天
                                                                    "HeroCard_宁红夜", "HeroCard_白泽", "HeroCard_胡桃"};
 
 struct WeaponCardName {
+  /// The card name ("WeaponCard_太刀").
   std::string_view name;
+  /// The weapon the card gives.
   WeaponType weapon;
 };
 /// Every weapon card and the weapon it gives; there is none for the fist.

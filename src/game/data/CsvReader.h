@@ -18,10 +18,15 @@ enum class CsvSeverity { Error, Notice };
 /// One problem found in a data file. Lines count from 1; columns are field indices from 0, as in
 /// assets/data/README.md, or -1 when the problem concerns the whole line.
 struct CsvProblem {
+  /// An error stops the game's reading of the file; a notice does not.
   CsvSeverity severity = CsvSeverity::Error;
+  /// The file as messages name it.
   std::string file;
+  /// The line, from 1 (0: the file as a whole).
   int line = 0;
+  /// The field index, from 0 (-1: the whole line).
   int column = -1;
+  /// What is wrong, with the value quoted.
   std::string message;
 
   /// "weapons.csv:7: column 1: 'weapon_Melee_剑' is not a WeaponType".
@@ -30,11 +35,13 @@ struct CsvProblem {
 
 /// What reading one file found.
 struct CsvReport {
+  /// The file as messages name it.
   std::string file;
   /// Rows the table holds: every row before the first error.
   std::size_t rows = 0;
   /// Line number of each row read (in ReadAll mode also the good rows after an error).
   std::vector<int> rowLines;
+  /// Every problem found, in line order.
   std::vector<CsvProblem> problems;
 
   bool HasErrors() const { return Count(CsvSeverity::Error) > 0; }

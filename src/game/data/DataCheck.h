@@ -13,7 +13,9 @@ namespace lh {
 
 /// One file to check: its contents and how messages name it.
 struct DataFileText {
+  /// The file's path or name, as messages show it.
   std::string name;
+  /// Its contents.
   std::string text;
   /// False when the file could not be read (then `text` is ignored).
   bool readable = true;

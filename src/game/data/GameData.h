@@ -21,16 +21,26 @@ namespace lh {
 
 class GameData {
  public:
-  static constexpr std::string_view kCardsFile = "cards.csv";
-  static constexpr std::string_view kHeroesFile = "heroes.csv";
-  static constexpr std::string_view kWeaponsFile = "weapons.csv";
-  static constexpr std::string_view kEnemiesFile = "enemies.csv";
-  static constexpr std::string_view kLevelsFile = "levels.csv";
+  /// The card file's name in the data folder.
+  static constexpr std::string_view kCardsFile = CardFile::kName;
+  /// The hero file's name.
+  static constexpr std::string_view kHeroesFile = HeroFile::kName;
+  /// The weapon file's name.
+  static constexpr std::string_view kWeaponsFile = WeaponFile::kName;
+  /// The enemy file's name.
+  static constexpr std::string_view kEnemiesFile = EnemyFile::kName;
+  /// The level file's name.
+  static constexpr std::string_view kLevelsFile = LevelFile::kName;
 
+  /// The card table's asset path.
   static constexpr std::string_view kCardsPath = "Data/SOData_CaedData";
+  /// The hero table's asset path.
   static constexpr std::string_view kHeroesPath = "Data/SOData_HeroData";
+  /// The weapon table's asset path.
   static constexpr std::string_view kWeaponsPath = "Data/SOData_WeaponData";
+  /// The enemy table's asset path.
   static constexpr std::string_view kEnemiesPath = "Data/SOData_EnemyData";
+  /// The level table's asset path.
   static constexpr std::string_view kLevelsPath = "Data/SOData_GameLevelData";
 
   /// Each table, read from its file on first use.

@@ -10,7 +10,8 @@ class Controller_Enemy;
 
 class ClipAnimationEvent_Enemy : public eng::Component {
  public:
-  Controller_Enemy* controller_Enemy = nullptr;  // on this object, found on creation
+  /// The enemy's controller on this object, found on creation.
+  Controller_Enemy* controller_Enemy = nullptr;
 
   void Event_PlaySFX_Attack();
   void Event_Attcak();

@@ -17,13 +17,17 @@ namespace lh {
 
 namespace {
 
-void PlaySFX(std::string_view list, std::string_view clip) {
-  if (System_Audio_SFX* sfx = System_Audio_SFX::Instance()) sfx->PlaySFX(list, clip);
-}
+// The giant has no slot per blade. Its own weapon (slot and attachment "巨人僵尸/僵尸武器") is what
+// it holds unarmed and with a 太刀; the broad blade "阔刀" in slot "阔刀2" stands for the 长剑 and the 阔刀.
+constexpr std::string_view kGiantWeaponSlot = "巨人僵尸/僵尸武器";
+constexpr std::string_view kGiantBladeSlot = "阔刀2";
+constexpr std::string_view kBroadBlade = "阔刀";
 
-constexpr const char* kGiantWeaponSlot = "巨人僵尸/僵尸武器";
-constexpr const char* kGiantBladeSlot = "阔刀2";
-constexpr const char* kBroadBlade = "阔刀";
+void SetGiantSlots(eng::SkeletonAnimation* skeleton, bool ownWeapon, bool broadBlade) {
+  if (!skeleton) return;
+  skeleton->skeleton().SetAttachment(kGiantBladeSlot, broadBlade ? kBroadBlade : std::string_view{});
+  skeleton->skeleton().SetAttachment(kGiantWeaponSlot, ownWeapon ? kGiantWeaponSlot : std::string_view{});
+}
 
 }  // namespace
 
@@ -96,38 +100,35 @@ void Controller_Enemy::EntryStep() {
   enemyMoveSpeed = enemyMoveSpeed + (changeSpeed + initiaSpeed);
   enemyInitiaSpeed = enemyMoveSpeed;
 
-  eng::SkeletonAnimation* skeleton = enemySpineAnimation ? enemySpineAnimation->skeletonAnimation : nullptr;
   if (isHaveWeaponEnemy) {
     x = static_cast<float>(eng::Random::Range(0, 100));
     if (generateProbability_HaveWeapon > x) {
       y = eng::Random::Range(0, 3);
       enemyWeaponType = y == 0 ? EnemyWeapon::太刀 : (y == 1 ? EnemyWeapon::长剑 : EnemyWeapon::阔刀);
-      if (IsGiant()) {
-        if (skeleton) {
-          if (enemyWeaponType == EnemyWeapon::太刀) {
-            skeleton->skeleton().SetAttachment(kGiantBladeSlot, std::string_view{});
-            skeleton->skeleton().SetAttachment(kGiantWeaponSlot, kGiantWeaponSlot);
-          } else {
-            skeleton->skeleton().SetAttachment(kGiantBladeSlot, kBroadBlade);
-            skeleton->skeleton().SetAttachment(kGiantWeaponSlot, std::string_view{});
-          }
-        }
-      } else if (enemySpineAnimation) {
-        enemySpineAnimation->DeactivateAllWeaponSlots_WWW(enemyWeaponType);
-      }
+      ShowBlade(enemyWeaponType);
     }
   }
-  if (enemyWeaponType == EnemyWeapon::无) {
-    if (IsGiant()) {
-      if (skeleton) {
-        skeleton->skeleton().SetAttachment(kGiantWeaponSlot, kGiantWeaponSlot);
-        skeleton->skeleton().SetAttachment(kGiantBladeSlot, std::string_view{});
-      }
-    } else if (enemySpineAnimation) {
-      enemySpineAnimation->DeactivateAllWeaponSlots();
-    }
-  }
+  if (enemyWeaponType == EnemyWeapon::无) ShowBlade(EnemyWeapon::无);
   isInScene = true;
+}
+
+void Controller_Enemy::ShowBlade(EnemyWeapon blade) {
+  if (IsGiant()) {
+    const bool broad = blade == EnemyWeapon::长剑 || blade == EnemyWeapon::阔刀;
+    SetGiantSlots(enemySpineAnimation ? enemySpineAnimation->skeletonAnimation : nullptr, !broad, broad);
+  } else if (enemySpineAnimation) {
+    if (blade == EnemyWeapon::无)
+      enemySpineAnimation->DeactivateAllWeaponSlots();
+    else
+      enemySpineAnimation->DeactivateAllWeaponSlots_WWW(blade);
+  }
+}
+
+void Controller_Enemy::ShowAllBlades() {
+  if (IsGiant())
+    SetGiantSlots(enemySpineAnimation ? enemySpineAnimation->skeletonAnimation : nullptr, true, true);
+  else if (enemySpineAnimation)
+    enemySpineAnimation->ActivateAllWeaponSlots();
 }
 
 void Controller_Enemy::UpdateHealthValueImageLenght() {
@@ -136,15 +137,7 @@ void Controller_Enemy::UpdateHealthValueImageLenght() {
 }
 
 void Controller_Enemy::OnDisable() {
-  eng::SkeletonAnimation* skeleton = enemySpineAnimation ? enemySpineAnimation->skeletonAnimation : nullptr;
-  if (IsGiant()) {
-    if (skeleton) {
-      skeleton->skeleton().SetAttachment(kGiantBladeSlot, kBroadBlade);
-      skeleton->skeleton().SetAttachment(kGiantWeaponSlot, kGiantWeaponSlot);
-    }
-  } else if (enemySpineAnimation) {
-    enemySpineAnimation->ActivateAllWeaponSlots();
-  }
+  ShowAllBlades();
   isInScene = false;
   isPlayEnterSFX = true;
   enemyHealth = intalieHealth;

@@ -16,10 +16,17 @@ class EventChannel : public eng::DataAsset {
  public:
   using Listener = Action<Args...>;
 
+  EventChannel() = default;
+  // A channel is one shared asset: a copy would start with the same listeners, and its `Delegate`
+  // would still add to and remove from the original's list.
+  EventChannel(const EventChannel&) = delete;
+  EventChannel& operator=(const EventChannel&) = delete;
+
   /// Appends `action` (again, if already present); a null action changes nothing.
   void AddListener(Listener action) {
     if (!action) return;
-    auto next = delegate_ ? std::make_shared<std::vector<Listener>>(*delegate_) : std::make_shared<std::vector<Listener>>();
+    auto next =
+        delegate_ ? std::make_shared<std::vector<Listener>>(*delegate_) : std::make_shared<std::vector<Listener>>();
     next->push_back(action);
     delegate_ = std::move(next);
   }
@@ -63,6 +70,7 @@ class EventChannel : public eng::DataAsset {
    private:
     EventChannel& c_;
   };
+  /// `Delegate += action` / `Delegate -= action`, as the game's listeners write it.
   Event Delegate{*this};
 
  private:

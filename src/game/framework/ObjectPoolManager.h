@@ -12,9 +12,12 @@ namespace lh {
 
 class ObjectPoolManager : public eng::Component {
  public:
-  /// Pools in the three groups, set by the scene (same treatment, built in this order).
+  /// The enemies' pools. The scene sets the three groups; they are treated alike and built in
+  /// this order.
   std::vector<ObjectPool> enemy;
+  /// The effects' pools.
   std::vector<ObjectPool> vfx;
+  /// The pools of the heroes' attack ranges.
   std::vector<ObjectPool> heroWeaponAttackRange;
 
   static eng::GameObject* Release(const eng::Prefab* prefab);
@@ -37,7 +40,9 @@ class ObjectPoolManager : public eng::Component {
   static ObjectPool* Lookup(const eng::Prefab* prefab);
 
   struct Registered {
+    /// The template's pool.
     ObjectPool* pool;
+    /// The manager that holds it (the entry is stale once it is gone).
     eng::Ref<ObjectPoolManager> owner;
   };
   static inline std::map<const eng::Prefab*, Registered> dictionary;

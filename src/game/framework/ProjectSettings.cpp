@@ -24,6 +24,8 @@ void ApplyProjectSettings() {
   id.organisation = "LawnHeroes";
   id.application = "LawnHeroes";
   id.environmentPrefix = "LAWNHEROES";  // $LAWNHEROES_DATA_DIR, $LAWNHEROES_ASSETS
+  id.installFolder = "lawnheroes";      // PREFIX/share/lawnheroes
+  id.icon = "art/Icon/lawnheroes.png";
   eng::AppSettings::SetIdentity(std::move(id));
 }
 

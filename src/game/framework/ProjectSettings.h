@@ -1,6 +1,6 @@
 #pragma once
 // What the game tells the engine about itself at start-up: its sorting layers, its window title
-// and the folder its saves live in.
+// and icon, the folder its saves live in, and where an installed copy keeps its assets.
 
 #include <string>
 #include <vector>
@@ -12,7 +12,7 @@ namespace lh {
 /// then "UI".
 std::vector<std::string> SortingLayerNames();
 
-/// Hands the sorting layers, the title and the save folder to the engine. The program and the
+/// Hands the sorting layers, the title, the icon and the folders to the engine. The program and the
 /// game's test programs call it once at start-up, before any world is made.
 void ApplyProjectSettings();
 

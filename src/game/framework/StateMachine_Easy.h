@@ -11,6 +11,7 @@ enum class State_Easy : std::int32_t { Idle = 0, Walk = 1, Attack = 2, Skill = 3
 
 class StateMachine_Easy : public eng::Component {
  public:
+  /// The current state; changed through ChangeState (the enemy's entry step writes Walk directly).
   State_Easy state = State_Easy::Idle;
 
   /// Dropped while a change is under way, for the current state, and once dead.

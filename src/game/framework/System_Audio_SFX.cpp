@@ -24,6 +24,10 @@ void System_Audio_SFX::PlaySFX(std::string_view sfxListName, std::string_view sf
   eng::Log::Warning("No AudioData found with name: " + std::string(sfxName));
 }
 
+void PlaySFX(std::string_view sfxListName, std::string_view sfxName) {
+  if (System_Audio_SFX* sfx = System_Audio_SFX::Instance()) sfx->PlaySFX(sfxListName, sfxName);
+}
+
 void System_Audio_SFX::SetSFX_Volume(float sfxVolume) {
   for (AudioDataList& list : sfxList)
     if (eng::AudioSource* out = list.audio.Get()) out->SetVolume(sfxVolume);

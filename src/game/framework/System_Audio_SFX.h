@@ -25,4 +25,8 @@ class System_Audio_SFX : public PersistentSingleton<System_Audio_SFX> {
   std::vector<AudioDataList> sfxList;
 };
 
+/// Plays ("list", "clip") through the sound player if there is one (worlds built for a test or a
+/// tool may have none); the way components play their effects.
+void PlaySFX(std::string_view sfxListName, std::string_view sfxName);
+
 }  // namespace lh

@@ -72,7 +72,7 @@ void Controller_Hero::InitializeWenponData() {
 void Controller_Hero::PlayHeroSound(const char* clip) const {
   const char* list = SoundListOf(heroName);
   if (!list) return;
-  if (System_Audio_SFX* sfx = System_Audio_SFX::Instance()) sfx->PlaySFX(list, clip);
+  PlaySFX(list, clip);
 }
 
 void Controller_Hero::Start() {

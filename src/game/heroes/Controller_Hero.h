@@ -27,6 +27,7 @@ class Controller_Hero : public StateMachine_Easy {
  public:
   /// The hero table and the weapon table (set in the template).
   const SOData_HeroData* cardData = nullptr;
+  /// The weapon table, read on every weapon change.
   const SOData_WeaponData* weaponData = nullptr;
   /// The hero's card name ("HeroCard_天海"), also its hero-table row.
   std::string heroName;
@@ -36,15 +37,19 @@ class Controller_Hero : public StateMachine_Easy {
   /// Stores `value` clamped into 0..heroMaxHealth.
   void HeroHealth(float value);
 
+  /// Full health, from the hero row's `health`.
   float heroMaxHealth = 0;
   /// Damage of one attack, handed to every attack range the hero spawns.
   float heroAttack = 0;
+  /// The skill's strength (its meaning depends on the hero), from the row's `skillValue`.
   float heroSkillValue = 0;
   /// Multiplier of melee weapons (太刀, 长剑, 阔刀).
   float heroeapon_MeleeAttack = 0;
   /// Multiplier of long-range weapons (火铳, 玉米炮).
   float heroWeapon_LongRangeAttack = 0;
+  /// Seconds before the first skill use.
   float heroSkillCDInStart = 0;
+  /// Seconds between later skill uses.
   float heroSkillCDInPlay = 0;
   /// The hero's row (set by its cell).
   int row = 0;
@@ -56,8 +61,9 @@ class Controller_Hero : public StateMachine_Easy {
   eng::Ref<PlacementGrid> placementGrid;
   /// Sorting layer and order, handed to the hero's attack ranges and skill objects.
   std::string sortingLayer;
+  /// Order in the sorting layer (the row).
   int sortingOrder = 0;
-  /// Damage factor of 天海's skill time in BeHit (as stored in the template).
+  /// 天海's guard stands: BeHit scales the damage by heroSkillValue (set by his skill).
   bool isInSkillTime_天海 = false;
   /// health ÷ maximum × 5, read by the health bar.
   float healthBarLength = 0;

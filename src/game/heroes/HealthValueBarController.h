@@ -18,11 +18,17 @@ enum class HealthValueBarType : int { Enemy = 0, Hero = 1, DefensiveTower = 2 };
 
 class HealthValueBarController : public eng::Component {
  public:
+  /// Whose health the bar shows (set in the template).
   HealthValueBarType healthValueType = HealthValueBarType::Enemy;
-  Controller_Enemy* enemyController = nullptr;  // the owner, for Enemy bars (template)
-  Controller_Hero* heroController = nullptr;    // the owner, for Hero bars (template)
-  eng::GameObject* healthImage = nullptr;       // the bar image, a child of the owner (template)
+  /// The owner of an Enemy bar (set in the template).
+  Controller_Enemy* enemyController = nullptr;
+  /// The owner of a Hero bar (set in the template).
+  Controller_Hero* heroController = nullptr;
+  /// The bar's image, a child of the owner, scaled to the length (set in the template).
+  eng::GameObject* healthImage = nullptr;
+  /// The owner's `healthBarLength` read this frame (0 to 5).
   float currentHealthBarLenght = 0;
+  /// The image's y scale: the length.
   float spriteHeight = 0;
 
   void Update() override;

@@ -56,15 +56,25 @@ void HeroAttackEvent::AttackEvent() {
 
   const char* sound = nullptr;
   switch (w) {
-    case WeaponType::weapon_Melee_太刀: sound = "太刀"; break;
-    case WeaponType::weapon_Melee_长剑: sound = "长剑"; break;
-    case WeaponType::weapon_Melee_阔刀: sound = "阔刀"; break;
-    case WeaponType::weapon_LongRange_火铳: sound = "火铳"; break;
-    case WeaponType::weapon_LongRange_玉米炮: sound = "玉米炮发射子弹"; break;
-    default: break;  // the fist and the five-barrel pea gun make no sound
+    case WeaponType::weapon_Melee_太刀:
+      sound = "太刀";
+      break;
+    case WeaponType::weapon_Melee_长剑:
+      sound = "长剑";
+      break;
+    case WeaponType::weapon_Melee_阔刀:
+      sound = "阔刀";
+      break;
+    case WeaponType::weapon_LongRange_火铳:
+      sound = "火铳";
+      break;
+    case WeaponType::weapon_LongRange_玉米炮:
+      sound = "玉米炮发射子弹";
+      break;
+    default:
+      break;  // the fist and the five-barrel pea gun make no sound
   }
-  if (sound)
-    if (System_Audio_SFX* sfx = System_Audio_SFX::Instance()) sfx->PlaySFX("Weapon", sound);
+  if (sound) PlaySFX("Weapon", sound);
 }
 
 }  // namespace lh

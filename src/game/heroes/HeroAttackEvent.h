@@ -20,16 +20,26 @@ class HeroAttackRaycastDetection;
 
 class HeroAttackEvent : public eng::Component {
  public:
+  /// The attack range of the fist (拳头), loaded on the first tick.
   const eng::Prefab* weaponAttackRange_拳头 = nullptr;
+  /// The attack range of the 太刀.
   const eng::Prefab* weaponAttackRange_太刀 = nullptr;
+  /// The attack range of the 长剑.
   const eng::Prefab* weaponAttackRange_长剑 = nullptr;
+  /// The attack range of the 阔刀.
   const eng::Prefab* weaponAttackRange_阔刀 = nullptr;
+  /// The attack range of the 火铳.
   const eng::Prefab* weaponAttackRange_火铳 = nullptr;
+  /// The attack range of the 豌豆五眼铳.
   const eng::Prefab* weaponAttackRange_豌豆五眼铳 = nullptr;
+  /// The attack range of the 玉米炮.
   const eng::Prefab* weaponAttackRange_玉米炮 = nullptr;
-  Controller_Hero* controller_Hero = nullptr;  // on this object
+  /// The hero on this object.
+  Controller_Hero* controller_Hero = nullptr;
+  /// The attack range of each weapon the hero can hold.
   std::map<WeaponType, const eng::Prefab*> weaponAttackRange;
-  HeroAttackRaycastDetection* heroAttackRaycastDetection = nullptr;  // on this object
+  /// The hero's detection on this object (the corn shell's target).
+  HeroAttackRaycastDetection* heroAttackRaycastDetection = nullptr;
   /// Where the last attack range was spawned.
   eng::Vec3 generatposition{};
 

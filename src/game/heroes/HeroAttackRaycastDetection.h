@@ -17,12 +17,16 @@ class Controller_Hero;
 
 class HeroAttackRaycastDetection : public eng::Component {
  public:
-  Controller_Hero* controller_Hero = nullptr;  // on this object, fetched on creation
+  /// The hero on this object, fetched on creation.
+  Controller_Hero* controller_Hero = nullptr;
+  /// Offset of the detection box a hero with the 阔刀 uses instead of the ray.
   eng::Vec3 offset_阔刀{0.3f, 0, 0};
+  /// Direction of the ray of every other weapon: along the row, to the right.
   eng::Vec2 direction_Other{1, 0};
   /// Reach of the ray; a weapon card sets it to the new weapon's range.
   float rayDistance = 10;
-  int targetLayer = 0;  // the enemies' physics layers (template)
+  /// The enemies' physics layers (set in the template).
+  int targetLayer = 0;
 
   /// The last enemy detected (kept while none is).
   eng::Transform* GetEnemyTransform() const { return enemyTransform.Get(); }

@@ -7,36 +7,47 @@
 
 namespace lh {
 
+namespace {
+
+using H = HeroSpineAnimation;
+using W = WeaponType;
+
+/// One weapon's animations of each state and its skin, as the fields that name them. The fist is
+/// the skeleton's default skin and has no skin field.
+struct WeaponLook {
+  WeaponType weapon;
+  std::string H::*idle;
+  std::string H::*attack;
+  std::string H::*die;
+  std::string H::*skin;
+};
+constexpr WeaponLook kWeaponLooks[] = {
+    {W::weapon_Melee_拳, &H::animation_Idle, &H::animation_Attack, &H::animation_Die, nullptr},
+    {W::weapon_Melee_太刀, &H::animation_Idle_太刀, &H::animation_Attack_太刀, &H::animation_Die_太刀, &H::skin_太刀},
+    {W::weapon_Melee_长剑, &H::animation_Idle_长剑, &H::animation_Attack_长剑, &H::animation_Die_长剑, &H::skin_长剑},
+    {W::weapon_Melee_阔刀, &H::animation_Idle_阔刀, &H::animation_Attack_阔刀, &H::animation_Die_阔刀, &H::skin_阔刀},
+    {W::weapon_LongRange_火铳, &H::animation_Idle_火铳, &H::animation_Attack_火铳, &H::animation_Die_火铳,
+     &H::skin_火铳},
+    {W::weapon_LongRange_豌豆五眼铳, &H::animation_Idle_豌豆五眼铳, &H::animation_Attack_豌豆五眼铳,
+     &H::animation_Die_豌豆五眼铳, &H::skin_豌豆五眼铳},
+    {W::weapon_LongRange_玉米炮, &H::animation_Idle_玉米炮, &H::animation_Attack_玉米炮, &H::animation_Die_玉米炮,
+     &H::skin_玉米炮},
+};
+
+}  // namespace
+
 void HeroSpineAnimation::Awake() {
   controller_Hero.Reset(GetComponent<Controller_Hero>());
-  using W = WeaponType;
-  animationDictionary_Idle = {{W::weapon_Melee_拳, animation_Idle},
-                              {W::weapon_Melee_太刀, animation_Idle_太刀},
-                              {W::weapon_Melee_长剑, animation_Idle_长剑},
-                              {W::weapon_Melee_阔刀, animation_Idle_阔刀},
-                              {W::weapon_LongRange_火铳, animation_Idle_火铳},
-                              {W::weapon_LongRange_豌豆五眼铳, animation_Idle_豌豆五眼铳},
-                              {W::weapon_LongRange_玉米炮, animation_Idle_玉米炮}};
-  animationDictionary_Attack = {{W::weapon_Melee_拳, animation_Attack},
-                                {W::weapon_Melee_太刀, animation_Attack_太刀},
-                                {W::weapon_Melee_长剑, animation_Attack_长剑},
-                                {W::weapon_Melee_阔刀, animation_Attack_阔刀},
-                                {W::weapon_LongRange_火铳, animation_Attack_火铳},
-                                {W::weapon_LongRange_豌豆五眼铳, animation_Attack_豌豆五眼铳},
-                                {W::weapon_LongRange_玉米炮, animation_Attack_玉米炮}};
-  animationDictionary_Die = {{W::weapon_Melee_拳, animation_Die},
-                             {W::weapon_Melee_太刀, animation_Die_太刀},
-                             {W::weapon_Melee_长剑, animation_Die_长剑},
-                             {W::weapon_Melee_阔刀, animation_Die_阔刀},
-                             {W::weapon_LongRange_火铳, animation_Die_火铳},
-                             {W::weapon_LongRange_豌豆五眼铳, animation_Die_豌豆五眼铳},
-                             {W::weapon_LongRange_玉米炮, animation_Die_玉米炮}};
-  animationDictionary_Skin = {{W::weapon_Melee_太刀, skin_太刀},
-                              {W::weapon_Melee_长剑, skin_长剑},
-                              {W::weapon_Melee_阔刀, skin_阔刀},
-                              {W::weapon_LongRange_火铳, skin_火铳},
-                              {W::weapon_LongRange_豌豆五眼铳, skin_豌豆五眼铳},
-                              {W::weapon_LongRange_玉米炮, skin_玉米炮}};
+  animationDictionary_Idle.clear();
+  animationDictionary_Attack.clear();
+  animationDictionary_Die.clear();
+  animationDictionary_Skin.clear();
+  for (const WeaponLook& look : kWeaponLooks) {
+    animationDictionary_Idle.emplace(look.weapon, this->*look.idle);
+    animationDictionary_Attack.emplace(look.weapon, this->*look.attack);
+    animationDictionary_Die.emplace(look.weapon, this->*look.die);
+    if (look.skin) animationDictionary_Skin.emplace(look.weapon, this->*look.skin);
+  }
 }
 
 void HeroSpineAnimation::OnEnable() {

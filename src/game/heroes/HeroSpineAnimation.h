@@ -6,8 +6,8 @@
 #include <map>
 #include <string>
 
-#include "engine/core/handle.h"
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
 #include "game/data/DataEnums.h"
 
 namespace eng {
@@ -26,36 +26,65 @@ class HeroSpineAnimation : public eng::Component {
   eng::Ref<eng::SkeletonAnimation> skeletonAnimation;
   /// Animation time scale applied on activation.
   float animationSpeed_Spine = 1;
+  /// The skeleton event of a strike, handed to the hero's `AttackEvent`.
   std::string event_Attack = "Event_Attack";
+  /// The skeleton event of a cast, handed to the hero's `SkillEvent`.
   std::string event_Skill = "Event_Skill";
+  /// Idle with the fist (拳头), the hero's first weapon.
   std::string animation_Idle = "拳头/Animation_Idle";
+  /// Attack with the fist.
   std::string animation_Attack = "拳头/Animation_Attack";
+  /// Death with the fist.
   std::string animation_Die = "拳头/Animation_Die";
+  /// Idle with the 太刀.
   std::string animation_Idle_太刀 = "太刀/Animation_Idle_太刀";
+  /// Attack with the 太刀.
   std::string animation_Attack_太刀 = "太刀/Animation_Attack_太刀";
+  /// Death with the 太刀.
   std::string animation_Die_太刀 = "太刀/Animation_Die_太刀";
+  /// Idle with the 长剑.
   std::string animation_Idle_长剑 = "长剑/Animation_Idle_长剑";
+  /// Attack with the 长剑.
   std::string animation_Attack_长剑 = "长剑/Animation_Attack_长剑";
+  /// Death with the 长剑.
   std::string animation_Die_长剑 = "长剑/Animation_Die_长剑";
+  /// Idle with the 阔刀.
   std::string animation_Idle_阔刀 = "阔刀/Animation_Idle_阔刀";
+  /// Attack with the 阔刀.
   std::string animation_Attack_阔刀 = "阔刀/Animation_Attack_阔刀";
+  /// Death with the 阔刀.
   std::string animation_Die_阔刀 = "阔刀/Animation_Die_阔刀";
+  /// Idle with the 火铳.
   std::string animation_Idle_火铳 = "火铳/Animation_Idle_火铳";
+  /// Attack with the 火铳.
   std::string animation_Attack_火铳 = "火铳/Animation_Attack_火铳";
+  /// Death with the 火铳.
   std::string animation_Die_火铳 = "火铳/Animation_Die_火铳";
+  /// Idle with the 豌豆五眼铳.
   std::string animation_Idle_豌豆五眼铳 = "豌豆五眼铳/Animation_Idle_豌豆五眼铳";
+  /// Attack with the 豌豆五眼铳.
   std::string animation_Attack_豌豆五眼铳 = "豌豆五眼铳/Animation_Attack_豌豆五眼铳";
+  /// Death with the 豌豆五眼铳.
   std::string animation_Die_豌豆五眼铳 = "豌豆五眼铳/Animation_Die_豌豆五眼铳";
+  /// Idle with the 玉米炮.
   std::string animation_Idle_玉米炮 = "玉米炮/Animation_Idle_玉米炮";
+  /// Attack with the 玉米炮.
   std::string animation_Attack_玉米炮 = "玉米炮/Animation_Attack_玉米炮";
+  /// Death with the 玉米炮.
   std::string animation_Die_玉米炮 = "玉米炮/Animation_Die_玉米炮";
   /// The skill animation, the same with every weapon.
   std::string animation_Skill = "拳头/Animation_Skill";
+  /// Skin of a hero holding the 太刀.
   std::string skin_太刀 = "太刀";
+  /// Skin of a hero holding the 长剑.
   std::string skin_长剑 = "长剑";
+  /// Skin of a hero holding the 阔刀.
   std::string skin_阔刀 = "阔刀";
+  /// Skin of a hero holding the 火铳.
   std::string skin_火铳 = "火铳";
+  /// Skin of a hero holding the 豌豆五眼铳.
   std::string skin_豌豆五眼铳 = "豌豆五眼铳";
+  /// Skin of a hero holding the 玉米炮.
   std::string skin_玉米炮 = "玉米炮";
 
   /// Make the state's animation of `weapon` the current one of track 0 (no restart if it plays).

@@ -19,10 +19,6 @@ namespace lh {
 
 namespace {
 
-void PlaySFX(std::string_view list, std::string_view clip) {
-  if (System_Audio_SFX* sfx = System_Audio_SFX::Instance()) sfx->PlaySFX(list, clip);
-}
-
 // World x at which bullets and the skill projectile are gone.
 constexpr float kBulletEndX = 5.5f;
 constexpr float kSkillEndX = 5.0f;
@@ -63,7 +59,8 @@ void WeaponAttackRange::SetWeaponData(int row_, float attack_, std::string_view 
 
 void WeaponAttackRange::SetMoveData_玉米炮(const eng::Transform* target) {
   if (!target) {
-    eng::Log::Warning("WeaponAttackRange: the corn shell " + gameObject().name() + " has no target; it keeps its last landing point");
+    eng::Log::Warning("WeaponAttackRange: the corn shell " + gameObject().name() +
+                      " has no target; it keeps its last landing point");
     return;
   }
   endPoint = target->position();
@@ -73,12 +70,21 @@ void WeaponAttackRange::End() { gameObject().SetActive(false); }
 
 void WeaponAttackRange::Update() {
   switch (weaponType) {
-    case WeaponType::weapon_Melee_长剑: MoveWave(); break;
+    case WeaponType::weapon_Melee_长剑:
+      MoveWave();
+      break;
     case WeaponType::weapon_LongRange_火铳:
-    case WeaponType::weapon_LongRange_豌豆五眼铳: MoveStraight(kBulletEndX); break;
-    case WeaponType::weapon_LongRange_玉米炮: MoveCornShell(); break;
-    case WeaponType::weapon_Skill_季沧海: MoveStraight(kSkillEndX); break;
-    default: break;
+    case WeaponType::weapon_LongRange_豌豆五眼铳:
+      MoveStraight(kBulletEndX);
+      break;
+    case WeaponType::weapon_LongRange_玉米炮:
+      MoveCornShell();
+      break;
+    case WeaponType::weapon_Skill_季沧海:
+      MoveStraight(kSkillEndX);
+      break;
+    default:
+      break;
   }
   switch (weaponType) {
     case WeaponType::weapon_Melee_拳:
@@ -88,7 +94,8 @@ void WeaponAttackRange::Update() {
       currentDestroyTime -= eng::Time::deltaTime();
       if (currentDestroyTime <= 0) End();
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -29,26 +29,44 @@ class WeaponAttackRange : public eng::Component {
     Multiple = 1,  ///< hits every enemy it touches once, in any row, until its time or path ends
   };
 
-  WeaponType weaponType = WeaponType::weapon_Melee_拳;  // template
-  const SOData_WeaponData* weaponData = nullptr;  // template (the shared table when empty)
-  WeaponAttackDetection weaponAttackDetection = WeaponAttackDetection::Single;  // template
+  /// The weapon this range belongs to; its weapon-table row (set in the template).
+  WeaponType weaponType = WeaponType::weapon_Melee_拳;
+  /// The weapon table (the shared one when left empty).
+  const SOData_WeaponData* weaponData = nullptr;
+  /// One hit in its row, or every enemy it touches (set in the template).
+  WeaponAttackDetection weaponAttackDetection = WeaponAttackDetection::Single;
+  /// The firing hero's row.
   int row = 0;
+  /// Damage of a hit: the firing hero's `heroAttack`.
   float attack = 0;
+  /// Seconds left before a blow (fist, 太刀, 阔刀, burst) ends.
   float currentDestroyTime = 0;
-  float destroyTime = 0.2f;  // the template's value serves a fresh copy's first use only
-  float moveSpeed = 0;       // units per second; the corn shell's flight time in seconds
+  /// How long a blow lasts; the template's value serves a fresh copy's first use only.
+  float destroyTime = 0.2f;
+  /// Speed in units per second, from the weapon row; the corn shell's flight time in seconds.
+  float moveSpeed = 0;
   /// Enemies hit in this use (Multiple); emptied on every activation, never reallocated.
   std::vector<Controller_Enemy*> attackedEnemies;
+  /// Where the 长剑's wave started.
   eng::Vec3 initialPosition_长剑{};
+  /// The 长剑's wave has noted its start in this use.
   bool isActivate_长剑 = false;
+  /// How far the 长剑's wave travels before it ends.
   float maxDistance_长剑 = 2;
-  const eng::Prefab* weaponAttackRange_火炮爆炸物 = nullptr;  // the corn shell's burst (template)
-  eng::Transform* childTransform = nullptr;                  // the corn shell's picture (template)
+  /// The corn shell's burst (火炮爆炸物), released where it lands (set in the template).
+  const eng::Prefab* weaponAttackRange_火炮爆炸物 = nullptr;
+  /// The corn shell's picture, turned along its path (set in the template).
+  eng::Transform* childTransform = nullptr;
+  /// No rule reads or writes it; the corn shell's flight counts `elapsedTime`.
   float progress = 0;
+  /// The corn shell has noted its start and its arc in this use.
   bool isActivate_火炮 = false;
+  /// The corn shell's arc: start, landing point and the control point above their middle.
   eng::Vec3 startPoint{}, endPoint{}, controlPoint{};
+  /// Seconds the corn shell has flown.
   float elapsedTime = 0;
-  const eng::Prefab* vfx_季沧海 = nullptr;  // the mark on each enemy the skill projectile hits (template)
+  /// The mark on each enemy the 季沧海 skill projectile hits (set in the template).
+  const eng::Prefab* vfx_季沧海 = nullptr;
 
   /// The firing hero's row and damage; drawn one order above the hero.
   void SetWeaponData(int row, float attack, std::string_view sortingLayer, int sortingOrder);

@@ -19,7 +19,7 @@ void WeaponAttack_GameTC::Update() {
   if (!isEnabled) return;
   transform().Translate({2 * eng::Time::deltaTime(), 0, 0}, eng::Space::Self);
   if (!isPlaySFX) {
-    if (System_Audio_SFX* sfx = System_Audio_SFX::Instance()) sfx->PlaySFX("Weapon", "除草机");
+    PlaySFX("Weapon", "除草机");
     isPlaySFX = true;
   }
   if (transform().position().x >= 5.0f && !gameObject().destroyPending()) gameObject().world().Destroy(&gameObject());

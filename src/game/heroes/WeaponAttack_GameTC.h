@@ -12,8 +12,10 @@ namespace lh {
 
 class WeaponAttack_GameTC : public eng::Component {
  public:
-  bool isEnabled = false;  // set by the first enemy contact
-  bool isPlaySFX = false;  // the running sound has played
+  /// The row clearer drives: set by the first enemy contact.
+  bool isEnabled = false;
+  /// Its running sound has played.
+  bool isPlaySFX = false;
 
   void Update() override;
   void OnTriggerEnter2D(eng::Collider2D& other) override;

@@ -14,6 +14,7 @@
 #include "game/heroes/HeroAttackEvent.h"
 #include "game/heroes/HeroAttackRaycastDetection.h"
 #include "game/heroes/HeroSpineAnimation.h"
+#include "game/prefabs/SkillPrefabs.h"
 #include "game/prefabs/WeaponPrefabs.h"
 
 namespace lh {
@@ -35,6 +36,7 @@ void BuildHero(eng::GameObject& root, const std::string& name) {
   root.AddComponent<HeroAttackEvent>();
   root.AddComponent<HeroAttackRaycastDetection>().targetLayer = static_cast<int>(layers::kEnemyMask);
   root.AddComponent<HeroSwitchWeapon>();
+  AddHeroSkill(root, hero);
   eng::GameObject& bar = root.world().CreateGameObject("HealthBar", &root.transform());
   bar.transform().SetLocalPosition({0, 0.75f, 0});
   AddHeroHealthBar(bar, hero);

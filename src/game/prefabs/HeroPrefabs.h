@@ -12,7 +12,8 @@ inline constexpr float kHeroColliderHeight = 1.1f;
 /// Registers one hero per hero card: tag "Hero" on the Hero layer, the skeleton
 /// "skeletons/<card>.json" (default skin, loop flag on), a trigger box, HeroSpineAnimation,
 /// Controller_Hero with the fist, HeroAttackEvent, HeroAttackRaycastDetection (enemy layer),
-/// HeroSwitchWeapon, and the health bar on a child "HealthBar".
+/// HeroSwitchWeapon, the hero's skill with its skill objects (AddHeroSkill), and the health bar on a
+/// child "HealthBar".
 void RegisterHeroPrefabs();
 
 }  // namespace lh

@@ -4,6 +4,8 @@
 #include "game/prefabs/EnemyPrefabs.h"
 #include "game/prefabs/HeroPrefabs.h"
 #include "game/prefabs/ManagerDataPrefab.h"
+#include "game/prefabs/RewardsPrefabs.h"
+#include "game/prefabs/SkillPrefabs.h"
 #include "game/prefabs/SunPrefab.h"
 #include "game/prefabs/WeaponPrefabs.h"
 
@@ -16,6 +18,8 @@ void RegisterGamePrefabs() {
   RegisterEnemyPrefabs();
   RegisterSunPrefab();
   RegisterWeaponPrefabs();
+  RegisterRewardsPrefabs();
+  RegisterSkillPrefabs();
 }
 
 }  // namespace lh

@@ -3,7 +3,8 @@
 
 namespace lh {
 
-/// Registers the cards, heroes, enemies, the sun, "Manager_Data", the attack ranges and the effects.
+/// Registers the cards, heroes, enemies, the sun, "Manager_Data", the attack ranges, the effects and
+/// the skill effects and the rewards screen.
 void RegisterGamePrefabs();
 
 }  // namespace lh

@@ -126,13 +126,11 @@ void RegisterWeaponPrefabs() {
   });
 
   // The 季沧海 skill projectile passes through every enemy and marks each one it hits.
-  RegisterVfx(kVfx季沧海Path, "Sprites/Effect/Hit_季沧海", 0.4f);
-  RegisterVfx(kVfx胡桃Path, "Sprites/Effect/Heal", 1.0f);
-  RegisterVfx(kVfx宁红夜Path, "Sprites/Effect/Skill_宁红夜", 1.0f);
+  RegisterVfx(kVfx季沧海Path, "Sprites/Skill/Hit_季沧海", 0.4f);
   eng::Prefabs::Register(kSkillProjectilePath, [](eng::GameObject& root) {
     WeaponAttackRange& range = BuildRange(root, WeaponType::weapon_Skill_季沧海, Detection::Multiple, {1.0f, 0.8f});
     range.vfx_季沧海 = eng::Prefabs::Find(kVfx季沧海Path);
-    AddPicture(root, "Sprites/Weapon/Skill_季沧海");
+    AddPicture(root, "Sprites/Skill/Projectile_季沧海");
   });
 }
 

@@ -24,11 +24,10 @@ inline constexpr std::array<std::string_view, 7> kHeroWeaponWords = {"拳头", "
                                                                      "火铳", "豌豆五眼铳", "玉米炮"};
 inline constexpr const char* kCornBurstPath = "Prefabs/WeaponAttackRange/WeaponAttackRange_火炮炸开";
 inline constexpr const char* kSkillProjectilePath = "Prefabs/WeaponAttackRange/WeaponAttackRange_季沧海";
-/// Effects: the mark of each enemy hit by the 季沧海 skill, the 胡桃 heal, the 宁红夜 stagger.
+/// Effects: the mark of each enemy hit by the 季沧海 skill projectile (the skills' own effects are
+/// in SkillPrefabs.h).
 inline constexpr const char* kVfx季沧海Path = "Prefabs/VFX/VFX_季沧海";
-inline constexpr const char* kVfx胡桃Path = "Prefabs/VFX/VFX_胡桃";
-inline constexpr const char* kVfx宁红夜Path = "Prefabs/VFX/VFX_宁红夜";
-inline constexpr std::array<const char*, 3> kVfxPaths = {kVfx季沧海Path, kVfx胡桃Path, kVfx宁红夜Path};
+inline constexpr std::array<const char*, 1> kVfxPaths = {kVfx季沧海Path};
 
 /// Registers the nine attack-range templates (seven weapons, burst, skill projectile) and the
 /// effect templates.

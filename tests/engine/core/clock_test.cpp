@@ -48,6 +48,25 @@ TEST(Clock, StartedClockRunsOnFromItsStart) {
   EXPECT_GE(clock.UnixSeconds(), 1736042400);
   EXPECT_LE(clock.UnixSeconds(), 1736042400 + 5);
   EXPECT_EQ(clock.LocalSeconds() - clock.UnixSeconds(), 8 * 3600);
+  const std::int64_t ms = clock.UnixMilliseconds();
+  EXPECT_GE(ms, 1736042400000);
+  EXPECT_LE(ms, 1736042405000);
+  EXPECT_EQ(clock.LocalMilliseconds() - clock.UnixMilliseconds(), 8 * 3600 * 1000);
+}
+
+TEST(Clock, MillisecondsAgreeWithSeconds) {
+  eng::FakeClock fake(100, -3600);
+  fake.AdvanceMilliseconds(1999);
+  EXPECT_EQ(fake.UnixMilliseconds(), 101999);
+  EXPECT_EQ(fake.UnixSeconds(), 101);
+  EXPECT_EQ(fake.LocalMilliseconds(), 101999 - 3600000);
+  fake.SetMilliseconds(-1);  // just before the epoch: second -1, not 0
+  EXPECT_EQ(fake.UnixSeconds(), -1);
+  eng::SystemClock system;
+  const std::int64_t s = system.UnixSeconds();
+  const std::int64_t ms = system.UnixMilliseconds();
+  EXPECT_GE(ms / 1000, s);
+  EXPECT_LE(ms / 1000, s + 2);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // Weapon cards dropped on heroes: the new weapon's skin, damage and reach, the payment, the same
-// weapon again, hero cards over heroes, and 白泽, who cannot change weapon.
+// weapon again, hero cards over heroes, 白泽, who cannot change weapon, and a hero in a lawn cell.
 #include <gtest/gtest.h>
 
 #include "engine/anim/skeleton_animation.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/cards/PlacementGrid.h"
 #include "game/cards/UI_CardInformation.h"
 #include "game/data/GameData.h"
 #include "game/heroes/fight_fixture.h"
@@ -54,10 +57,18 @@ TEST_F(HeroSwitchWeaponTest, WeaponCardReArmsTheHeroAndIsPaidEachTime) {
   EXPECT_TRUE(rig.b.gm->selectCardName.empty());
 
   rig.b.StepSeconds(13);  // the card's cooldown
-  const float attack = hero.heroAttack;
-  Drop(*cards[0], hero);  // the weapon it already holds
+  // The weapon it already holds is applied again: what it had lost comes back from the table.
+  hero.heroAttack = 1;
+  hero.attack_Range = 0;
+  FightRig::Detection(hero).rayDistance = 0;
+  hero.GetComponent<eng::SkeletonAnimation>()->skeleton().SetSkin("default");
+  Drop(*cards[0], hero);
+  EXPECT_EQ(hero.weapon, WeaponType::weapon_LongRange_火铳);
+  EXPECT_FLOAT_EQ(hero.heroAttack, gun.attack * hero.heroWeapon_LongRangeAttack);
+  EXPECT_EQ(hero.attack_Range, gun.attackRange);
+  EXPECT_EQ(FightRig::Detection(hero).rayDistance, gun.attackRange);
+  EXPECT_EQ(hero.GetComponent<eng::SkeletonAnimation>()->skeleton().skinName(), "火铳");
   EXPECT_EQ(Sun(), 100);
-  EXPECT_EQ(hero.heroAttack, attack);
   EXPECT_EQ(rig.b.Played("Scelect", "获得武器"), 2u);
 }
 
@@ -80,6 +91,52 @@ TEST_F(HeroSwitchWeaponTest, OtherCardsAndBaiZeChangeAndChargeNothing) {
     hero.gameObject().world().Destroy(&hero.gameObject());
     rig.b.StepSeconds(16);  // cooldowns over
   }
+}
+
+// As a player plays it: a hero card dragged onto a lawn cell, then the weapon card onto the hero
+// there. The pointer finds the hero in front of its cell, so the hero takes the drop and the cell
+// keeps it.
+TEST_F(HeroSwitchWeaponTest, AWeaponCardDroppedOnAHeroInItsCellArmsIt) {
+  eng::GameObject& cellGo = rig.b.world.CreateGameObject("Cell_2_3");
+  cellGo.SetLayer(lh::layers::kCell);
+  cellGo.transform().SetPosition({lh::layout::ColumnX(3), lh::layout::kRowY[2], 0});
+  auto& ghost = cellGo.AddComponent<eng::SpriteRenderer>();
+  cellGo.AddComponent<eng::BoxCollider2D>(eng::Vec2{lh::layout::kCellWidth, lh::layout::kCellHeight}, eng::Vec2{},
+                                          true);
+  auto& cell = cellGo.AddComponent<lh::PlacementGrid>();
+  cell.row = 2;
+  cell.spriteRenderer.Reset(&ghost);
+  rig.b.gm->CurrentSunValue(300);
+  rig.b.Step();
+
+  const eng::Vec3 at = cellGo.transform().position();
+  rig.b.input.PressAtWorld({7.5f, 4.5f, 0});
+  rig.b.Step();
+  cards[1]->SelectCard();  // 胡桃
+  rig.b.input.MoveToWorld(at);
+  rig.b.Step();
+  rig.b.input.ReleaseAtWorld(at);
+  rig.b.Step();
+  ASSERT_TRUE(cell.isPlacement);
+  auto* hero = cell.currentHero.Get() ? cell.currentHero->GetComponent<lh::Controller_Hero>() : nullptr;
+  ASSERT_NE(hero, nullptr);
+  rig.b.Step();  // its first tick
+  ASSERT_EQ(Sun(), 175);
+
+  Drop(*cards[0], *hero);  // 火铳, released over the hero standing in the cell
+  const lh::WeaponData& gun = *lh::GameData::Weapons().Find(WeaponType::weapon_LongRange_火铳);
+  EXPECT_EQ(hero->weapon, WeaponType::weapon_LongRange_火铳);
+  EXPECT_EQ(hero->GetComponent<eng::SkeletonAnimation>()->skeleton().skinName(), "火铳");
+  EXPECT_FLOAT_EQ(hero->heroAttack, gun.attack * hero->heroWeapon_LongRangeAttack);
+  EXPECT_EQ(FightRig::Detection(*hero).rayDistance, gun.attackRange);
+  EXPECT_EQ(Sun(), 75);
+  EXPECT_TRUE(cards[0]->image_CoolDowns->activeSelf());
+  EXPECT_EQ(rig.b.Played("Scelect", "获得武器"), 1u);
+  // The cell kept its hero and placed nothing more.
+  EXPECT_TRUE(cell.isPlacement);
+  EXPECT_EQ(cell.currentHero.Get(), &hero->gameObject());
+  EXPECT_EQ(rig.b.world.FindObjectsOfType<lh::Controller_Hero>().size(), 1u);
+  EXPECT_TRUE(rig.b.gm->selectCardName.empty());
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST_F(PlacementTest, ReleasesThatPlaceNothingChargeNothing) {
   EXPECT_TRUE(cells[1]->IsPlaySFX());  // the hover still marks the cell's sound
   EXPECT_FALSE(weaponCard->image_CoolDowns->activeSelf());
 
-  DragAndRelease(heroCard, kAway);  // outside the lawn
+  DragAndRelease(heroCard, kAway);         // outside the lawn
   DragAndRelease(nullptr, At(*cells[3]));  // nothing selected, shovel away
   EXPECT_EQ(Heroes().size(), 1u);
   EXPECT_EQ(b.gm->CurrentSunValue(), 100);
@@ -141,8 +141,17 @@ TEST_F(PlacementTest, HoverGhostOnlyForHeroCardsClearedOnExitAndOnRelease) {
   b.Step();
   EXPECT_EQ(ghost(2), nullptr);
   EXPECT_TRUE(cells[2]->IsPlaySFX());
+  // Released there, the weapon card is no hero card: the cell does not try to place it.
+  eng::LogCapture log;
   b.input.ReleaseAtWorld(At(*cells[2]));
   b.Step();
+  EXPECT_EQ(ghost(2), nullptr);
+  EXPECT_FALSE(cells[2]->isPlacement);
+  EXPECT_TRUE(Heroes().empty());
+  EXPECT_EQ(log.Count(eng::LogLevel::Error), 0u);  // no "no hero template" for the weapon card
+  EXPECT_EQ(b.gm->CurrentSunValue(), 200);
+  EXPECT_FALSE(weaponCard->image_CoolDowns->activeSelf());
+  EXPECT_TRUE(b.gm->selectCardName.empty());
 }
 
 TEST_F(PlacementTest, AMissingHeroTemplateLeavesTheCellFreeAndChargesNothing) {
@@ -175,7 +184,7 @@ TEST_F(PlacementTest, ShovelRemovesThroughTheHeroOrTheCellAndSoundsAfterItsFirst
   DragAndRelease(heroCard, At(*cells[3]));
   ASSERT_EQ(Heroes().size(), 2u);
 
-  Shovel(At(*cells[0]));  // over the hero: the hero removes itself, without the cell's sound
+  Shovel(At(*cells[0]));                           // over the hero: the hero removes itself, without the cell's sound
   EXPECT_EQ(b.Played("Scelect", "点击铲子"), 0u);  // the first activation is silent
   EXPECT_EQ(b.Played("Scelect", "铲除"), 0u);
   EXPECT_FALSE(cells[0]->isPlacement);

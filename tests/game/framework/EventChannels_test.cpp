@@ -1,7 +1,8 @@
-// Listener lists of the event channels.
+// Listener lists of the event channels, and channels that cannot be copied.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "game/framework/EventChannels.h"
@@ -103,5 +104,16 @@ TEST(EventChannel, ParameterisedChannelsPassTheirArguments) {
   f.RemoveListener(&FreeFloat);
   EXPECT_EQ(f.ListenerCount(), 0u);
 }
+
+// A copy's `Delegate` would still reach the original's listener list, so a listener registered
+// through the copy would hear the original's broadcasts: channels are shared, never copied.
+template <class Channel>
+constexpr bool kCannotBeCopied = !std::is_copy_constructible_v<Channel> && !std::is_copy_assignable_v<Channel> &&
+                                 !std::is_move_constructible_v<Channel> && !std::is_move_assignable_v<Channel>;
+static_assert(kCannotBeCopied<lh::VoidEventChannel>);
+static_assert(kCannotBeCopied<lh::FloatEventChannel>);
+static_assert(kCannotBeCopied<lh::StringEventChannel>);
+static_assert(kCannotBeCopied<lh::TwoParametersEventChannel<int, float>>);
+static_assert(kCannotBeCopied<lh::ThreeParametersEventChannel<int, float, bool>>);
 
 }  // namespace

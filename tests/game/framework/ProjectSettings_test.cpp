@@ -27,6 +27,8 @@ TEST(ProjectSettings, TitleAndSaveFolderKeepTheirNames) {
   lh::ApplyProjectSettings();
   const eng::AppIdentity& id = eng::AppSettings::Identity();
   EXPECT_EQ(id.title, "Lawn Heroes 草坪英雄");
+  EXPECT_EQ(id.icon, "art/Icon/lawnheroes.png");
+  EXPECT_EQ(id.installFolder, "lawnheroes");  // where the package installs the assets
 
   const char* oldEnv = std::getenv("LAWNHEROES_DATA_DIR");
   const std::string savedEnv = oldEnv ? oldEnv : "";

@@ -1,6 +1,7 @@
 #pragma once
-// The real hero, attack-range and effect templates on the real tables, pooled as the battle pools
-// them, with the test enemies (enemy_fixture.h) to fight, on the battle's rows.
+// The real hero (with its skill), attack-range, effect and sun templates on the real tables,
+// pooled as the battle pools them, with the test enemies (enemy_fixture.h) to fight, on the
+// battle's rows.
 
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "game/heroes/HeroAttackRaycastDetection.h"
 #include "game/heroes/WeaponAttackRange.h"
 #include "game/prefabs/HeroPrefabs.h"
+#include "game/prefabs/SkillPrefabs.h"
+#include "game/prefabs/SunPrefab.h"
 #include "game/prefabs/WeaponPrefabs.h"
 
 namespace test {
@@ -19,11 +22,15 @@ inline float RowY(int row) { return lh::layout::kRowY[row]; }
 inline std::vector<std::pair<const eng::Prefab*, int>> FightPools() {
   lh::RegisterHeroPrefabs();
   lh::RegisterWeaponPrefabs();
+  lh::RegisterSkillPrefabs();
+  lh::RegisterSunPrefab();
   std::vector<std::pair<const eng::Prefab*, int>> pools;
   for (std::string_view word : lh::kHeroWeaponWords)
     pools.emplace_back(eng::Prefabs::Load(lh::kAttackRangePathPrefix + std::string(word)), 1);
   for (const char* path : {lh::kCornBurstPath, lh::kSkillProjectilePath}) pools.emplace_back(eng::Prefabs::Load(path), 1);
   for (const char* path : lh::kVfxPaths) pools.emplace_back(eng::Prefabs::Load(path), 2);
+  for (const char* path : lh::kSkillVfxPaths) pools.emplace_back(eng::Prefabs::Load(path), 2);
+  pools.emplace_back(eng::Prefabs::Load(lh::kSunPrefabPath), 2);
   pools.emplace_back(&EnemyTemplate(lh::EnemyType::普通僵尸), 3);
   pools.emplace_back(&EnemyTemplate(lh::EnemyType::巨人僵尸), 1);
   return pools;

@@ -52,7 +52,8 @@ TEST_F(HeroTest, ArrivalAndLowHealthSoundsByHero) {
     const char* hero;
     const char* list;  // nullptr: no sounds
   };
-  for (Case c : {Case{"HeroCard_天海", "Hero_天海"}, Case{"HeroCard_胡桃", "Hero_胡桃"}, Case{"HeroCard_白泽", nullptr}}) {
+  for (Case c :
+       {Case{"HeroCard_天海", "Hero_天海"}, Case{"HeroCard_胡桃", "Hero_胡桃"}, Case{"HeroCard_白泽", nullptr}}) {
     SCOPED_TRACE(c.hero);
     test::HeroRig rig;
     lh::Controller_Hero& hero = rig.Hero(c.hero);
@@ -76,9 +77,9 @@ TEST_F(HeroTest, WeaponChangeSetsSkinAttackAndRange) {
     float attack, range;
     const char* skin;
   };
-  for (Case c : {Case{WeaponType::weapon_Melee_长剑, 30, 2.5f, "长剑"},           // 20 x melee 1.5
+  for (Case c : {Case{WeaponType::weapon_Melee_长剑, 30, 2.5f, "长剑"},               // 20 x melee 1.5
                  Case{WeaponType::weapon_LongRange_豌豆五眼铳, 12, 9, "豌豆五眼铳"},  // unscaled
-                 Case{WeaponType::weapon_LongRange_火铳, 10, 1, "default"}}) {    // no row: unchanged
+                 Case{WeaponType::weapon_LongRange_火铳, 10, 1, "default"}}) {        // no row: unchanged
     SCOPED_TRACE(std::string(lh::ToString(c.weapon)));
     test::HeroRig rig;
     lh::Controller_Hero& hero = rig.Hero("HeroCard_天海");
@@ -133,7 +134,13 @@ TEST_F(HeroTest, WithoutASkillComponentTheSkillIsNeverReady) {
   b.Step(3);
   EXPECT_EQ(hero.state, State_Easy::Attack);
   EXPECT_FALSE(hero.IsSkillOK());
-  hero.SkillEvent();  // nothing to cast, nothing breaks
+  // A stray skill event (an animation that carries one) finds nothing to cast and changes nothing.
+  eng::LogCapture log;
+  hero.SkillEvent();
+  b.Step();
+  EXPECT_EQ(hero.state, State_Easy::Attack);
+  EXPECT_EQ(Playing(hero), "拳头/Animation_Attack");
+  EXPECT_EQ(log.Count(eng::LogLevel::Warning) + log.Count(eng::LogLevel::Error), 0u);
 }
 
 TEST_F(HeroTest, HealthBarLengthAndHealing) {

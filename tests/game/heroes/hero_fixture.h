@@ -14,10 +14,12 @@
 
 namespace test {
 
-/// A skill that is ready when told and counts its casts.
+/// A skill that is ready when told and counts its casts (it runs no cycle of its own).
 struct TestSkill : lh::HeroSkillEvent {
   int casts = 0;
   void TriggerHeroSkill() override { ++casts; }
+  void Start() override {}
+  void Update() override {}
 };
 
 /// A hero that counts its attack events.
