@@ -144,8 +144,9 @@ const AudioClip* AudioClip::Load(std::string_view path) {
     Uint32 length = 0;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     if (rw && SDL_LoadWAV_RW(rw, 1, &wav, &buffer, &length)) {
-      int frame = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
-      impl->length = frame > 0 && wav.freq > 0 ? static_cast<float>(length / frame) / wav.freq : 0.0f;
+      const int frame = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;         // bytes per sample frame
+      const Uint32 frames = frame > 0 ? length / static_cast<Uint32>(frame) : 0;  // whole frames
+      impl->length = frames > 0 && wav.freq > 0 ? static_cast<float>(frames) / static_cast<float>(wav.freq) : 0.0f;
       SDL_FreeWAV(buffer);
       impl->valid = true;
       impl->bytes = std::move(*bytes);
