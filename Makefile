@@ -73,7 +73,7 @@ package: build ## build the .deb (CPack), check it with lintian, run the game un
 	@echo "AppStream's screenshot, to publish under the web site's screenshots/: build/package/packaging/screenshots/battle.png"
 
 format: ## reformat the sources with clang-format
-	@find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	@find src private tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 lint: configure ## run clang-tidy over the sources
 	@find src -name '*.cpp' | xargs clang-tidy -p $(BUILD) --quiet

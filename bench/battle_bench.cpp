@@ -31,6 +31,7 @@
 #include "game/battle/GenerateSunManager.h"
 #include "game/enemies/Controller_Enemy.h"
 #include "game/framework/ObjectPoolManager.h"
+#include "game/framework/ProjectSettings.h"
 #include "game/framework/System_Audio_SFX.h"
 #include "game/heroes/Controller_Hero.h"
 #include "game/heroes/WeaponAttackRange.h"
@@ -259,6 +260,7 @@ int main(int argc, char** argv) {
   eng::Log::SetLevel(eng::LogLevel::Warning);
   eng::AudioService::SetHeadless(true);
   eng::Resources::SetRoot(LH_ASSET_DIR);
+  lh::ApplyProjectSettings();
   lh::RegisterGamePrefabs();
   lh::RegisterGameScenes();
   benchmark::Initialize(&argc, argv);

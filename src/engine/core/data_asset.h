@@ -1,9 +1,11 @@
 #pragma once
 // Data assets: shared objects that live outside scenes (event channels, data tables). Each is
-// registered under a resource path and stays loaded for the rest of the program.
+// registered under a resource path and stays loaded for the rest of the program, for every world
+// of it (the registry takes worlds on several threads; what an asset does is its own affair).
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -26,6 +28,7 @@ class Assets {
   /// The asset at `path`, made (and validated) on first use.
   template <class T>
   static T& Get(std::string_view path) {
+    std::lock_guard lock(Mutex());
     auto& r = Registry();
     auto it = r.find(path);
     if (it != r.end())
@@ -41,18 +44,25 @@ class Assets {
   /// The asset at `path` if it exists and is a T.
   template <class T>
   static T* Find(std::string_view path) {
+    std::lock_guard lock(Mutex());
     auto& r = Registry();
     auto it = r.find(path);
     return it == r.end() ? nullptr : dynamic_cast<T*>(it->second.get());
   }
   /// Puts `asset` at `path`, replacing what was there.
   static DataAsset& Put(std::string_view path, std::unique_ptr<DataAsset> asset) {
+    std::lock_guard lock(Mutex());
     DataAsset& ref = *asset;
     Registry()[std::string(path)] = std::move(asset);
     return ref;
   }
 
  private:
+  /// Held while the registry is read or changed (an asset's validation may load others).
+  static std::recursive_mutex& Mutex() {
+    static std::recursive_mutex m;
+    return m;
+  }
   static std::map<std::string, std::unique_ptr<DataAsset>, std::less<>>& Registry() {
     static std::map<std::string, std::unique_ptr<DataAsset>, std::less<>> r;
     return r;

@@ -28,10 +28,12 @@ class Target;
 class Window {
  public:
   struct Settings {
-    std::string title = "Lawn Heroes 草坪英雄";
+    /// Empty: the title the game named (AppSettings::Identity).
+    std::string title;
     int width = 1280, height = 720;  ///< in window points (the desktop's scaled pixels)
-    /// A picture under the asset root for the window's icon; empty: none.
-    std::string icon = "art/Icon/lawnheroes.png";
+    /// A picture under the asset root for the window's icon; empty: the icon the game named
+    /// (AppSettings::Identity), if any.
+    std::string icon;
     bool fullscreen = false;
     bool vsync = true;
     /// An SDL render driver to force ("opengl", "software", ...); empty: SDL's choice (or the
