@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <thread>
@@ -96,6 +98,17 @@ int RunHeadless(const Options& o, eng::World& world, eng::RenderService& render)
   return Finish(shot);
 }
 
+/// For the start-up benchmark (bench/startup_bench.cpp): with LH_REPORT_FIRST_FRAME set, the
+/// moment the first frame was presented, on the monotonic clock, goes to standard output.
+void ReportFirstFrame() {
+  const char* report = std::getenv("LH_REPORT_FIRST_FRAME");
+  if (!report || !*report) return;
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  std::printf("first frame presented at %lld ns\n", static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);
+  std::fflush(stdout);
+}
+
 int RunWindow(const Options& o, eng::World& world, eng::RenderService& render, eng::Window& window) {
   using Clock = std::chrono::steady_clock;
   Shot shot{o.screenshot, o.at};
@@ -112,7 +125,7 @@ int RunWindow(const Options& o, eng::World& world, eng::RenderService& render, e
     shot.BeforeStep(world, render, dt);
     world.Step(static_cast<float>(dt));
     shot.AfterStep(render);
-    ++n;
+    if (++n == 1) ReportFirstFrame();
 
     if (!window.vsync()) {
       auto spent = std::chrono::duration<double>(Clock::now() - last).count();

@@ -10,8 +10,9 @@
 namespace eng::detail {
 
 std::vector<Target*>& Target::All() {
-  static std::vector<Target*> all;
-  return all;
+  // Never destroyed: textures kept by objects that outlive main (a static world) still look here.
+  static auto* all = new std::vector<Target*>();
+  return *all;
 }
 
 std::shared_ptr<Target> Target::Offscreen(int w, int h, std::string* error) {
