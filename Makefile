@@ -10,7 +10,7 @@ JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 # metadata the tests run).
 PACKAGES := cmake ninja-build g++ ccache pkg-config \
             libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
-            libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libsqlite3-dev \
+            libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libsqlite3-dev liblz4-dev \
             libcli11-dev libspdlog-dev libfontconfig-dev libcpp-httplib-dev libssl-dev \
             libgtest-dev libgmock-dev libbenchmark-dev \
             default-jdk-headless librsvg2-bin fonts-wqy-microhei python3 \

@@ -213,7 +213,7 @@ Result Measure(eng::World& world, const std::string& scene, int w, int h, const 
     if (c.kind == eng::DrawList::Command::Kind::Triangles) r.quads += c.indexCount / 6;
   r.floorTurnedMs = RunFloor(quads, w, h, "turned", driver);
   r.floorBlitMs = RunFloor(quads, w, h, "blit", driver);
-  std::filesystem::remove(quads);
+  if (!std::getenv("LH_DRAW_KEEP_QUADS")) std::filesystem::remove(quads);
   return r;
 }
 

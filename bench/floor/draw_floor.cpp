@@ -3,13 +3,16 @@
 // every frame, each from a region of one picture of the same size (blended, as the game's art),
 // and prints the mean milliseconds per frame.
 //   --mode turned   every quad turned by 15..74 degrees, all in one SDL_RenderGeometry call (SDL's
-//                   triangle path: what turned sprites and skeleton parts cost at best)
+//                   triangle path: what turned sprites and skeleton parts cost at best); a quad
+//                   larger than 256 pixels goes as a grid of pieces, as SDL's triangles cannot
+//                   span more (they smear, or crash it)
 //   --mode blit     every quad upright, one SDL_RenderCopyF each (plain blits)
 //   --driver software (an offscreen surface; the time is this thread's own) | opengl (a window;
 //                   wall time, presented every frame)
 //   draw_floor --quads FILE --size 1920x1080 [--mode turned] [--driver software] [--frames 120]
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -103,12 +106,20 @@ int main(int argc, char** argv) {
     const float c = std::cos(angle), s = std::sin(angle);
     const float u1 = tw / kPicture, v1 = th / kPicture;
     const float lx[4] = {-q.w / 2, q.w / 2, q.w / 2, -q.w / 2}, ly[4] = {-q.h / 2, -q.h / 2, q.h / 2, q.h / 2};
-    const float us[4] = {0, u1, u1, 0}, vs[4] = {0, 0, v1, v1};
+    const int nx = std::max(1, static_cast<int>(std::ceil(q.w / 256)));
+    const int ny = std::max(1, static_cast<int>(std::ceil(q.h / 256)));
     const int base = static_cast<int>(verts.size());
-    for (int k = 0; k < 4; ++k)
-      verts.push_back(
-          {{q.cx + lx[k] * c - ly[k] * s, q.cy + lx[k] * s + ly[k] * c}, {255, 255, 255, 255}, {us[k], vs[k]}});
-    for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+    for (int j = 0; j <= ny; ++j)
+      for (int k = 0; k <= nx; ++k) {
+        const float fx = static_cast<float>(k) / nx, fy = static_cast<float>(j) / ny;
+        const float x = lx[0] + (lx[1] - lx[0]) * fx, y = ly[0] + (ly[2] - ly[0]) * fy;
+        verts.push_back({{q.cx + x * c - y * s, q.cy + x * s + y * c}, {255, 255, 255, 255}, {u1 * fx, v1 * fy}});
+      }
+    for (int j = 0; j < ny; ++j)
+      for (int k = 0; k < nx; ++k) {
+        const int a = base + j * (nx + 1) + k, b = a + 1, d = a + nx + 1, e = d + 1;
+        for (int i : {a, b, e, a, e, d}) indices.push_back(i);
+      }
   }
 
   auto frame = [&] {

@@ -73,18 +73,17 @@ void AnimationState::Update(float delta) {
   const Animation& anim = *e->animation_;
   if (anim.events.empty() || handlers_.empty()) return;
   ++dispatching_;
-  anim_detail::ForEachCrossed(anim.eventTimes.data(), anim.eventTimes.size(), from, to, anim.duration, e->loop_,
-                              [&](std::size_t i) {
-                                const Event ev{&data_->events()[static_cast<std::size_t>(anim.events[i].event)],
-                                               anim.events[i].time};
-                                const std::size_t count = handlers_.size();
-                                for (std::size_t h = 0; h < count; ++h) {
-                                  if (handlers_[h].removed) continue;
-                                  handlers_[h].fn(*e, ev);
-                                  if (current_ != e) return false;  // a handler moved the track on
-                                }
-                                return true;
-                              });
+  anim_detail::ForEachCrossed(
+      anim.eventTimes.data(), anim.eventTimes.size(), from, to, anim.duration, e->loop_, [&](std::size_t i) {
+        const Event ev{&data_->events()[static_cast<std::size_t>(anim.events[i].event)], anim.events[i].time};
+        const std::size_t count = handlers_.size();
+        for (std::size_t h = 0; h < count; ++h) {
+          if (handlers_[h].removed) continue;
+          handlers_[h].fn(*e, ev);
+          if (current_ != e) return false;  // a handler moved the track on
+        }
+        return true;
+      });
   EndDispatch();
 }
 

@@ -1,4 +1,4 @@
-// Drawing a posed skeleton: every visible slot's region as two textured triangles.
+// Drawing a posed skeleton: every visible slot's picture over its posed corners.
 #include "engine/anim/skeleton_animation.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
@@ -13,14 +13,10 @@ void SkeletonAnimation::Draw(DrawList& list) {
     textures_.reserve(images.size());
     for (const std::string& path : images) textures_.push_back(Texture::Load(path));
   }
-  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
   for (const SkeletonQuad& q : Quads()) {
     if (q.imageIndex < 0 || static_cast<std::size_t>(q.imageIndex) >= textures_.size()) continue;
     const Texture* tex = textures_[static_cast<std::size_t>(q.imageIndex)].get();
-    if (!tex) continue;
-    Vertex v[4];
-    for (int i = 0; i < 4; ++i) v[i] = {q.corners[i], q.uvs[i], q.color};
-    list.AddTriangles(tex, v, kIndices);
+    if (tex) list.AddImageQuad(tex, q.corners, q.color);
   }
 }
 

@@ -258,6 +258,9 @@ void RenderService::Submit() {
         if (c.indexCount == 0) break;
         SDL_Texture* tex = nullptr;
         if (c.texture && !(tex = target_->Upload(*c.texture))) break;
+        // An opaque page drawn at full alpha is copied, not blended (a background: several times
+        // faster in the software renderer).
+        if (tex) SDL_SetTextureBlendMode(tex, c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(r, tex, reinterpret_cast<const SDL_Vertex*>(verts.data() + c.firstVertex),
                            static_cast<int>(c.vertexCount), idx.data() + c.firstIndex, static_cast<int>(c.indexCount));
         break;

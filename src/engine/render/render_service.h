@@ -89,6 +89,8 @@ class RenderService : public WorldService {
   Camera* uiCamera() const;
   /// The list of the last drawn frame.
   const DrawList& drawList() const { return list_; }
+  /// What the last drawn frame sent to the renderer: draw calls, pages, blits, triangles.
+  DrawList::Stats frameStats() const { return list_.stats(); }
 
   void OnRenderPhase() override;
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/core/log.h"
 #include "engine/render/sdl_internal.h"
@@ -36,6 +37,7 @@ std::shared_ptr<Target> Target::Offscreen(int w, int h, std::string* error) {
   std::shared_ptr<Target> t(new Target());
   t->renderer_ = r;
   t->surface_ = surface;
+  t->software_ = true;
   All().push_back(t.get());
   return t;
 }
@@ -44,6 +46,8 @@ std::shared_ptr<Target> Target::ForWindow(SDL_Window* window, SDL_Renderer* rend
   std::shared_ptr<Target> t(new Target());
   t->window_ = window;
   t->renderer_ = renderer;
+  SDL_RendererInfo info{};
+  t->software_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string_view(info.name) == "software";
   All().push_back(t.get());
   return t;
 }
@@ -61,22 +65,61 @@ void Target::OutputSize(int& w, int& h) const {
 
 SDL_Texture* Target::Upload(const Texture& tex) {
   if (!renderer_) return nullptr;
-  if (auto it = uploads_.find(tex.id()); it != uploads_.end()) return it->second;
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, tex.impl().surface);
-  if (!t) {
+  if (auto it = uploads_.find(tex.id()); it != uploads_.end()) {
+    if (it->second.texture && it->second.version != tex.version()) Refresh(tex, it->second);
+    return it->second.texture;
+  }
+  Uploaded up;
+  up.version = tex.version();
+  bool owned = false;
+  if (SDL_Surface* pixels = PixelsOf(tex, owned)) {
+    // The software renderer's pictures are ARGB8888: a page read from its file goes straight into
+    // the renderer's own copy (one copy of the pixels, none kept here).
+    const bool direct = software_ && pixels->format->format == SDL_PIXELFORMAT_ARGB8888;
+    up.texture = direct ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pixels->w,
+                                            pixels->h)
+                        : SDL_CreateTextureFromSurface(renderer_, pixels);
+    if (direct && up.texture) SDL_UpdateTexture(up.texture, nullptr, pixels->pixels, pixels->pitch);
+    if (owned) SDL_FreeSurface(pixels);
+  }
+  if (!up.texture) {
     Log::Error("Cannot upload texture '" + tex.name() + "': " + SDL_GetError());
   } else {
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(up.texture, SDL_BLENDMODE_BLEND);
+    // The software renderer samples its triangles at the nearest texel; its blits then do the
+    // same (a smoothed scaled blit would make a picture of its own on every call).
+    SDL_SetTextureScaleMode(up.texture, software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   }
-  uploads_.emplace(tex.id(), t);  // a failed upload is not retried every frame
-  return t;
+  uploads_.emplace(tex.id(), up);  // a failed upload is not retried every frame
+  return up.texture;
+}
+
+void Target::Refresh(const Texture& tex, Uploaded& up) {
+  const Texture::Impl& im = tex.impl();
+  SDL_Surface* s = im.surface;
+  if (!s) return;
+  // The changes since this upload, if they are all still recorded; else the whole picture.
+  bool partial = tex.version() - up.version <= static_cast<std::uint64_t>(Texture::Impl::kChanges);
+  for (std::uint64_t v = up.version + 1; partial && v <= tex.version(); ++v)
+    partial = im.changes[v % Texture::Impl::kChanges].version == v;
+  if (partial) {
+    for (std::uint64_t v = up.version + 1; v <= tex.version(); ++v) {
+      const Texture::Impl::Change& c = im.changes[v % Texture::Impl::kChanges];
+      const SDL_Rect area{c.x, c.y, c.w, c.h};
+      SDL_UpdateTexture(up.texture, &area,
+                        static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(c.y) * s->pitch + c.x * 4,
+                        s->pitch);
+    }
+  } else {
+    SDL_UpdateTexture(up.texture, nullptr, s->pixels, s->pitch);
+  }
+  up.version = tex.version();
 }
 
 void Target::Forget(std::uint64_t textureId) {
   auto it = uploads_.find(textureId);
   if (it == uploads_.end()) return;
-  if (it->second && renderer_) SDL_DestroyTexture(it->second);
+  if (it->second.texture && renderer_) SDL_DestroyTexture(it->second.texture);
   uploads_.erase(it);
 }
 
@@ -107,8 +150,8 @@ void Target::Present() {
 
 void Target::Shutdown() {
   if (renderer_)
-    for (auto& [id, t] : uploads_)
-      if (t) SDL_DestroyTexture(t);
+    for (auto& [id, up] : uploads_)
+      if (up.texture) SDL_DestroyTexture(up.texture);
   uploads_.clear();
   if (surface_) {
     SDL_DestroyRenderer(renderer_);
