@@ -246,7 +246,8 @@ void BuildRaffle(GameObject& root, const AdMore& rewards) {
   GameObject& panel = Cover(root, "抽奖");
   Picture(panel, "", true).SetColor(kDim);
 
-  GameObject& main = Node(panel, "主抽奖", kCentre, {0, -10}, {980, 1000});
+  GameObject& main = Node(panel, "主抽奖", kCentre, {0, -20}, {980, 1000});
+  main.transform().SetLocalScale({0.9f, 0.9f, 1});  // the board and its ribbon fit the screen's height
   Picture(main, Art("Board_Wheel"), true);
   Ribbon(main, "幸运转盘", 20);
 
@@ -274,7 +275,7 @@ void BuildRaffle(GameObject& root, const AdMore& rewards) {
   Label(go, "抽奖", 46, kWhite);
 
   CloseCross(main, panel);
-  Caption(main, "说明", {0, -395}, {860, 50}, "每次必得金币，转盘停下两秒后领奖", 36);
+  Caption(main, "说明", {0, -380}, {860, 50}, "每次必得金币，转盘停下两秒后领奖", 38);
 
   GameObject& claim = Popup(panel, "领取", {760, 520}, "Board_Small", "恭喜获得");
   GameObject& pile = Node(claim, "图", kCentre, {0, 90}, {240, 154});
