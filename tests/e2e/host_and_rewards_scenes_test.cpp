@@ -180,7 +180,7 @@ TEST_F(HostAndRewardsScenesTest, CoinsOutliveARestartOfTheGame) {
   EXPECT_FALSE(Rewards("签到/主签到/Day2/guang")->activeSelf());
 }
 
-TEST_F(HostAndRewardsScenesTest, TheDesktopHostsVideoPaysInABattleAndAPauseDuringItStays) {
+TEST_F(HostAndRewardsScenesTest, TheDesktopHostsVideoPaysInABattleAndAPauseOrAGameOverUnderItsScreensStays) {
   eng::DesktopHostSettings settings;
   settings.rewardedVideoSeconds = 2;
   eng::DesktopHost desktop(settings, [](const std::string&, std::string*) { return true; });
@@ -205,6 +205,14 @@ TEST_F(HostAndRewardsScenesTest, TheDesktopHostsVideoPaysInABattleAndAPauseDurin
   EXPECT_EQ(world().timeScale(), 0);  // still paused: the panel is open
   Click("SettingPanel/Board/ResumeButton");
   EXPECT_EQ(world().timeScale(), 1);
+
+  // The game over's advert closes over a battle that stays over.
+  LetAnEnemyThrough();
+  ASSERT_TRUE(Ui("GameOverPanel")->activeSelf());
+  EXPECT_TRUE(overlay->showing());
+  StepSeconds(settings.advertSeconds + 0.5f);
+  EXPECT_FALSE(overlay->showing());
+  EXPECT_EQ(world().timeScale(), 0);
 }
 
 }  // namespace

@@ -17,9 +17,13 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/text.h"
+#include "game/battle/BattleLayout.h"
+#include "game/enemies/Controller_Enemy.h"
+#include "game/framework/ObjectPoolManager.h"
 #include "game/hostbridge/ADSS.h"
 #include "game/hostbridge/Splansh2024.h"
 #include "game/menus/UI_GameOver.h"
+#include "game/prefabs/EnemyPrefabs.h"
 #include "game/prefabs/Prefabs.h"
 #include "game/rewards/ADSSRewardAdverts.h"
 #include "game/rewards/AdMore.h"
@@ -114,6 +118,18 @@ class SceneFlowTest : public ::testing::Test {
   void ClickRewards(const std::string& path) { Click(path, kRewardsRoot); }
   std::string SceneName() const { return eng::SceneManager::NameOf(world_->activeSceneIndex()); }
   lh::UI_GameOver& Panels() { return *world_->FindObjectOfType<lh::UI_GameOver>(); }
+  /// A 普通僵尸 from the battle's pool a step from the game-over line in row 2, and the frames
+  /// until the game-over panel shows.
+  void LetAnEnemyThrough() {
+    eng::GameObject* go =
+        lh::ObjectPoolManager::Release(eng::Prefabs::Load(lh::EnemyPrefabPath(lh::EnemyType::普通僵尸)),
+                                       {lh::layout::kGameOverX + 0.4f, lh::layout::kRowY[2], 0});
+    auto* enemy = go->GetComponent<lh::Controller_Enemy>();
+    enemy->isHaveWeaponEnemy = false;
+    enemy->row = 2;
+    enemy->SetLayer(2);
+    for (int i = 0; i < 120 && !Panels().panelGameOver->activeSelf(); ++i) Step();
+  }
 
   eng::RecordingHost host;
   eng::ScopedHost installed{host};

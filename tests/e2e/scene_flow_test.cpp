@@ -25,14 +25,9 @@
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "game/battle/BattleLayout.h"
 #include "game/battle/GameManager.h"
-#include "game/enemies/Controller_Enemy.h"
 #include "game/framework/DataManager.h"
-#include "game/framework/ObjectPoolManager.h"
 #include "game/menus/UI_GameOver.h"
-#include "game/menus/homeSrc.h"
-#include "game/prefabs/EnemyPrefabs.h"
 #include "game/prefabs/Prefabs.h"
 #include "game/scenes/HomeScene.h"
 #include "game/scenes/Scenes.h"
@@ -108,20 +103,7 @@ TEST(SceneList, EverySceneTheGamesCodeLoadsIsRegistered) {
 
 // ---- a player's clicks ---------------------------------------------------------------------
 
-class SceneFlowTest : public test::SceneFlowTest {
- protected:
-  /// A 普通僵尸 from the battle's pool a step from the game-over line in row 2.
-  void LetAnEnemyThrough() {
-    eng::GameObject* go =
-        lh::ObjectPoolManager::Release(eng::Prefabs::Load(lh::EnemyPrefabPath(lh::EnemyType::普通僵尸)),
-                                       {lh::layout::kGameOverX + 0.4f, lh::layout::kRowY[2], 0});
-    auto* enemy = go->GetComponent<lh::Controller_Enemy>();
-    enemy->isHaveWeaponEnemy = false;
-    enemy->row = 2;
-    enemy->SetLayer(2);
-    for (int i = 0; i < 120 && !Panels().panelGameOver->activeSelf(); ++i) Step();
-  }
-};
+using test::SceneFlowTest;
 
 TEST_F(SceneFlowTest, FromTheTitleToABattleAndBackByClicking) {
   FirstLaunch();
