@@ -23,6 +23,7 @@
 #include "engine/render/window.h"
 #include "game/data/GameData.h"
 #include "game/prefabs/Prefabs.h"
+#include "game/rewards/ADSSRewardAdverts.h"
 #include "game/scenes/Scenes.h"
 
 namespace app {
@@ -169,6 +170,9 @@ int Run(const Options& o, const char* argv0) {
   eng::DesktopHost host(eng::DesktopHostSettings::Load(o.hostSettings.empty() ? eng::DesktopHostSettings::DefaultPath()
                                                                               : o.hostSettings));
   eng::ScopedHost installedHost(host);
+  // The rewards screen's paid presses bring their video through the same bridge.
+  lh::ADSSRewardAdverts rewardAdverts;
+  lh::RewardAdverts::Install(&rewardAdverts);
 
   // Testers start the game on a chosen day: the clock starts there and runs on, in the zone given.
   std::unique_ptr<eng::StartedClock> startedClock;
@@ -204,6 +208,7 @@ int Run(const Options& o, const char* argv0) {
     code = window ? RunWindow(o, world, render, *window) : RunHeadless(o, world, render);
   }
   window.reset();
+  lh::RewardAdverts::Install(nullptr);
   eng::DeviceClock::Install(nullptr);
   eng::AudioService::Shutdown();
   eng::Window::ShutdownSdl();

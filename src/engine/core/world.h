@@ -119,7 +119,13 @@ class World {
   float deltaTime() const { return delta_; }
   float unscaledDeltaTime() const { return unscaledDelta_; }
   float timeScale() const { return timeScale_; }
-  void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+  void SetTimeScale(float s) {
+    timeScale_ = s < 0 ? 0 : s;
+    ++timeScaleSets_;
+  }
+  /// How many times the time scale was set (also to the value it had): lets a component that
+  /// holds the game still see whether anything else set it in the meantime.
+  unsigned long long timeScaleSets() const { return timeScaleSets_; }
   double time() const { return time_; }
   double realtime() const { return realtime_; }
   unsigned long long frameCount() const { return frame_; }
@@ -250,6 +256,7 @@ class World {
   std::vector<HostMessage> hostDelivering_;
 
   float delta_ = 0, unscaledDelta_ = 0, timeScale_ = 1;
+  unsigned long long timeScaleSets_ = 0;
   double time_ = 0, realtime_ = 0;
   unsigned long long frame_ = 0;
   bool quit_ = false;

@@ -35,6 +35,7 @@
 #include "game/heroes/Controller_Hero.h"
 #include "game/heroes/HeroAttackRaycastDetection.h"
 #include "game/prefabs/EnemyPrefabs.h"
+#include "game/prefabs/HostBridgePrefabs.h"
 #include "game/prefabs/ManagerDataPrefab.h"
 #include "game/prefabs/SkillPrefabs.h"
 #include "game/prefabs/SunPrefab.h"
@@ -273,6 +274,7 @@ void BuildBattle(eng::World& world, const std::string& levelName, bool demonstra
 
   eng::AudioSource& music =
       AddMusic(world.CreateGameObject("BGM"), kBattleMusic, settings ? settings->value_BGM : 0.6f);
+  BuildVideoButton(world, *ui.canvas);
   // The panels go over everything else on the canvas.
   BuildBattlePanels(world, *ui.canvas, music, &eng::Assets::Get<VoidEventChannel>(kGameOverChannelPath),
                     demonstration ? "" : levelName, !demonstration);
