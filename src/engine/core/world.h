@@ -29,6 +29,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/data_asset.h"
 #include "engine/core/game_object.h"
 #include "engine/core/host_messages.h"
 #include "engine/core/math.h"
@@ -177,6 +178,7 @@ class World {
   friend class GameObject;
   friend class Component;
   friend class Transform;
+  friend AssetRegistry& CurrentWorldAssets();
   struct Slot {
     std::unique_ptr<GameObject> obj;
     std::uint32_t generation = 1;
@@ -210,6 +212,8 @@ class World {
   void DoSceneLoad(int buildIndex);
 
   std::uint32_t serial_;
+  /// This world's own data assets (event channels); they outlive every object of the world.
+  AssetRegistry assets_;
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> freeSlots_;
   std::size_t liveCount_ = 0;
