@@ -84,7 +84,13 @@ int PreviewSkeleton(const std::string& name, const std::string& animation, const
     // Frame the skeleton: giants are taller than heroes.
     float height = name.find("巨人") != std::string::npos ? 3.0f : 1.9f;
     AddCamera(world, {0, 0.1f * height, 0}, height * 0.55f, eng::Color{0.55f, 0.78f, 0.45f, 1});
-    std::filesystem::create_directories(dir);
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec || !std::filesystem::is_directory(dir, ec)) {
+      std::fprintf(stderr, "Cannot make the folder %s: %s\n", dir.c_str(),
+                   (ec ? ec : std::make_error_code(std::errc::not_a_directory)).message().c_str());
+      return 1;
+    }
     float duration = anim.state().Current() ? anim.state().Current()->duration() : 0.0f;
     int frames = std::max(1, static_cast<int>(std::ceil(duration * 30.0f)) + 1);
     for (int i = 0; i < frames; ++i) {

@@ -1,6 +1,7 @@
 // lawnheroes: the game in a window, or headless for tests, screenshots and the simulator.
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,10 @@ int main(int argc, char** argv) {
     eng::Resources::SetRoot(eng::Resources::LocateRoot(argv[0]));
     if (!contactSheet.empty()) return app::ContactSheet(contactSheet);
     return app::PreviewSkeleton(preview[0], preview[1], preview[2], previewSkin);
+  }
+  if (std::string problem = app::CheckRunOptions(options); !problem.empty()) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    return 2;
   }
   return app::Run(options, argv[0]);
 }

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/file_read.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 
@@ -372,7 +373,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::Load(std::string_view path) {
   static std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> cache;
   if (auto it = cache.find(path); it != cache.end()) return it->second;
   std::shared_ptr<const SkeletonData> data;
-  if (std::optional<std::string> text = Resources::ReadText(path)) {
+  if (std::optional<std::string> text = Resources::ReadText(path, file_limits::kSkeleton)) {
     data = FromJson(*text, path);
   } else {
     auto empty = std::make_shared<SkeletonData>();

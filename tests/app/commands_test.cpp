@@ -1,0 +1,95 @@
+// The program as a player or a designer starts it: headless runs end when told (by their options
+// or by a signal), and commands given what they cannot use end in one clear line and a non-zero
+// exit, never in an abort.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "support/child_process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Program : public ::testing::Test {
+ protected:
+  Program() {
+    std::string tmpl = (fs::temp_directory_path() / "lh-app-XXXXXX").string();
+    dir = mkdtemp(tmpl.data());
+  }
+  ~Program() override {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+  /// A headless run of the program with its own save folder.
+  test::ChildResult Headless(std::vector<std::string> args, double limit = 60, int signal = 0, double after = 0) {
+    args.insert(args.begin(), {"--headless", "--data-dir", dir + "/save"});
+    return test::RunChild(test::Program(args), limit, signal, after);
+  }
+  static int Lines(const std::string& s) {
+    int n = 0;
+    for (char c : s) n += c == '\n';
+    return n;
+  }
+
+  std::string dir;
+};
+
+TEST_F(Program, AHeadlessRunStopsCleanlyOnSigtermAndSigint) {
+  for (int sig : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(sig);
+    // A run of a day of game time: only the signal ends it.
+    test::ChildResult r = Headless({"--seconds", "86400", "--scene", "1"}, 60, sig, 1.5);
+    EXPECT_FALSE(r.timedOut);
+    ASSERT_TRUE(r.exited) << "ended by signal " << r.signal;
+    EXPECT_EQ(r.code, 128 + sig);
+    EXPECT_NE(r.err.find(sig == SIGTERM ? "Stopped by SIGTERM after" : "Stopped by SIGINT after"), std::string::npos)
+        << r.err;
+    EXPECT_NE(r.out.find("ran "), std::string::npos);
+  }
+}
+
+TEST_F(Program, AHeadlessRunEndsWithItsFramesEvenBeforeTheScreenshot) {
+  // Refused before it starts: the picture would come after the last frame.
+  test::ChildResult r = Headless({"--frames", "5", "--screenshot", dir + "/x.png", "--at", "100"}, 30);
+  EXPECT_FALSE(r.timedOut);
+  EXPECT_EQ(r.code, 2);
+  EXPECT_EQ(Lines(r.err), 1) << r.err;
+  EXPECT_NE(r.err.find("after the end of the run"), std::string::npos) << r.err;
+
+  r = Headless({"--screenshot", dir + "/x.png", "--at", "nan"}, 30);
+  EXPECT_FALSE(r.timedOut);
+  EXPECT_TRUE(r.exited);
+  EXPECT_NE(r.code, 0);
+  EXPECT_NE(r.err.find("not a finite number"), std::string::npos) << r.err;
+
+  // A screenshot inside the run is written, and the run still lasts its frames.
+  r = Headless({"--frames", "4", "--screenshot", dir + "/y.png", "--at", "0.02"}, 60);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("ran 4 frames"), std::string::npos) << r.out;
+  EXPECT_TRUE(fs::exists(dir + "/y.png"));
+}
+
+TEST_F(Program, ASkeletonPreviewIntoAFolderThatCannotBeMadeIsOneClearError) {
+  std::ofstream(dir + "/a-file") << "not a folder";
+  for (std::string target : {dir + "/a-file/frames", dir + "/a-file", std::string("/proc/lawnheroes-frames")}) {
+    SCOPED_TRACE(target);
+    test::ChildResult r =
+        test::RunChild(test::Program({"--preview-skeleton", "HeroCard_天海", "拳头/Animation_Idle", target}), 60);
+    ASSERT_TRUE(r.exited) << "ended by signal " << r.signal;
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("Cannot make the folder " + target + ": "), std::string::npos) << r.err;
+  }
+  test::ChildResult r =
+      test::RunChild(test::Program({"--preview-skeleton", "HeroCard_天海", "拳头/Animation_Idle", dir + "/ok"}), 60);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_TRUE(fs::exists(dir + "/ok/HeroCard_天海_0000.png"));
+}
+
+}  // namespace
