@@ -92,4 +92,33 @@ TEST_F(Program, ASkeletonPreviewIntoAFolderThatCannotBeMadeIsOneClearError) {
   EXPECT_TRUE(fs::exists(dir + "/ok/HeroCard_天海_0000.png"));
 }
 
+TEST_F(Program, CheckDataFailsOnATableWithoutRowsOrThatIsNoFile) {
+  const fs::path shipped = fs::path(LH_SOURCE_DIR) / "assets" / "data";
+  struct Case {
+    const char* what;
+    void (*make)(const fs::path& cards);
+    const char* expected;
+  } cases[] = {
+      {"empty", [](const fs::path& f) { std::ofstream(f, std::ios::trunc); }, "cards.csv: the file is empty"},
+      {"header only", [](const fs::path& f) { std::ofstream(f, std::ios::trunc) << "id,name,costSunValue,cd\n"; },
+       "cards.csv: no rows after the header line"},
+      {"a folder", [](const fs::path& f) { fs::create_directory(f); }, "cards.csv: cannot read the file: it is a folder"},
+      {"a FIFO", [](const fs::path& f) { mkfifo(f.c_str(), 0644); }, "cards.csv: cannot read the file: it is a FIFO"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path data = dir + "/" + c.what;
+    fs::create_directories(data);
+    for (auto& e : fs::directory_iterator(shipped))
+      if (e.path().extension() == ".csv" && e.path().filename() != "cards.csv") fs::copy_file(e.path(), data / e.path().filename());
+    c.make(data / "cards.csv");
+    test::ChildResult r = test::RunChild(test::Program({"check-data", data.string()}), 30);
+    EXPECT_FALSE(r.timedOut);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.out.find((data / c.expected).string()), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("rows: 1 error"), std::string::npos) << r.out;
+  }
+  EXPECT_EQ(test::RunChild(test::Program({"check-data", shipped.string()}), 30).code, 0);
+}
+
 }  // namespace

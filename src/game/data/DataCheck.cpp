@@ -15,9 +15,12 @@ namespace {
 template <class Table, class Record>
 void ReadFile(const DataFileText& f, CheckedFile<Record>& into, std::vector<CsvProblem>& out) {
   if (!f.readable) {
-    out.push_back({CsvSeverity::Error, f.name, 0, -1,
-                   "cannot read the file" + (f.whyUnreadable.empty() ? std::string() : ": " + f.whyUnreadable)});
+    // Kept in the file's report too, so that the rules of other files do not judge against it.
     into.report.file = f.name;
+    into.report.problems.push_back(
+        {CsvSeverity::Error, f.name, 0, -1,
+         "cannot read the file" + (f.whyUnreadable.empty() ? std::string() : ": " + f.whyUnreadable)});
+    out.push_back(into.report.problems.back());
     return;
   }
   into.report = Table::ReadRows(f.text, f.name, into.rows, CsvMode::ReadAll);
