@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "engine/core/log.h"
 #include "game/battle/System_BaseGenerateObject.h"
 
 namespace eng {
@@ -82,6 +83,7 @@ class GenerateEnemyManager : public System_BaseGenerateObject {
   int finalLeve = 14;
   int gameLevel = 0;
   std::vector<int> usedRows_;  // rows taken by the group being spawned (storage reused)
+  eng::LogOnce logOnce_;       // warnings that every wave end (every frame, at worst) would repeat
 };
 
 }  // namespace lh
