@@ -1,5 +1,9 @@
 #include "game/enemies/Controller_Enemy.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -27,6 +31,14 @@ void SetGiantSlots(eng::SkeletonAnimation* skeleton, bool ownWeapon, bool broadB
   if (!skeleton) return;
   skeleton->skeleton().SetAttachment(kGiantBladeSlot, broadBlade ? kBroadBlade : std::string_view{});
   skeleton->skeleton().SetAttachment(kGiantWeaponSlot, ownWeapon ? kGiantWeaponSlot : std::string_view{});
+}
+
+/// The battle score plus a kill's points, the points' fraction dropped as before; at the ends of
+/// the score's range it stays there (a long battle, or an odd table, must not overflow it).
+int AddScore(int score, float points) {
+  const double sum = static_cast<double>(score) + std::trunc(static_cast<double>(std::isnan(points) ? 0.0f : points));
+  return static_cast<int>(std::clamp(sum, static_cast<double>(std::numeric_limits<int>::min()),
+                                     static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 }  // namespace
@@ -277,7 +289,7 @@ void Controller_Enemy::BeHit(float damage) {
   if (enemyHealth <= 0) {
     ChangeState(State_Easy::Die);
     if (GameManager* gm = GameManager::Instance())
-      gm->gameScore += static_cast<int>(enemyWeaponType != EnemyWeapon::无 ? attackScore : score);
+      gm->gameScore = AddScore(gm->gameScore, enemyWeaponType != EnemyWeapon::无 ? attackScore : score);
   }
 }
 
