@@ -79,6 +79,9 @@ std::optional<Font::FaceFile> Font::Locate() {
       face->family = reinterpret_cast<const char*>(family);
   }
   FcPatternDestroy(match);
+  // The game asks fontconfig once: its configuration and caches go at once, not kept to the exit
+  // (where they would read as a leak to the sanitizer builds).
+  FcFini();
   return face;
 }
 
