@@ -92,6 +92,28 @@ TEST_F(Program, ASkeletonPreviewIntoAFolderThatCannotBeMadeIsOneClearError) {
   EXPECT_TRUE(fs::exists(dir + "/ok/HeroCard_天海_0000.png"));
 }
 
+// In play, files that never end or block their reader are a logged error each, and the game goes on.
+TEST_F(Program, APlayedBattleGoesOnPastTablesAndSettingsThatAreNoFiles) {
+  const fs::path shipped = fs::path(LH_SOURCE_DIR) / "assets" / "data";
+  const fs::path data = dir + "/data";
+  fs::create_directories(data);
+  for (auto& e : fs::directory_iterator(shipped))
+    if (e.path().extension() == ".csv") fs::copy_file(e.path(), data / e.path().filename());
+  fs::remove(data / "cards.csv");
+  mkfifo((data / "cards.csv").c_str(), 0644);
+  fs::remove(data / "levels.csv");
+  fs::create_symlink("/dev/zero", data / "levels.csv");
+  mkfifo((dir + "/host.json").c_str(), 0644);
+  test::ChildResult r =
+      Headless({"--scene", "1", "--frames", "120", "--data", data.string(), "--host-settings", dir + "/host.json"}, 60);
+  EXPECT_FALSE(r.timedOut);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("ran 120 frames"), std::string::npos);
+  EXPECT_NE(r.err.find("cards.csv): it is a FIFO, not a file"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("levels.csv): it is a character device, not a file"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("host.json cannot be read (it is a FIFO, not a file)"), std::string::npos) << r.err;
+}
+
 TEST_F(Program, CheckDataFailsOnATableWithoutRowsOrThatIsNoFile) {
   const fs::path shipped = fs::path(LH_SOURCE_DIR) / "assets" / "data";
   struct Case {
