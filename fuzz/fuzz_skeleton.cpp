@@ -36,7 +36,8 @@ void CheckIndexes(const eng::SkeletonData& d) {
   for (const eng::Animation& a : d.animations()) {
     Require(a.duration >= 0);
     for (const eng::BoneTimeline& t : a.bones) Require(t.bone >= 0 && t.bone < bones);
-    for (const eng::SlotTimeline& t : a.slots) Require(t.slot >= 0 && t.slot < slots && t.times.size() == t.keys.size());
+    for (const eng::SlotTimeline& t : a.slots)
+      Require(t.slot >= 0 && t.slot < slots && t.times.size() == t.keys.size());
     for (std::size_t i = 0; i < a.events.size(); ++i) {
       Require(a.events[i].event >= 0 && static_cast<std::size_t>(a.events[i].event) < d.events().size());
       if (i) Require(a.events[i - 1].time <= a.events[i].time);

@@ -105,7 +105,8 @@ int PreviewSkeleton(const std::string& name, const std::string& animation, const
         break;
       }
     }
-    if (code == 0) std::printf("wrote %d frames of %s %s to %s\n", frames, name.c_str(), animation.c_str(), dir.c_str());
+    if (code == 0)
+      std::printf("wrote %d frames of %s %s to %s\n", frames, name.c_str(), animation.c_str(), dir.c_str());
   }
   return code;
 }
@@ -152,7 +153,8 @@ int ContactSheet(const std::string& file) {
       label.AddComponent<Caption>(paths[i].substr(paths[i].find('/') + 1));
     }
     float w = cols * cellW, h = rows * cellH;
-    AddCamera(world, {w / 2, -h / 2, 0}, std::max(h / 2, w / 2 * 9.0f / 16.0f) * 1.02f, eng::Color{0.93f, 0.93f, 0.9f, 1});
+    AddCamera(world, {w / 2, -h / 2, 0}, std::max(h / 2, w / 2 * 9.0f / 16.0f) * 1.02f,
+              eng::Color{0.93f, 0.93f, 0.9f, 1});
     render.RenderNow();
     if (!eng::SavePng(render.ReadPixels(), file)) {
       std::fprintf(stderr, "Cannot write %s\n", file.c_str());

@@ -46,10 +46,10 @@ long HeadlessFrames(const Options& o) {
 std::string CheckRunOptions(const Options& o) {
   // Each option's own bounds were checked as it was read; these are the checks between options.
   if (o.headless) {
-    const double frames = o.frames >= 0             ? static_cast<double>(o.frames)
-                          : o.seconds >= 0          ? std::round(o.seconds / o.dt)
-                          : !o.screenshot.empty()   ? std::ceil(o.at / o.dt)
-                                                    : static_cast<double>(kDefaultHeadlessFrames);
+    const double frames = o.frames >= 0           ? static_cast<double>(o.frames)
+                          : o.seconds >= 0        ? std::round(o.seconds / o.dt)
+                          : !o.screenshot.empty() ? std::ceil(o.at / o.dt)
+                                                  : static_cast<double>(kDefaultHeadlessFrames);
     if (frames > static_cast<double>(kMaxFrames))
       return "the run would last " + Number(frames) + " frames of --dt " + Number(o.dt) + " s; at most " +
              std::to_string(kMaxFrames);

@@ -6,7 +6,8 @@ namespace app {
 namespace {
 
 volatile sig_atomic_t g_received = 0;
-struct sigaction g_oldTerm {}, g_oldInt {};
+struct sigaction g_oldTerm {
+}, g_oldInt{};
 
 void OnSignal(int signal) { g_received = signal; }
 
@@ -31,9 +32,12 @@ int StopSignals::Received() { return g_received; }
 
 const char* StopSignals::Name(int signal) {
   switch (signal) {
-    case SIGTERM: return "SIGTERM";
-    case SIGINT: return "SIGINT";
-    default: return "a signal";
+    case SIGTERM:
+      return "SIGTERM";
+    case SIGINT:
+      return "SIGINT";
+    default:
+      return "a signal";
   }
 }
 

@@ -124,7 +124,8 @@ TEST_F(Program, CheckDataFailsOnATableWithoutRowsOrThatIsNoFile) {
       {"empty", [](const fs::path& f) { std::ofstream(f, std::ios::trunc); }, "cards.csv: the file is empty"},
       {"header only", [](const fs::path& f) { std::ofstream(f, std::ios::trunc) << "id,name,costSunValue,cd\n"; },
        "cards.csv: no rows after the header line"},
-      {"a folder", [](const fs::path& f) { fs::create_directory(f); }, "cards.csv: cannot read the file: it is a folder"},
+      {"a folder", [](const fs::path& f) { fs::create_directory(f); },
+       "cards.csv: cannot read the file: it is a folder"},
       {"a FIFO", [](const fs::path& f) { mkfifo(f.c_str(), 0644); }, "cards.csv: cannot read the file: it is a FIFO"},
   };
   for (const Case& c : cases) {
@@ -132,7 +133,8 @@ TEST_F(Program, CheckDataFailsOnATableWithoutRowsOrThatIsNoFile) {
     const fs::path data = dir + "/" + c.what;
     fs::create_directories(data);
     for (auto& e : fs::directory_iterator(shipped))
-      if (e.path().extension() == ".csv" && e.path().filename() != "cards.csv") fs::copy_file(e.path(), data / e.path().filename());
+      if (e.path().extension() == ".csv" && e.path().filename() != "cards.csv")
+        fs::copy_file(e.path(), data / e.path().filename());
     c.make(data / "cards.csv");
     test::ChildResult r = test::RunChild(test::Program({"check-data", data.string()}), 30);
     EXPECT_FALSE(r.timedOut);

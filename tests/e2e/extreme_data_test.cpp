@@ -73,11 +73,21 @@ std::string AtTheEdge(const std::string& text, Edge edge, const Raised& raised, 
       }
       if (i) line += ",";
       switch (c.kind) {
-        case lh::ColumnKind::Text: line += r.*c.text; break;
-        case lh::ColumnKind::Flag: line += r.*c.flag ? "1" : "0"; break;
-        case lh::ColumnKind::Weapon: line += std::string(lh::ToString(r.*c.weapon)); break;
-        case lh::ColumnKind::NotRead: line += "x"; break;
-        default: line += lh::FormatColumnNumber(v); break;
+        case lh::ColumnKind::Text:
+          line += r.*c.text;
+          break;
+        case lh::ColumnKind::Flag:
+          line += r.*c.flag ? "1" : "0";
+          break;
+        case lh::ColumnKind::Weapon:
+          line += std::string(lh::ToString(r.*c.weapon));
+          break;
+        case lh::ColumnKind::NotRead:
+          line += "x";
+          break;
+        default:
+          line += lh::FormatColumnNumber(v);
+          break;
       }
     }
     out += (lineNo > File::kHeaderLines + 1 ? "\n" : "") + line;

@@ -104,7 +104,8 @@ TEST(Glyphs, EveryTextTheGameShowsHasAGlyphInTheFont) {
   ASSERT_NE(font, nullptr) << "no Chinese font: install fonts-wqy-microhei";
   lh::RegisterGamePrefabs();
   lh::RegisterGameScenes();
-  const std::string store = (fs::temp_directory_path() / ("lh-glyphs-" + std::to_string(getpid()) + ".sqlite")).string();
+  const std::string store =
+      (fs::temp_directory_path() / ("lh-glyphs-" + std::to_string(getpid()) + ".sqlite")).string();
   eng::PlayerPrefs::UseFile(store);
   Texts texts;
   std::size_t scenes = 0, templates = 0;

@@ -36,8 +36,7 @@ struct ParseError : std::runtime_error {
 
 // The most of each that one skeleton may have: far above any drawn character (15 bones, 18 slots,
 // 7 skins, 22 animations), low enough that a hostile file cannot make the game build millions.
-constexpr std::size_t kMaxBones = 1024, kMaxSlots = 1024, kMaxSkins = 256, kMaxEvents = 1024,
-                      kMaxAnimations = 1024;
+constexpr std::size_t kMaxBones = 1024, kMaxSlots = 1024, kMaxSkins = 256, kMaxEvents = 1024, kMaxAnimations = 1024;
 
 template <class T>
 const T* FindByName(const std::vector<T>& items, std::string_view name) {

@@ -514,8 +514,10 @@ bool KeyValueStore::Transaction(const std::function<void()>& writes) {
   im.failed.pop_back();
   if (level == 0) {
     if (ok && !im.Exec("COMMIT")) {
-      if (im.persistent && LosesTheFile(im.lastCode)) im.lostFile = im.lastError;
-      else Log::Error("Key-value store could not commit a transaction: " + im.lastError + "; its writes were taken back");
+      if (im.persistent && LosesTheFile(im.lastCode))
+        im.lostFile = im.lastError;
+      else
+        Log::Error("Key-value store could not commit a transaction: " + im.lastError + "; its writes were taken back");
       ok = false;
     }
     if (!ok && sqlite3_get_autocommit(im.db) == 0) im.Exec("ROLLBACK");

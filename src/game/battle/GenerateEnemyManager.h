@@ -77,8 +77,8 @@ class GenerateEnemyManager : public System_BaseGenerateObject {
   bool canGenerating = false;
   std::vector<eng::Ref<eng::Transform>> genratedPoints;
   VoidEventChannel* evnet_UpdateSunGenerateData = nullptr;
-  float enemyType_PT = 0, enemyType_WB = 0, enemyType_DD = 0, enemyType_TT = 0, enemyType_CG = 0,
-        enemyType_GLQ = 0, enemyType_JR = 0;
+  float enemyType_PT = 0, enemyType_WB = 0, enemyType_DD = 0, enemyType_TT = 0, enemyType_CG = 0, enemyType_GLQ = 0,
+        enemyType_JR = 0;
   eng::Ref<eng::Image> image_JDT;
   int finalLeve = 14;
   int gameLevel = 0;

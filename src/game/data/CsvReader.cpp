@@ -272,11 +272,10 @@ CsvReport CsvRowReader::Finish() {
   if (!errorSeen_ && report_.rowLines.empty()) {
     const bool empty = TrimSpace(text_).empty();
     const int header = headerLines_;
-    report_.problems.push_back(
-        {CsvSeverity::Error, report_.file, 0, -1,
-         empty ? std::string("the file is empty; it needs its header and at least one row")
-               : "no rows after the header" + std::string(header == 1 ? " line" : " lines") +
-                     "; the table needs at least one"});
+    report_.problems.push_back({CsvSeverity::Error, report_.file, 0, -1,
+                                empty ? std::string("the file is empty; it needs its header and at least one row")
+                                      : "no rows after the header" + std::string(header == 1 ? " line" : " lines") +
+                                            "; the table needs at least one"});
     errorSeen_ = true;
   }
   return std::move(report_);

@@ -50,7 +50,8 @@ void Controller_Enemy::Awake() {
 
 void Controller_Enemy::OnEnable() {
   // Every activation of every pooled copy: a line for whoever debugs the speeds, not for the console.
-  if (eng::Log::Enabled(eng::LogLevel::Debug)) eng::Log::Debug(enemyName + " initiaSpeed " + std::to_string(initiaSpeed));
+  if (eng::Log::Enabled(eng::LogLevel::Debug))
+    eng::Log::Debug(enemyName + " initiaSpeed " + std::to_string(initiaSpeed));
   enemyWeaponType = EnemyWeapon::无;
   if (isPlayEnterSFX) {
     static constexpr const char* kEnter[] = {"Enter1", "Enter2", "Enter3", "Enter4"};

@@ -31,7 +31,8 @@ TEST(SkeletonLimits, CountsBeyondAnyCharacterAreRefusedNamingTheCount) {
     const char* message;
   };
   std::string manySlots = R"({"bones": [{"name": "root"}], "slots": [)";
-  for (int i = 0; i < 5000; ++i) manySlots += std::string(i ? "," : "") + R"({"name": "s)" + std::to_string(i) + R"(", "bone": "root"})";
+  for (int i = 0; i < 5000; ++i)
+    manySlots += std::string(i ? "," : "") + R"({"name": "s)" + std::to_string(i) + R"(", "bone": "root"})";
   manySlots += "]}";
   std::string manySkins = R"({"skins": {)";
   for (int i = 0; i < 20000; ++i) manySkins += std::string(i ? "," : "") + "\"k" + std::to_string(i) + "\": {}";
@@ -63,9 +64,11 @@ TEST(SkeletonLimits, TheLargestAllowedSkeletonReadsAndPoses) {
 
 TEST(SkeletonLimits, ManyKeysInOneObjectAndAWarningPerKeyStayCheap) {
   // 100,000 attachments on one slot and 20,000 keys naming attachments no skin has.
-  std::string json = R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root"}], "skins": {"default": {"s": {)";
+  std::string json =
+      R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root"}], "skins": {"default": {"s": {)";
   for (int i = 0; i < 100000; ++i)
-    json += std::string(i ? "," : "") + "\"a" + std::to_string(i) + R"(": {"image": "art/x.png", "width": 1, "height": 1})";
+    json +=
+        std::string(i ? "," : "") + "\"a" + std::to_string(i) + R"(": {"image": "art/x.png", "width": 1, "height": 1})";
   json += R"(}}}, "animations": {"A": {"slots": {"s": {"attachment": [)";
   for (int i = 0; i < 20000; ++i) json += std::string(i ? "," : "") + R"({"time": 0, "name": "ghost"})";
   json += "]}}}}}";
@@ -80,7 +83,8 @@ TEST(SkeletonLimits, ManyKeysInOneObjectAndAWarningPerKeyStayCheap) {
 
 TEST(SkeletonLimits, AFileTooLargeOrNoFileIsRefusedBeforeReading) {
   const std::filesystem::path oldRoot = eng::Resources::Root();
-  const std::filesystem::path root = std::filesystem::temp_directory_path() / ("lh_anim_big_" + std::to_string(getpid()));
+  const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("lh_anim_big_" + std::to_string(getpid()));
   std::filesystem::create_directories(root / "skeletons");
   eng::Resources::SetRoot(root);
   std::ofstream(root / "skeletons/Huge.json").close();

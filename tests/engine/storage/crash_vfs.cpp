@@ -55,7 +55,8 @@ struct CrashVfs::Impl {
     const std::int64_t inside = std::max<std::int64_t>(0, std::min<std::int64_t>(off + n, size) - off);
     if (inside > 0) {
       u.before.resize(static_cast<std::size_t>(inside));
-      if (f->real->pMethods->xRead(f->real, u.before.data(), static_cast<int>(inside), off) != SQLITE_OK) u.before.clear();
+      if (f->real->pMethods->xRead(f->real, u.before.data(), static_cast<int>(inside), off) != SQLITE_OK)
+        u.before.clear();
     }
     int rc = f->real->pMethods->xWrite(f->real, buf, n, off);
     if (rc == SQLITE_OK) {
@@ -132,10 +133,25 @@ struct CrashVfs::Impl {
   }
 
   static const sqlite3_io_methods* Methods() {
-    static const sqlite3_io_methods m = {
-        2,          &Close,  &Read,        &Write,       &Truncate, &Sync,         &FileSize,
-        &Lock,      &Unlock, &CheckReservedLock, &FileControl, &SectorSize, &DeviceCharacteristics,
-        &ShmMap,    &ShmLock, &ShmBarrier, &ShmUnmap,    nullptr,   nullptr};
+    static const sqlite3_io_methods m = {2,
+                                         &Close,
+                                         &Read,
+                                         &Write,
+                                         &Truncate,
+                                         &Sync,
+                                         &FileSize,
+                                         &Lock,
+                                         &Unlock,
+                                         &CheckReservedLock,
+                                         &FileControl,
+                                         &SectorSize,
+                                         &DeviceCharacteristics,
+                                         &ShmMap,
+                                         &ShmLock,
+                                         &ShmBarrier,
+                                         &ShmUnmap,
+                                         nullptr,
+                                         nullptr};
     return &m;
   }
 
@@ -172,7 +188,9 @@ struct CrashVfs::Impl {
   static int FullPathname(sqlite3_vfs* vfs, const char* name, int n, char* out) {
     return Owner(vfs)->real_->xFullPathname(Owner(vfs)->real_, name, n, out);
   }
-  static int Randomness(sqlite3_vfs* vfs, int n, char* out) { return Owner(vfs)->real_->xRandomness(Owner(vfs)->real_, n, out); }
+  static int Randomness(sqlite3_vfs* vfs, int n, char* out) {
+    return Owner(vfs)->real_->xRandomness(Owner(vfs)->real_, n, out);
+  }
   static int Sleep(sqlite3_vfs* vfs, int us) { return Owner(vfs)->real_->xSleep(Owner(vfs)->real_, us); }
   static int CurrentTime(sqlite3_vfs* vfs, double* t) { return Owner(vfs)->real_->xCurrentTime(Owner(vfs)->real_, t); }
   static int GetLastError(sqlite3_vfs* vfs, int n, char* out) {

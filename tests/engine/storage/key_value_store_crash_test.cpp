@@ -34,8 +34,10 @@ struct Step {
 Step Set(std::string key, Value v) {
   return {"set " + key,
           [=](KeyValueStore& s, const std::string&) {
-            if (auto* i = std::get_if<int>(&v)) s.SetInt(key, *i);
-            else s.SetString(key, std::get<std::string>(v));
+            if (auto* i = std::get_if<int>(&v))
+              s.SetInt(key, *i);
+            else
+              s.SetString(key, std::get<std::string>(v));
           },
           [=](Contents& c) { c[key] = v; }};
 }
@@ -45,8 +47,10 @@ Step Group(std::string what, std::vector<std::pair<std::string, Value>> writes) 
           [=](KeyValueStore& s, const std::string&) {
             s.Transaction([&] {
               for (auto& [k, v] : writes) {
-                if (auto* i = std::get_if<int>(&v)) s.SetInt(k, *i);
-                else s.SetString(k, std::get<std::string>(v));
+                if (auto* i = std::get_if<int>(&v))
+                  s.SetInt(k, *i);
+                else
+                  s.SetString(k, std::get<std::string>(v));
               }
             });
           },
@@ -61,7 +65,8 @@ Step Delete(std::string key) {
 }
 
 Step Reopen() {
-  return {"close and open", [](KeyValueStore& s, const std::string& path) {
+  return {"close and open",
+          [](KeyValueStore& s, const std::string& path) {
             s.Close();
             s.Open(path);
           },
@@ -76,7 +81,8 @@ std::vector<Step> Script() {
   s.push_back(Set("beforeTime", std::string("2024-05-01 12:00:00")));
   s.push_back(Group("buy stamina", {{"Coin", 70}, {"TiLi", 10}}));
   s.push_back(Set("notes", std::string(6000, 'n')));
-  s.push_back(Group("sign in", {{"DAY", std::string("3")}, {"WEEK", 1}, {"Coin", 105}, {"big", std::string(9000, 'b')}}));
+  s.push_back(
+      Group("sign in", {{"DAY", std::string("3")}, {"WEEK", 1}, {"Coin", 105}, {"big", std::string(9000, 'b')}}));
   s.push_back(Delete("beforeTime"));
   s.push_back(Reopen());
   s.push_back(Set("Level", 2));
@@ -97,8 +103,10 @@ Contents Read(const std::string& path) {
   EXPECT_TRUE(s.persistent());
   for (const std::string& k : s.Keys()) {
     int i = s.GetInt(k, -999999);
-    if (i != -999999) c[k] = i;
-    else c[k] = s.GetString(k);
+    if (i != -999999)
+      c[k] = i;
+    else
+      c[k] = s.GetString(k);
   }
   return c;
 }
@@ -108,7 +116,8 @@ std::string IntegrityCheck(const std::string& path) {
   std::string result = "cannot open";
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
       result = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
     sqlite3_finalize(st);
   }
@@ -120,8 +129,11 @@ std::string Describe(const Contents& c) {
   std::string out;
   for (auto& [k, v] : c) {
     out += k + "=";
-    if (auto* i = std::get_if<int>(&v)) out += std::to_string(*i);
-    else out += std::get<std::string>(v).size() > 20 ? std::to_string(std::get<std::string>(v).size()) + " chars" : std::get<std::string>(v);
+    if (auto* i = std::get_if<int>(&v))
+      out += std::to_string(*i);
+    else
+      out += std::get<std::string>(v).size() > 20 ? std::to_string(std::get<std::string>(v).size()) + " chars"
+                                                  : std::get<std::string>(v);
     out += " ";
   }
   return out;

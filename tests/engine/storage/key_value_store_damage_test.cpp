@@ -56,7 +56,8 @@ class DamagedStore : public ::testing::Test {
     KeyValueStore s(path);
     s.SetInt("Coin", 120);
     s.SetString("DAY", "3");
-    for (int i = 0; i < 60; ++i) s.SetString("key" + std::to_string(i), std::string(200, static_cast<char>('a' + i % 26)));
+    for (int i = 0; i < 60; ++i)
+      s.SetString("key" + std::to_string(i), std::string(200, static_cast<char>('a' + i % 26)));
   }
   /// Files of the folder whose names start with "store.sqlite.corrupt-".
   std::vector<std::string> Aside() const {
@@ -84,7 +85,8 @@ TEST_F(DamagedStore, EveryDamagedFileEndsInARecoveredOrFreshStoreWithOneMessage)
     std::function<void(const std::string& file)> damage;
   };
   auto truncateTo = [](std::uintmax_t size) {
-    return [size](const std::string& file) { fs::resize_file(file, std::min<std::uintmax_t>(size, fs::file_size(file))); };
+    return
+        [size](const std::string& file) { fs::resize_file(file, std::min<std::uintmax_t>(size, fs::file_size(file))); };
   };
   const Case cases[] = {
       {"cut to 10 bytes", truncateTo(10)},
@@ -98,7 +100,8 @@ TEST_F(DamagedStore, EveryDamagedFileEndsInARecoveredOrFreshStoreWithOneMessage)
          std::fstream s(f, std::ios::in | std::ios::out | std::ios::binary);
          s.write("Not SQLite at al", 16);
        }},
-      {"garbled page size", [](const std::string& f) {
+      {"garbled page size",
+       [](const std::string& f) {
          std::fstream s(f, std::ios::in | std::ios::out | std::ios::binary);
          s.seekp(16);
          s.write("\x12\x34", 2);

@@ -187,9 +187,9 @@ TEST(Waves, WeightedPickBreaksTiesTowardsTheEarlierEntry) {
     float r;
     int slot;  // -1: nothing
   };
-  for (Case c : {Case{{0.5f, 0.5f}, 0.5f, 0}, Case{{0.5f, 0.5f}, 0.5001f, 1}, Case{{0, 1}, 0, 0},
-                 Case{{0, 1}, 0.0001f, 1}, Case{{0, 0, 0}, 0, 0}, Case{{0.2f, 0, 0.3f}, 0.2f, 0},
-                 Case{{0.2f, 0, 0.3f}, 0.2001f, 2}}) {
+  for (Case c :
+       {Case{{0.5f, 0.5f}, 0.5f, 0}, Case{{0.5f, 0.5f}, 0.5001f, 1}, Case{{0, 1}, 0, 0}, Case{{0, 1}, 0.0001f, 1},
+        Case{{0, 0, 0}, 0, 0}, Case{{0.2f, 0, 0.3f}, 0.2f, 0}, Case{{0.2f, 0, 0.3f}, 0.2001f, 2}}) {
     WaveRig rig;
     rig.b.Step();  // pools
     auto& g = rig.b.world.CreateGameObject("Picker").AddComponent<lh::System_BaseGenerateObject>();

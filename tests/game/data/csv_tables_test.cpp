@@ -101,9 +101,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A table without rows is an error of the whole file: every card would cost 0.
         CsvCase{"empty text", Table::Cards, "", 0, 0, -1, "the file is empty"},
         CsvCase{"header only", Table::Cards, "id,name,costSunValue,cd", 0, 0, -1, "no rows after the header line"},
-        CsvCase{"header and line break", Table::Cards, "id,name,costSunValue,cd\n", 0, 0, -1, "no rows after the header"},
-        CsvCase{"rows and one line break", Table::Cards, "h\n1,A,50,7\n", 1, 3, -1, "ends with an empty line; all rows read",
-                CsvSeverity::Notice},
+        CsvCase{"header and line break", Table::Cards, "id,name,costSunValue,cd\n", 0, 0, -1,
+                "no rows after the header"},
+        CsvCase{"rows and one line break", Table::Cards, "h\n1,A,50,7\n", 1, 3, -1,
+                "ends with an empty line; all rows read", CsvSeverity::Notice},
         CsvCase{"rows and final line break", Table::Cards, "h\n1,A,50,7\n2,B,75,7.5\n", 2, 4, -1,
                 "ends with an empty line", CsvSeverity::Notice},
         CsvCase{"crlf and final line break", Table::Cards, "h\r\n1,A,50,7\r\n2,B,75,7.5\r\n", 2, 4, -1,

@@ -171,12 +171,15 @@ TEST(DataCheck, AFileWithoutRowsOrThatIsNoFileIsAnError) {
          WriteFileText(f, text.substr(0, end + 1));
        },
        "no rows after the header"},
-      {"a folder", [](const std::filesystem::path& f) { std::filesystem::remove(f), std::filesystem::create_directory(f); },
+      {"a folder",
+       [](const std::filesystem::path& f) { std::filesystem::remove(f), std::filesystem::create_directory(f); },
        "cannot read the file: it is a folder"},
       {"a FIFO", [](const std::filesystem::path& f) { std::filesystem::remove(f), mkfifo(f.c_str(), 0644); },
        "cannot read the file: it is a FIFO"},
       {"a link to /dev/zero",
-       [](const std::filesystem::path& f) { std::filesystem::remove(f), std::filesystem::create_symlink("/dev/zero", f); },
+       [](const std::filesystem::path& f) {
+         std::filesystem::remove(f), std::filesystem::create_symlink("/dev/zero", f);
+       },
        "cannot read the file: it is a character device"},
       {"larger than any table", [](const std::filesystem::path& f) { std::filesystem::resize_file(f, 17u << 20); },
        "cannot read the file: it is larger than 16 MiB"},

@@ -116,7 +116,8 @@ TEST_F(LiveData, TablesThatAreNoFilesOrHaveNoRowsAreLoggedAndTheGameGoesOn) {
   EXPECT_EQ(GameData::Heroes().heroDatas.size(), heroes);
   EXPECT_EQ(GameData::Enemies().enemyDatas.size(), enemies);
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error, (dir_.path() / "heroes.csv").string() + "): it is a FIFO"));
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, (dir_.path() / "enemies.csv").string() + "): it is a character device"));
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Error, (dir_.path() / "enemies.csv").string() + "): it is a character device"));
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error, (dir_.path() / "cards.csv").string() + ": the file is empty"));
   EXPECT_TRUE(GameData::Cards().cardDatas.empty());
 }

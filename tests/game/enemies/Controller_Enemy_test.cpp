@@ -31,8 +31,8 @@ lh::Controller_Enemy& SpawnAt(EnemyRig& rig, EnemyType kind, eng::Vec3 at, bool 
 TEST(Controller_Enemy, FirstLifeWalksAtThreeTimesBaseLaterLivesAtBase) {
   EnemyRig rig;
   EXPECT_EQ(rig.b.audio().Played().size(), 0u);  // the activation inside the pool's creation is silent
-  eng::Random::QueueInts({19});                   // no entry sound
-  eng::Random::QueueFloats({0.02f, 0.03f});       // first tick's draw, then the entry step's
+  eng::Random::QueueInts({19});                  // no entry sound
+  eng::Random::QueueFloats({0.02f, 0.03f});      // first tick's draw, then the entry step's
   lh::Controller_Enemy& e = rig.Spawn(EnemyType::普通僵尸, 2, kRight);
   rig.b.Step();
   // Base 0.1 (a tenth of the row's speed): first tick 2 × base + draw, entry step + base + draw.
@@ -50,7 +50,7 @@ TEST(Controller_Enemy, FirstLifeWalksAtThreeTimesBaseLaterLivesAtBase) {
   eng::Random::QueueInts({19});
   eng::Random::QueueFloats({0.04f});
   lh::Controller_Enemy& again = rig.Spawn(EnemyType::普通僵尸, 2, kRight);
-  ASSERT_EQ(&again, &e);                   // the same object's next life
+  ASSERT_EQ(&again, &e);                    // the same object's next life
   EXPECT_EQ(again.state, State_Easy::Die);  // until its first tick prepares the life
   rig.b.Step();
   EXPECT_TRUE(again.gameObject().activeSelf());  // not taken for the dead life and sent back
@@ -115,9 +115,9 @@ TEST(Controller_Enemy, GiantShowsItsOwnWeaponForTheKatanaAndTheBroadBladeOtherwi
     EnemyWeapon weapon;
     const char *broadBlade, *own;
   };
-  for (const Case& c : {Case{{0, 0}, EnemyWeapon::太刀, "", "巨人僵尸/僵尸武器"},
-                        Case{{0, 1}, EnemyWeapon::长剑, "阔刀", ""},
-                        Case{{0, 2}, EnemyWeapon::阔刀, "阔刀", ""}, Case{{99}, EnemyWeapon::无, "", "巨人僵尸/僵尸武器"}}) {
+  for (const Case& c :
+       {Case{{0, 0}, EnemyWeapon::太刀, "", "巨人僵尸/僵尸武器"}, Case{{0, 1}, EnemyWeapon::长剑, "阔刀", ""},
+        Case{{0, 2}, EnemyWeapon::阔刀, "阔刀", ""}, Case{{99}, EnemyWeapon::无, "", "巨人僵尸/僵尸武器"}}) {
     SCOPED_TRACE(static_cast<int>(c.weapon));
     EnemyRig rig;
     eng::Random::QueueInts({19});
