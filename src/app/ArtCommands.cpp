@@ -136,8 +136,9 @@ int ContactSheet(const std::string& file) {
     if (!render.CreateOffscreen(3840, 2160)) return 1;
     render.SetDrawPolicy(eng::RenderService::DrawPolicy::WhenAsked);
     for (std::size_t i = 0; i < paths.size(); ++i) {
-      float x = (static_cast<float>(i % cols) + 0.5f) * cellW;
-      float y = -(static_cast<float>(i / cols) + 0.5f) * cellH;
+      const std::size_t row = i / cols, col = i % cols;
+      float x = (static_cast<float>(col) + 0.5f) * cellW;
+      float y = -(static_cast<float>(row) + 0.5f) * cellH;
       eng::GameObject& go = world.CreateGameObject(paths[i]);
       go.transform().SetPosition({x, y + 0.15f, 0});
       auto& sr = go.AddComponent<eng::SpriteRenderer>();

@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@
 #include "app/Options.h"
 #include "app/Run.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Main(int argc, char** argv) {
   CLI::App cli{"Lawn Heroes (草坪英雄): a lane-defence game", "lawnheroes"};
   app::Options options;
   app::AddRunOptions(cli, options);
@@ -53,4 +56,18 @@ int main(int argc, char** argv) {
     return 2;
   }
   return app::Run(options, argv[0]);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Whatever escapes a command ends it in one line and a failure, never in an abort.
+  try {
+    return Main(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "lawnheroes: %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "lawnheroes: stopped by an unknown error\n");
+  }
+  return 1;
 }

@@ -14,8 +14,8 @@ namespace eng {
 namespace file_limits {
 /// A data table, a settings file, the data README.
 inline constexpr std::size_t kText = std::size_t{16} << 20;
-/// A skeleton file.
-inline constexpr std::size_t kSkeleton = std::size_t{16} << 20;
+/// A skeleton file (a drawn character's is about 64 KiB).
+inline constexpr std::size_t kSkeleton = std::size_t{4} << 20;
 /// A picture file (its declared size is checked separately before decoding).
 inline constexpr std::size_t kImage = std::size_t{32} << 20;
 /// A sound clip.

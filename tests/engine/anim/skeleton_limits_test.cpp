@@ -88,7 +88,7 @@ TEST(SkeletonLimits, AFileTooLargeOrNoFileIsRefusedBeforeReading) {
   std::filesystem::create_directories(root / "skeletons");
   eng::Resources::SetRoot(root);
   std::ofstream(root / "skeletons/Huge.json").close();
-  std::filesystem::resize_file(root / "skeletons/Huge.json", std::uintmax_t{17} << 20);
+  std::filesystem::resize_file(root / "skeletons/Huge.json", std::uintmax_t{5} << 20);
   std::filesystem::create_symlink("/dev/zero", root / "skeletons/Zero.json");
   mkfifo((root / "skeletons/Fifo.json").c_str(), 0644);
   eng::LogCapture log;
@@ -96,7 +96,7 @@ TEST(SkeletonLimits, AFileTooLargeOrNoFileIsRefusedBeforeReading) {
   EXPECT_FALSE(eng::SkeletonData::Load("skeletons/Zero.json")->ok());
   EXPECT_FALSE(eng::SkeletonData::Load("skeletons/Fifo.json")->ok());
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "skeletons/Huge.json") &&
-              log.Contains(eng::LogLevel::Error, "it is larger than 16 MiB"));
+              log.Contains(eng::LogLevel::Error, "it is larger than 4 MiB"));
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "it is a character device"));
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "it is a FIFO"));
   eng::Resources::SetRoot(oldRoot);
