@@ -17,9 +17,11 @@ std::string Chain(int n) {
   for (int i = 0; i < n; ++i) {
     const std::string b = "b" + std::to_string(i);
     slots += std::string(i ? "," : "") + R"({"name": "s)" + std::to_string(i) + R"(", "bone": ")" + b + "\"}";
-    keys += std::string(i ? "," : "") + "\"" + b + R"(": {"rotate": [{"time": 0, "angle": 0}, {"time": 1, "angle": 30}]})";
+    keys +=
+        std::string(i ? "," : "") + "\"" + b + R"(": {"rotate": [{"time": 0, "angle": 0}, {"time": 1, "angle": 30}]})";
   }
-  return R"({"bones": [)" + bones + R"(], "slots": [)" + slots + R"(], "animations": {"A": {"bones": {)" + keys + "}}}}";
+  return R"({"bones": [)" + bones + R"(], "slots": [)" + slots + R"(], "animations": {"A": {"bones": {)" + keys +
+         "}}}}";
 }
 
 void BM_ReadSkeleton(benchmark::State& state) {
