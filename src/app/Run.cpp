@@ -1,4 +1,5 @@
 #include "app/Run.h"
+#include "app/StopSignals.h"
 #include "engine/audio/audio_service.h"
 #include "engine/storage/player_prefs.h"
 
@@ -58,9 +59,9 @@ struct Shot {
   bool requested = false, done = false, ok = false;
 
   bool wanted() const { return !file.empty(); }
-  /// Asks for the picture in the frame that reaches `at` (the frame about to run lasts `dt`).
-  void BeforeStep(eng::World& world, eng::RenderService& render, double dt) {
-    if (wanted() && !requested && world.realtime() + dt >= at - 1e-6) {
+  /// Asks for the picture in the frame that reaches `at` (the frame about to run ends at `frameEnd`).
+  void BeforeStep(eng::RenderService& render, double frameEnd) {
+    if (wanted() && !requested && frameEnd >= at - 1e-6) {
       render.RequestScreenshot(file);
       requested = true;
     }
@@ -85,15 +86,21 @@ int Finish(const Shot& shot) {
 int RunHeadless(const Options& o, eng::World& world, eng::RenderService& render) {
   Shot shot{o.screenshot, o.at};
   const double dt = o.dt;
-  long frames = o.frames >= 0 ? o.frames : o.seconds >= 0 ? std::lround(o.seconds / dt) : shot.wanted() ? 0 : 600;
+  const long frames = HeadlessFrames(o);
+  const bool untilShot = o.frames < 0 && o.seconds < 0 && shot.wanted();
+  StopSignals signals;
   long n = 0;
-  while (!world.quitRequested() && (n < frames || (shot.wanted() && !shot.done))) {
-    shot.BeforeStep(world, render, dt);
+  while (n < frames && !world.quitRequested() && !StopSignals::Received() && !(untilShot && shot.done)) {
+    shot.BeforeStep(render, static_cast<double>(n + 1) * dt);
     world.Step(static_cast<float>(dt));
     shot.AfterStep(render);
     ++n;
   }
   std::printf("ran %ld frames (%.2f s of game time)\n", n, world.time());
+  if (int sig = StopSignals::Received()) {
+    std::fprintf(stderr, "Stopped by %s after %ld frames\n", StopSignals::Name(sig), n);
+    return 128 + sig;
+  }
   return Finish(shot);
 }
 
@@ -105,12 +112,12 @@ int RunWindow(const Options& o, eng::World& world, eng::RenderService& render, e
   auto last = Clock::now();
   double dt = kFrameSeconds;  // the first frame has no measured delta
   while (!world.quitRequested()) {
-    if (o.frames >= 0 && n >= o.frames && (!shot.wanted() || shot.done)) break;
-    if (o.seconds >= 0 && world.realtime() >= o.seconds - 1e-9 && (!shot.wanted() || shot.done)) break;
+    if (o.frames >= 0 && n >= o.frames) break;
+    if (o.seconds >= 0 && world.realtime() >= o.seconds - 1e-9) break;
     if (!limited && shot.done) break;
     window.PollEvents(world);
     if (world.quitRequested()) break;
-    shot.BeforeStep(world, render, dt);
+    shot.BeforeStep(render, world.realtime() + dt);
     world.Step(static_cast<float>(dt));
     shot.AfterStep(render);
     ++n;
