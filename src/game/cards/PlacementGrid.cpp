@@ -70,11 +70,17 @@ void PlacementGrid::Update() {
   if (isMouseIn) SeceltCard();
 }
 
-void PlacementGrid::SeceltCard() {
+bool PlacementGrid::TakesSelectedCard() const {
   GameManager* gm = GameManager::Instance();
-  if (!isPlacement) {
-    if (ActivePreview(gm) && IsHeroCardName(gm->selectCardName)) PlacementHero(gm->selectCardName);
-  } else if (ShovelActive(gm)) {
+  return !isPlacement && ActivePreview(gm) && IsHeroCardName(gm->selectCardName);
+}
+
+bool PlacementGrid::TakesShovel() const { return isPlacement && ShovelActive(GameManager::Instance()); }
+
+void PlacementGrid::SeceltCard() {
+  if (TakesSelectedCard()) {
+    PlacementHero(GameManager::Instance()->selectCardName);
+  } else if (TakesShovel()) {
     RemoveHero();
   }
 }

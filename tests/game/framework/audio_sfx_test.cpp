@@ -161,7 +161,7 @@ TEST_F(SfxTest, ManagerDataHoldsEverySoundAndEveryFileExists) {
       {"Hero_季沧海", {"Enter", "lowHealth", "Skill"}},
       {"Hero_胡桃", {"Enter", "lowHealth", "Skill"}},
       {"Hero_宁红夜", {"Enter", "lowHealth", "Skill"}},
-      {"Scelect", {"点击阳光", "选择英雄", "铲除", "点击铲子", "获得武器"}},
+      {"Scelect", {"点击阳光", "选择英雄", "铲除", "点击铲子", "获得武器", "拒绝"}},
       {"UI", {"下一波"}},
   };
   eng::GameObject& md = ManagerData();
