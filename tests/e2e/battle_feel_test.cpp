@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -435,6 +436,20 @@ TEST_F(BattleFeelTest, ACardRestedOnShowsItsTooltipFromTheTables) {
         lh::DescribeCard(name, lh::GameData::Cards(), lh::GameData::Heroes(), lh::GameData::Weapons());
     for (const std::string& s : {d.title, d.price, d.numbers, d.does, d.hint})
       EXPECT_TRUE(font->MissingGlyphs(s).empty()) << name << ": " << s;
+  }
+}
+
+TEST_F(BattleFeelTest, NothingPeeksOverTheCardBank) {
+  // Above the bank's top edge (8 pixels under the screen's) the sky is clear all along the bank.
+  const eng::PixelImage picture = Draw("card_bank");
+  const float k = static_cast<float>(picture.width) / 1920.0f;
+  for (int y = 0; y < static_cast<int>(8 * k); ++y) {
+    const eng::Color32 sky = picture.At(2, y);
+    for (int x = static_cast<int>(12 * k); x < static_cast<int>(1524 * k); ++x) {
+      const eng::Color32 c = picture.At(x, y);
+      const int off = std::abs(c.r - sky.r) + std::abs(c.g - sky.g) + std::abs(c.b - sky.b);
+      ASSERT_LT(off, 24) << "at " << x / k << ", " << y / k;
+    }
   }
 }
 
