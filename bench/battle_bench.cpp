@@ -261,7 +261,8 @@ BENCHMARK(BM_BattleFrame)->Iterations(kMeasuredFrames)->UseManualTime()->Unit(be
 // (the window's size) with the software renderer, seven heroes placed, enemies walking in, suns
 // falling and flying, the pointer resting on a card with its tooltip shown; then a card held over
 // the lawn with the cell outline shown. Counts the heap allocations of the drawn frames once the
-// caches are warm (the labels rendered, the pools filled).
+// caches are warm (the labels rendered, the pools filled). SDL's software renderer allocates inside
+// SDL_RenderGeometry on its own (LH_BENCH_TRACE_ALLOCS=N shows where); those count here too.
 constexpr int kDrawnWarmUpFrames = 40 * 60;
 constexpr int kDrawnWarmFrames = 60;
 constexpr int kDrawnMeasuredFrames = 5 * 60;
@@ -332,11 +333,12 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   std::printf("frame cost: %.1f%% of 16.7 ms\n", g_frameMs / (1000.0 / 60.0) * 100.0);
-  std::printf("drawn frame (1280 x 720, software renderer): %.2f ms, allocations per frame: %.4f\n", g_drawnFrameMs,
-              g_drawnAllocsPerFrame);
   if (g_allocsPerFrame == static_cast<double>(static_cast<long long>(g_allocsPerFrame)))
     std::printf("allocations per frame: %lld\n", static_cast<long long>(g_allocsPerFrame));
   else
     std::printf("allocations per frame: %.4f\n", g_allocsPerFrame);
+  if (g_drawnFrameMs > 0)
+    std::printf("drawn frame (1280 x 720, software renderer): %.1f ms, allocations per frame: %.2f\n", g_drawnFrameMs,
+                g_drawnAllocsPerFrame);
   return 0;
 }

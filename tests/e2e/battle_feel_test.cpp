@@ -9,8 +9,8 @@
 // (dimmed cards, a marked cell while dragging, a tooltip, the banner).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -148,7 +148,7 @@ TEST_F(BattleFeelTest, CardsDimWhileTheBalanceFallsShortAndLightUpWhenItCovers) 
     EXPECT_EQ(grey, red) << name << ": the picture and the cost tell the same";
     return grey;
   };
-  EXPECT_FALSE(dimmed("HeroCard_天海"));  // 100 of 200
+  EXPECT_FALSE(dimmed("HeroCard_天海"));      // 100 of 200
   EXPECT_FALSE(dimmed("WeaponCard_玉米炮"));  // 200: equal is enough
 
   // Paying for a hero lowers the balance below most cards.
@@ -187,7 +187,9 @@ TEST_F(BattleFeelTest, ARefusedReleaseChangesNothingButSoundsTheRefusalAndShakes
   ASSERT_NE(lh::PlaceHero(world, 1, 3, "HeroCard_白泽"), nullptr);
   Step();
   gm->CurrentSunValue(1000);
-  auto world_ = [this](eng::Vec3 w) { return std::function<eng::Vec2()>([this, w] { return input().WorldToScreen(w); }); };
+  auto world_ = [this](eng::Vec3 w) {
+    return std::function<eng::Vec2()>([this, w] { return input().WorldToScreen(w); });
+  };
   struct Case {
     const char* name;
     const char* card;
@@ -303,8 +305,8 @@ TEST_F(BattleFeelTest, ASunPressedAnywhereOnTheLawnReachesTheCounterWithinASecon
   const eng::Prefab* sunPrefab = eng::Prefabs::Load(lh::kSunPrefabPath);
   auto* pulse = world.FindWithTag("UISun")->GetComponent<lh::UI_SunCounterPulse>();
   ASSERT_NE(pulse, nullptr);
-  const eng::Vec3 places[] = {CellAt(0, 0), CellAt(0, 8), CellAt(4, 8), CellAt(4, 0), CellAt(2, 4),
-                              {lh::layout::kSunMaxX, -1, 0}};
+  const eng::Vec3 places[] = {CellAt(0, 0), CellAt(0, 8), CellAt(4, 8),
+                              CellAt(4, 0), CellAt(2, 4), {lh::layout::kSunMaxX, -1, 0}};
   bool seenOverTheBank = false;
   for (eng::Vec3 at : places) {
     SCOPED_TRACE(testing::Message() << at.x << ", " << at.y);
@@ -389,7 +391,9 @@ TEST_F(BattleFeelTest, ACardRestedOnShowsItsTooltipFromTheTables) {
   auto* tooltip = world.FindObjectOfType<lh::UI_CardTooltip>();
   ASSERT_NE(tooltip, nullptr);
   eng::GameObject& box = *tooltip->box;
-  auto line = [&](const char* name) { return box.transform().Find(name)->gameObject().GetComponent<eng::Text>()->text(); };
+  auto line = [&](const char* name) {
+    return box.transform().Find(name)->gameObject().GetComponent<eng::Text>()->text();
+  };
 
   lh::UI_CardInformation& tianhai = Card("HeroCard_天海");
   MoveTo(ScreenOf(tianhai.gameObject()));

@@ -101,7 +101,8 @@ Font* Font::Default(int pixelSize) {
     face = Locate();
     if (!face) {
       failed = true;
-      Log::Error("No Chinese font found through fontconfig (sans-serif:lang=zh-cn); install the package fonts-wqy-microhei");
+      Log::Error(
+          "No Chinese font found through fontconfig (sans-serif:lang=zh-cn); install the package fonts-wqy-microhei");
       return nullptr;
     }
     if (!TTF_WasInit() && TTF_Init() != 0) {

@@ -85,7 +85,8 @@ void PlacementGrid::SeceltCard() {
   }
 }
 
-void PlacementGrid::PlacementHero(std::string heroName) {
+// A copy of the name: placing clears the selection it usually comes from.
+void PlacementGrid::PlacementHero(std::string heroName) {  // NOLINT(performance-unnecessary-value-param)
   ClearSprite();
   isPlacement = true;
   const std::string path = "Prefabs/Hero/" + heroName;

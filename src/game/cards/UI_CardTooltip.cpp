@@ -80,8 +80,8 @@ void UI_CardTooltip::PlaceUnder(UI_CardInformation& card) {
   float x = (lowLeft.x + lowRight.x) / 2;
   x = std::clamp(x, within.x + kMargin + half, within.x + within.w - kMargin - half);
   // Anchored at the parent's centre, hanging from its top edge.
-  boxRect->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1}, {x - (within.x + within.w / 2), lowLeft.y - kGap - (within.y + within.h / 2)},
-               boxRect->sizeDelta());
+  boxRect->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1},
+               {x - (within.x + within.w / 2), lowLeft.y - kGap - (within.y + within.h / 2)}, boxRect->sizeDelta());
 }
 
 }  // namespace lh

@@ -67,7 +67,7 @@ void BuildManagerData(eng::GameObject& root) {
 
 void RegisterManagerDataPrefab() { eng::Prefabs::Register("Prefabs/Manager/Manager_Data", BuildManagerData); }
 
-eng::AudioSource& AddMusic(eng::GameObject& go, std::string clipPath, float volume) {
+eng::AudioSource& AddMusic(eng::GameObject& go, const std::string& clipPath, float volume) {
   auto& out = go.AddComponent<eng::AudioSource>();
   out.SetClip(eng::AudioClip::Load(clipPath));
   out.SetLoop(true);
