@@ -1,4 +1,5 @@
 #include "app/Run.h"
+#include "app/StopSignals.h"
 #include "engine/audio/audio_service.h"
 #include "engine/storage/player_prefs.h"
 
@@ -25,6 +26,7 @@
 #include "engine/render/window.h"
 #include "game/data/GameData.h"
 #include "game/prefabs/Prefabs.h"
+#include "game/rewards/ADSSRewardAdverts.h"
 #include "game/scenes/Scenes.h"
 
 namespace app {
@@ -59,9 +61,9 @@ struct Shot {
   bool requested = false, done = false, ok = false;
 
   bool wanted() const { return !file.empty(); }
-  /// Asks for the picture in the frame that reaches `at` (the frame about to run lasts `dt`).
-  void BeforeStep(eng::World& world, eng::RenderService& render, double dt) {
-    if (wanted() && !requested && world.realtime() + dt >= at - 1e-6) {
+  /// Asks for the picture in the frame that reaches `at` (the frame about to run ends at `frameEnd`).
+  void BeforeStep(eng::RenderService& render, double frameEnd) {
+    if (wanted() && !requested && frameEnd >= at - 1e-6) {
       render.RequestScreenshot(file);
       requested = true;
     }
@@ -86,15 +88,21 @@ int Finish(const Shot& shot) {
 int RunHeadless(const Options& o, eng::World& world, eng::RenderService& render) {
   Shot shot{o.screenshot, o.at};
   const double dt = o.dt;
-  long frames = o.frames >= 0 ? o.frames : o.seconds >= 0 ? std::lround(o.seconds / dt) : shot.wanted() ? 0 : 600;
+  const long frames = HeadlessFrames(o);
+  const bool untilShot = o.frames < 0 && o.seconds < 0 && shot.wanted();
+  StopSignals signals;
   long n = 0;
-  while (!world.quitRequested() && (n < frames || (shot.wanted() && !shot.done))) {
-    shot.BeforeStep(world, render, dt);
+  while (n < frames && !world.quitRequested() && !StopSignals::Received() && !(untilShot && shot.done)) {
+    shot.BeforeStep(render, static_cast<double>(n + 1) * dt);
     world.Step(static_cast<float>(dt));
     shot.AfterStep(render);
     ++n;
   }
   std::printf("ran %ld frames (%.2f s of game time)\n", n, world.time());
+  if (int sig = StopSignals::Received()) {
+    std::fprintf(stderr, "Stopped by %s after %ld frames\n", StopSignals::Name(sig), n);
+    return 128 + sig;
+  }
   return Finish(shot);
 }
 
@@ -117,12 +125,12 @@ int RunWindow(const Options& o, eng::World& world, eng::RenderService& render, e
   auto last = Clock::now();
   double dt = kFrameSeconds;  // the first frame has no measured delta
   while (!world.quitRequested()) {
-    if (o.frames >= 0 && n >= o.frames && (!shot.wanted() || shot.done)) break;
-    if (o.seconds >= 0 && world.realtime() >= o.seconds - 1e-9 && (!shot.wanted() || shot.done)) break;
+    if (o.frames >= 0 && n >= o.frames) break;
+    if (o.seconds >= 0 && world.realtime() >= o.seconds - 1e-9) break;
     if (!limited && shot.done) break;
     window.PollEvents(world);
     if (world.quitRequested()) break;
-    shot.BeforeStep(world, render, dt);
+    shot.BeforeStep(render, world.realtime() + dt);
     world.Step(static_cast<float>(dt));
     shot.AfterStep(render);
     if (++n == 1) ReportFirstFrame();
@@ -182,6 +190,9 @@ int Run(const Options& o, const char* argv0) {
   eng::DesktopHost host(eng::DesktopHostSettings::Load(o.hostSettings.empty() ? eng::DesktopHostSettings::DefaultPath()
                                                                               : o.hostSettings));
   eng::ScopedHost installedHost(host);
+  // The rewards screen's paid presses bring their video through the same bridge.
+  lh::ADSSRewardAdverts rewardAdverts;
+  lh::RewardAdverts::Install(&rewardAdverts);
 
   // Testers start the game on a chosen day: the clock starts there and runs on, in the zone given.
   std::unique_ptr<eng::StartedClock> startedClock;
@@ -217,6 +228,7 @@ int Run(const Options& o, const char* argv0) {
     code = window ? RunWindow(o, world, render, *window) : RunHeadless(o, world, render);
   }
   window.reset();
+  lh::RewardAdverts::Install(nullptr);
   eng::DeviceClock::Install(nullptr);
   eng::AudioService::Shutdown();
   eng::Window::ShutdownSdl();

@@ -1,6 +1,7 @@
 // The whole game from launch through the real scenes: every scene the game's code loads is
-// registered, and a player clicks title -> menu -> battle -> pause -> resume -> lose -> restart ->
-// lose -> back to the title -> menu with pointer events at the buttons' places on screen.
+// registered, and a first-time player clicks title (splash, consent popup) -> consent -> menu
+// (the sign-in) -> battle -> pause -> resume -> lose -> restart -> lose -> back to the title -> menu
+// with pointer events at the buttons' places on screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/scene_flow_fixture.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/input/input_service.h"
@@ -23,14 +25,9 @@
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "game/battle/BattleLayout.h"
 #include "game/battle/GameManager.h"
-#include "game/enemies/Controller_Enemy.h"
 #include "game/framework/DataManager.h"
-#include "game/framework/ObjectPoolManager.h"
 #include "game/menus/UI_GameOver.h"
-#include "game/menus/homeSrc.h"
-#include "game/prefabs/EnemyPrefabs.h"
 #include "game/prefabs/Prefabs.h"
 #include "game/scenes/HomeScene.h"
 #include "game/scenes/Scenes.h"
@@ -86,14 +83,11 @@ TEST(SceneList, EverySceneTheGamesCodeLoadsIsRegistered) {
       // the program's start: the command line's scene, resolved in the registry, else build index 0
       {"scene", [] { return SceneManager::Has(lh::kTitleSceneIndex); }},
   };
-  // Scenes whose screens are built but not yet in the build list: the consent screen.
-  const std::vector<std::string> pending = {lh::kPolicySceneName};
   const std::vector<LoadCall> calls = SceneLoadsInTheCode();
   EXPECT_GE(calls.size(), 5u);
   for (const LoadCall& c : calls) {
     if (c.argument.starts_with("name:")) {
       const std::string name = c.argument.substr(5);
-      if (std::find(pending.begin(), pending.end(), name) != pending.end()) continue;
       EXPECT_TRUE(SceneManager::Has(name)) << c.where << " loads the scene '" << name << "', which is not registered";
       continue;
     }
@@ -109,91 +103,76 @@ TEST(SceneList, EverySceneTheGamesCodeLoadsIsRegistered) {
 
 // ---- a player's clicks ---------------------------------------------------------------------
 
-class SceneFlowTest : public ::testing::Test {
- protected:
-  SceneFlowTest() {
-    lh::RegisterGamePrefabs();
-    lh::RegisterGameScenes();
-    eng::Random::Seed(5);
-    eng::Random::ClearQueues();
-    eng::PlayerPrefs::DeleteAll();  // a fresh installation
-  }
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) world.Step(kDt);
-  }
-  /// The UI object at `path` under "Canvas_BUTTON" ("GameOverPanel/Board/RestartButton").
-  eng::GameObject* Ui(const std::string& path) {
-    eng::GameObject* canvas = world.Find("Canvas_BUTTON");
-    eng::Transform* t = canvas ? canvas->transform().Find(path) : nullptr;
-    return t ? &t->gameObject() : nullptr;
-  }
-  /// A press and a release at the centre of the UI object at `path`, as a player's tap.
-  void Click(const std::string& path) {
-    eng::GameObject* go = Ui(path);
-    ASSERT_NE(go, nullptr) << path;
-    ASSERT_TRUE(go->activeInHierarchy()) << path;
-    eng::Canvas* canvas = world.Find("Canvas_BUTTON")->GetComponent<eng::Canvas>();
-    const eng::Vec2 at =
-        eng::RectTransformUtility::WorldToScreenPoint(canvas->worldCamera(), go->transform().position());
-    auto& input = world.Service<eng::InputService>();
-    input.Press(at);
-    Step();
-    input.Release(at);
-    Step(2);  // the click, then the scene it asks for
-  }
-  std::string SceneName() const { return eng::SceneManager::NameOf(world.activeSceneIndex()); }
-  lh::UI_GameOver& Panels() { return *world.FindObjectOfType<lh::UI_GameOver>(); }
-  /// A 普通僵尸 from the battle's pool a step from the game-over line in row 2.
-  void LetAnEnemyThrough() {
-    eng::GameObject* go =
-        lh::ObjectPoolManager::Release(eng::Prefabs::Load(lh::EnemyPrefabPath(lh::EnemyType::普通僵尸)),
-                                       {lh::layout::kGameOverX + 0.4f, lh::layout::kRowY[2], 0});
-    auto* enemy = go->GetComponent<lh::Controller_Enemy>();
-    enemy->isHaveWeaponEnemy = false;
-    enemy->row = 2;
-    enemy->SetLayer(2);
-    for (int i = 0; i < 120 && !Panels().panelGameOver->activeSelf(); ++i) Step();
-  }
-
-  eng::World world;
-};
+using test::SceneFlowTest;
 
 TEST_F(SceneFlowTest, FromTheTitleToABattleAndBackByClicking) {
+  FirstLaunch();
   eng::LogCapture log;
-  world.LoadSceneNow(lh::kTitleSceneIndex);
+  world().LoadSceneNow(lh::kTitleSceneIndex);
   Step(2);
   eng::Ref<lh::DataManager> titleData(lh::DataManager::Instance());
   ASSERT_TRUE(titleData);
 
-  Click("StartButton");
+  // The splash covers the title; the consent popup comes 3 s on and opens the consent screen 2 s later.
+  ASSERT_TRUE(Ui("Splash")->activeSelf());
+  Tap(ScreenPoint("StartButton"));
+  EXPECT_EQ(SceneName(), "Start");  // the splash takes the tap
+  StepSeconds(3);
+  EXPECT_TRUE(Ui("Splash/policy")->activeSelf());
+  StepSeconds(2);
+  ASSERT_EQ(SceneName(), "Policy");
+  Click("PolicyScreen/Paper/RefuseButton");
+  EXPECT_EQ(SceneName(), "Policy");
+  Click("PolicyScreen/Paper/AgreeButton");
   ASSERT_EQ(SceneName(), "Home");
   EXPECT_EQ(lh::DataManager::Instance(), titleData.Get());  // carried over from the title
+
+  // The rewards screen's first start: the sign-in opens by itself; today's cell pays 5 coins.
+  Step();
+  ASSERT_NE(Rewards("签到"), nullptr);
+  ASSERT_TRUE(Rewards("签到")->activeSelf());
+  EXPECT_EQ(RewardsLabel("主页/体力/Text"), "10");
+  ClickRewards("签到/主签到/Day1/guang");
+  ClickRewards("签到/领取/单倍领取");
+  EXPECT_EQ(RewardsLabel("主页/金币/Text"), "5");
+  ClickRewards("签到/签到成功/确定");
+  EXPECT_FALSE(Rewards("签到")->activeSelf());
+  EXPECT_EQ(eng::PlayerPrefs::GetInt("Coin"), 5);
+  // The service pages asked the host whether they apply.
+  for (const char* request : {"SetPolicy", "SetMoreGame", "SetZhuXiao", "SetEmail"})
+    EXPECT_EQ(host.Count(request), 1u) << request;
+
   ASSERT_NE(Ui("SettingsBoard/Slider_BGM"), nullptr);
   Click("SettingsBoard/VideoButton");  // headless: the page is logged, not opened
   EXPECT_TRUE(log.Contains(eng::LogLevel::Info, std::string("not opening ") + lh::kVideoPageAddress));
   EXPECT_EQ(SceneName(), "Home");
 
+  host.Clear();
   Click("StartBlock/StartButton");
   ASSERT_EQ(SceneName(), "1");  // no "Level" stored: the first level
   ASSERT_NE(lh::GameManager::Instance(), nullptr);
+  Step();
+  EXPECT_FALSE(Rewards("主页")->activeSelf());  // the rewards bar stays on the menu
+  EXPECT_TRUE(host.calls.empty());              // a battle starts without an advert
   eng::AudioSource& music = *Panels().bgm;
   EXPECT_TRUE(music.isPlaying());
   Step(60);
 
   Click("PauseButton");
   EXPECT_TRUE(Ui("SettingPanel")->activeSelf());
-  EXPECT_EQ(world.timeScale(), 0);
+  EXPECT_EQ(world().timeScale(), 0);
   EXPECT_FALSE(music.isPlaying());
   Click("SettingPanel/Board/ResumeButton");
   EXPECT_FALSE(Ui("SettingPanel")->activeSelf());
-  EXPECT_EQ(world.timeScale(), 1);
+  EXPECT_EQ(world().timeScale(), 1);
   EXPECT_TRUE(music.isPlaying());
 
   LetAnEnemyThrough();
   ASSERT_TRUE(Ui("GameOverPanel")->activeSelf());
-  EXPECT_EQ(world.timeScale(), 0);
+  EXPECT_EQ(world().timeScale(), 0);
   EXPECT_EQ(Panels().bc->text(), "0");  // the battle ended in wave 1
   EXPECT_EQ(Panels().score->text(), std::to_string(lh::GameManager::Instance()->gameScore));
+  EXPECT_EQ(host.Methods(), std::vector<std::string>{"ShowAD_YS"});  // the game over's advert
   // The pause button lies under the game-over panel's cover now.
   Click("PauseButton");
   EXPECT_FALSE(Ui("SettingPanel")->activeSelf());
@@ -202,51 +181,60 @@ TEST_F(SceneFlowTest, FromTheTitleToABattleAndBackByClicking) {
   Click("GameOverPanel/Board/RestartButton");
   EXPECT_FALSE(first);  // a new battle
   ASSERT_EQ(SceneName(), "1");
-  EXPECT_EQ(world.timeScale(), 1);
+  EXPECT_EQ(world().timeScale(), 1);
   EXPECT_FALSE(Ui("GameOverPanel")->activeSelf());
   EXPECT_EQ(lh::GameManager::Instance()->currentGameLevel, 1);
 
   LetAnEnemyThrough();
   ASSERT_TRUE(Ui("GameOverPanel")->activeSelf());
+  EXPECT_EQ(host.Methods(), (std::vector<std::string>{"ShowAD_YS", "ShowJLVideo"}));  // by turns
   Click("GameOverPanel/Board/MenuButton");
   ASSERT_EQ(SceneName(), "Start");
-  EXPECT_EQ(world.timeScale(), 1);
+  EXPECT_EQ(world().timeScale(), 1);
   EXPECT_FALSE(titleData);  // the carried-over one went; the title's own took over
   ASSERT_NE(lh::DataManager::Instance(), nullptr);
-  EXPECT_EQ(world.FindObjectsOfType<lh::DataManager>().size(), 1u);
+  EXPECT_EQ(world().FindObjectsOfType<lh::DataManager>().size(), 1u);
 
+  // Back on the title in the same process: the splash is gone at once and the start button works.
+  Step();
+  EXPECT_FALSE(Ui("Splash")->activeSelf());
   Click("StartButton");
   EXPECT_EQ(SceneName(), "Home");
+  Step();
+  EXPECT_EQ(world().FindObjectsOfType<lh::AdMore>().size(), 1u);
+  EXPECT_FALSE(Rewards("签到")->activeSelf());  // the sign-in opens by itself once per process
+  EXPECT_TRUE(Rewards("主页")->activeSelf());
+  EXPECT_EQ(RewardsLabel("主页/金币/Text"), "5");
   for (const eng::LogEntry& e : log.Entries())
     if (e.level != eng::LogLevel::Info) ADD_FAILURE() << e.text;
 }
 
 TEST_F(SceneFlowTest, EscPausesAndResumesTheBattle) {
-  world.LoadSceneNow(lh::kFirstBattleSceneIndex);
+  world().LoadSceneNow(lh::kFirstBattleSceneIndex);
   Step(2);
-  auto& keys = world.Service<eng::KeyboardService>();
+  auto& keys = world().Service<eng::KeyboardService>();
   keys.Press(eng::Key::Escape);
   Step();
   EXPECT_TRUE(Ui("SettingPanel")->activeSelf());
-  EXPECT_EQ(world.timeScale(), 0);
+  EXPECT_EQ(world().timeScale(), 0);
   keys.Release(eng::Key::Escape);
   keys.Press(eng::Key::Escape);
   Step();
   EXPECT_FALSE(Ui("SettingPanel")->activeSelf());
-  EXPECT_EQ(world.timeScale(), 1);
+  EXPECT_EQ(world().timeScale(), 1);
 }
 
 TEST_F(SceneFlowTest, TheMenusSlidersAndTheBattlesPanelShareTheStoredVolumes) {
-  world.LoadSceneNow(lh::kMenuSceneIndex);
+  world().LoadSceneNow(lh::kMenuSceneIndex);
   Step(2);
   // Dragging the music slider to its left end stores 0; the battle's panel then starts there.
   eng::GameObject* slider = Ui("SettingsBoard/Slider_BGM");
   ASSERT_NE(slider, nullptr);
-  eng::Canvas* canvas = world.Find("Canvas_BUTTON")->GetComponent<eng::Canvas>();
+  eng::Canvas* canvas = world().Find("Canvas_BUTTON")->GetComponent<eng::Canvas>();
   eng::Vec3 corners[4];
   slider->GetComponent<eng::RectTransform>()->GetWorldCorners(corners);
   const eng::Vec2 corner = eng::RectTransformUtility::WorldToScreenPoint(canvas->worldCamera(), corners[0]);
-  auto& input = world.Service<eng::InputService>();
+  auto& input = world().Service<eng::InputService>();
   input.Press({corner.x + 20, corner.y + 24});
   Step();
   input.MoveTo({corner.x - 60, corner.y + 24});  // dragged past its end

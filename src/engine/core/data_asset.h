@@ -1,7 +1,9 @@
 #pragma once
-// Data assets: shared objects that live outside scenes (event channels, data tables). Each is
-// registered under a resource path and stays loaded for the rest of the program, for every world
-// of it (the registry takes worlds on several threads; what an asset does is its own affair).
+// Data assets: objects that live outside scenes (event channels, data tables), registered under a
+// resource path. Read-only ones (tables) are shared by every world of the program and stay loaded
+// for its rest; ones that hold the running game's state (event channels with their listeners) say so
+// with `kPerWorld` and each world gets its own copy, kept until the world ends, so battles run side
+// by side never hear each other.
 
 #include <map>
 #include <memory>
@@ -13,6 +15,8 @@ namespace eng {
 
 class DataAsset {
  public:
+  /// True in a subclass whose state belongs to one running world.
+  static constexpr bool kPerWorld = false;
   virtual ~DataAsset() = default;
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
@@ -23,13 +27,18 @@ class DataAsset {
   std::string name_;
 };
 
+using AssetRegistry = std::map<std::string, std::unique_ptr<DataAsset>, std::less<>>;
+
+/// The registry of the current world's own assets (world.cpp); the program's when no world runs.
+AssetRegistry& CurrentWorldAssets();
+
 class Assets {
  public:
   /// The asset at `path`, made (and validated) on first use.
   template <class T>
   static T& Get(std::string_view path) {
     std::lock_guard lock(Mutex());
-    auto& r = Registry();
+    auto& r = RegistryFor<T>();
     auto it = r.find(path);
     if (it != r.end())
       if (auto* t = dynamic_cast<T*>(it->second.get())) return *t;
@@ -45,7 +54,7 @@ class Assets {
   template <class T>
   static T* Find(std::string_view path) {
     std::lock_guard lock(Mutex());
-    auto& r = Registry();
+    auto& r = RegistryFor<T>();
     auto it = r.find(path);
     return it == r.end() ? nullptr : dynamic_cast<T*>(it->second.get());
   }
@@ -63,10 +72,18 @@ class Assets {
     static std::recursive_mutex m;
     return m;
   }
-  static std::map<std::string, std::unique_ptr<DataAsset>, std::less<>>& Registry() {
-    static std::map<std::string, std::unique_ptr<DataAsset>, std::less<>> r;
+  static AssetRegistry& Registry() {
+    static AssetRegistry r;
     return r;
   }
+  template <class T>
+  static AssetRegistry& RegistryFor() {
+    if constexpr (T::kPerWorld)
+      return CurrentWorldAssets();
+    else
+      return Registry();
+  }
+  friend AssetRegistry& CurrentWorldAssets();
 };
 
 }  // namespace eng

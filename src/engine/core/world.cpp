@@ -158,6 +158,11 @@ World::~World() {
   Unlist(this);
 }
 
+AssetRegistry& CurrentWorldAssets() {
+  World* w = World::CurrentOrNull();
+  return w ? w->assets_ : Assets::Registry();
+}
+
 GameObject* World::Resolve(ObjectId id) const {
   if (id.world != serial_ || id.index >= slots_.size()) return nullptr;
   const Slot& s = slots_[id.index];

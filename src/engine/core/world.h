@@ -29,6 +29,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/data_asset.h"
 #include "engine/core/game_object.h"
 #include "engine/core/host_messages.h"
 #include "engine/core/math.h"
@@ -119,7 +120,13 @@ class World {
   float deltaTime() const { return delta_; }
   float unscaledDeltaTime() const { return unscaledDelta_; }
   float timeScale() const { return timeScale_; }
-  void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+  void SetTimeScale(float s) {
+    timeScale_ = s < 0 ? 0 : s;
+    ++timeScaleSets_;
+  }
+  /// How many times the time scale was set (also to the value it had): lets a component that
+  /// holds the game still see whether anything else set it in the meantime.
+  unsigned long long timeScaleSets() const { return timeScaleSets_; }
   double time() const { return time_; }
   double realtime() const { return realtime_; }
   unsigned long long frameCount() const { return frame_; }
@@ -171,6 +178,7 @@ class World {
   friend class GameObject;
   friend class Component;
   friend class Transform;
+  friend AssetRegistry& CurrentWorldAssets();
   struct Slot {
     std::unique_ptr<GameObject> obj;
     std::uint32_t generation = 1;
@@ -204,6 +212,8 @@ class World {
   void DoSceneLoad(int buildIndex);
 
   std::uint32_t serial_;
+  /// This world's own data assets (event channels); they outlive every object of the world.
+  AssetRegistry assets_;
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> freeSlots_;
   std::size_t liveCount_ = 0;
@@ -250,6 +260,7 @@ class World {
   std::vector<HostMessage> hostDelivering_;
 
   float delta_ = 0, unscaledDelta_ = 0, timeScale_ = 1;
+  unsigned long long timeScaleSets_ = 0;
   double time_ = 0, realtime_ = 0;
   unsigned long long frame_ = 0;
   bool quit_ = false;

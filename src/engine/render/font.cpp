@@ -1,9 +1,11 @@
 #include "engine/render/font.h"
+#include "engine/render/glyphs.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <charconv>
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -79,6 +81,9 @@ std::optional<Font::FaceFile> Font::Locate() {
       face->family = reinterpret_cast<const char*>(family);
   }
   FcPatternDestroy(match);
+  // The game asks fontconfig once: its configuration and caches go at once, not kept to the exit
+  // (where they would read as a leak to the sanitizer builds).
+  FcFini();
   return face;
 }
 
@@ -193,6 +198,29 @@ void* Font::RenderWhite(std::string_view text) const {
   SDL_FreeSurface(raw);
   if (!argb) Log::Error("Cannot render text \"" + str + "\": " + SDL_GetError());
   return argb;
+}
+
+}  // namespace eng
+
+namespace eng {
+
+std::string DefaultFontFamily() {
+  Font* font = Font::Default(32);
+  return font ? font->family() : std::string();
+}
+
+std::vector<char32_t> MissingGlyphs(std::string_view text) {
+  if (Font* font = Font::Default(32)) return font->MissingGlyphs(text);
+  std::vector<char32_t> all;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const std::size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    char32_t cp = len == 1 ? c : c & (0xFF >> (len + 1));
+    for (std::size_t k = 1; k < len && i + k < text.size(); ++k) cp = (cp << 6) | (text[i + k] & 0x3F);
+    all.push_back(cp);
+    i += len;
+  }
+  return all;
 }
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/hostbridge/ShowAD.h"
 #include "game/menus/ShowTiShi.h"
 #include "game/menus/UI_DesktopPause.h"
 #include "game/menus/UI_GameOver.h"
@@ -110,7 +111,8 @@ eng::Text& ResultRow(eng::World& world, eng::Transform& board, const char* name,
                eng::TextAnchor::MiddleRight);
 }
 
-/// The game-over panel: waves survived, score, the level's bests, restart, menu and quit.
+/// The game-over panel: waves survived, score, the level's bests, restart, menu and quit; its
+/// showing asks the host for an advert.
 eng::GameObject& BuildGameOverPanel(eng::World& world, eng::Transform& canvas, UI_GameOver& ui) {
   eng::GameObject& panel = FullScreen(world, "GameOverPanel", canvas);
   eng::Transform& board = PanelWithBoard(world, panel, "Sprites/Panel/Board_GameOver", "游戏结束");
@@ -134,6 +136,8 @@ eng::GameObject& BuildGameOverPanel(eng::World& world, eng::Transform& canvas, U
       .onClick.AddListener(ui, [c] { c->GameBackMianMeun(); });
   PanelButton(world, "QuitButton", board, {160, -215}, kButton, kRed, "Sprites/Panel/Icon_Quit", "退出游戏")
       .onClick.AddListener(ui, [c] { c->GameExit(); });
+  // Each game over asks for an advert, a custom one and a video by turns.
+  panel.AddComponent<ShowAD>().isDiffrentShow = true;
   panel.SetActive(false);
   return panel;
 }

@@ -18,7 +18,9 @@
 #include "game/menus/UI_Breathe.h"
 #include "game/menus/UI_MainMenu.h"
 #include "game/menus/homeSrc.h"
+#include "game/prefabs/HostBridgePrefabs.h"
 #include "game/prefabs/ManagerDataPrefab.h"
+#include "game/prefabs/RewardsPrefabs.h"
 #include "game/scenes/SceneParts.h"
 
 namespace lh {
@@ -83,10 +85,17 @@ void BuildSettingsBlock(eng::World& world, eng::Transform& root) {
   menu.videoPageAddress = kVideoPageAddress;
 }
 
-/// Places kept free for the entries of the rewards screen and of the info pages.
-void BuildFreeAreas(eng::World& world, eng::Transform& root) {
-  UiObject(world, "RewardsArea", root, {0, 0.5f}, {0, 0.5f}, {40, -60}, {520, 640});
-  UiObject(world, "InfoArea", root, {0.5f, 0}, {0.5f, 0}, {0, 16}, {1800, 90});
+/// The rewards screen, persistent from its first tick, with its coin and stamina bar in the left
+/// column ("RewardsArea", under the sun, clear of the porch's pillar).
+void BuildRewards(eng::World& world, eng::Transform& root) {
+  eng::GameObject& area = UiObject(world, "RewardsArea", root, {0, 0.5f}, {0, 0.5f}, {100, -130}, {470, 380});
+  PlaceRewardsBar(CreateRewardsScreen(world), *area.GetComponent<eng::RectTransform>());
+}
+
+/// The service pages in a row on the porch boards along the bottom ("InfoArea").
+void BuildInfoPages(eng::World& world, eng::Transform& root) {
+  eng::GameObject& area = UiObject(world, "InfoArea", root, {0.5f, 0}, {0.5f, 0}, {0, 16}, {1800, 90});
+  BuildServicePages(world, area.transform());
 }
 
 }  // namespace
@@ -104,7 +113,8 @@ void BuildHomeScene(eng::World& world) {
   BuildTitleBlock(world, root);
   BuildStartBlock(world, root);
   BuildSettingsBlock(world, root);
-  BuildFreeAreas(world, root);
+  BuildRewards(world, root);
+  BuildInfoPages(world, root);
 
   eng::GameObject& music = world.CreateGameObject("BGM");
   AddMusic(music, kMenuMusic, settings ? settings->value_BGM : kMusicStart);

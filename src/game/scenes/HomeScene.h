@@ -1,8 +1,8 @@
 #pragma once
 // The menu scene "Home": the porch background, the game's name board, the start-game button (the
-// level entry), the settings board with the volume sliders and the video link, and the menu music.
-// Two places are kept free for the entries other screens add: the left column ("RewardsArea") and
-// the strip along the bottom ("InfoArea").
+// level entry), the settings board with the volume sliders and the video link, the rewards screen
+// with its coin and stamina bar in the left column ("RewardsArea"), the service pages in the strip
+// along the bottom ("InfoArea"), and the menu music.
 
 namespace eng {
 class World;

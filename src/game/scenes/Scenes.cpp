@@ -3,6 +3,7 @@
 #include "engine/core/scene_manager.h"
 #include "game/scenes/BattleScene.h"
 #include "game/scenes/HomeScene.h"
+#include "game/scenes/PolicyScene.h"
 #include "game/scenes/SkillsDemoScene.h"
 #include "game/scenes/TitleScene.h"
 
@@ -15,11 +16,11 @@ struct SceneEntry {
   eng::SceneManager::Builder builder;
 };
 
-// The build list. The consent screen "Policy" takes build index 2; each further level is one more
-// line "n" at LevelSceneIndex(n).
+// The build list. Each further level is one more line "n" at LevelSceneIndex(n).
 const SceneEntry kScenes[] = {
     {kTitleSceneIndex, kTitleSceneName, BuildTitleScene},
     {kMenuSceneIndex, kMenuSceneName, BuildHomeScene},
+    {kPolicySceneIndex, kPolicySceneName, BuildPolicyScene},
     {LevelSceneIndex(1), kFirstBattleSceneName, BuildBattleScene},
     {kBattleDemoSceneIndex, kBattleDemoSceneName, BuildBattleDemoScene},
     {kSkillsDemoSceneIndex, kSkillsDemoSceneName, BuildSkillsDemoScene},

@@ -19,7 +19,7 @@ inline constexpr const char* kBattleDemoSceneName = "BattleDemo";
 /// The battle set up to show every skill within seconds ("--scene SkillsDemo").
 inline constexpr int kSkillsDemoSceneIndex = 981;
 inline constexpr const char* kSkillsDemoSceneName = "SkillsDemo";
-/// Registers the game's scenes: "Start" (0), "Home" (1), the levels "1", "2", ... (from 3),
+/// Registers the game's scenes: "Start" (0), "Home" (1), "Policy" (2), the levels "1", "2", ... (from 3),
 /// "BattleDemo" (980) and "SkillsDemo" (981).
 void RegisterGameScenes();
 

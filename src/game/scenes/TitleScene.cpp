@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "game/framework/kaishi.h"
 #include "game/menus/UI_Breathe.h"
+#include "game/prefabs/HostBridgePrefabs.h"
 #include "game/scenes/SceneParts.h"
 
 namespace lh {
@@ -39,6 +40,9 @@ void BuildTitleScene(eng::World& world) {
   eng::GameObject& label = world.CreateGameObject("Text", &start.transform());
   label.AddComponent<eng::RectTransform>().Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 4}, {});
   AddLabel(label, "开始游戏", 52, {1, 1, 1, 1});
+
+  // Over everything: the splash with its consent popup (a later visit in the process hides it at once).
+  BuildSplash(world, root);
 
   if (const eng::Prefab* data = eng::Prefabs::Load("Prefabs/Manager/Manager_Data")) world.Instantiate(*data);
   world.EndConstruction();
