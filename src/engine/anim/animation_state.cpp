@@ -39,6 +39,7 @@ TrackEntry* AnimationState::RestartAnimation(std::string_view name, bool loop) {
 void AnimationState::ClearTrack() {
   if (current_) Retire(current_);
   current_ = nullptr;
+  ++poseVersion_;
 }
 
 TrackEntry* AnimationState::Start(const Animation& anim, bool loop) {
@@ -55,6 +56,7 @@ TrackEntry* AnimationState::Start(const Animation& anim, bool loop) {
   e->loop_ = loop;
   if (current_) Retire(current_);
   current_ = e;
+  ++poseVersion_;
   return e;
 }
 
@@ -66,6 +68,7 @@ void AnimationState::Update(float delta) {
   if (!e) return;
   const double d = static_cast<double>(delta) * timeScale_;
   if (!(d > 0)) return;  // frozen: the pose holds and no event fires
+  ++poseVersion_;
   const double from = e->eventTime_;
   e->trackTime_ += d;
   const double to = e->trackTime_;
@@ -121,6 +124,13 @@ void AnimationState::Apply(Skeleton& skeleton) {
       b.scaleY *= y;
     }
   }
+  ApplyAttachments(skeleton);
+}
+
+void AnimationState::ApplyAttachments(Skeleton& skeleton) {
+  TrackEntry* e = current_;
+  if (!e || skeleton.dataPtr() != data_) return;
+  const Animation& anim = *e->animation_;
   // Attachment keys switch a slot when the time passes them, so the game's own changes to a slot
   // hold between keys.
   const double from = e->appliedTime_, to = e->trackTime_;

@@ -20,8 +20,7 @@ void SkeletonAnimation::Initialize() {
   if (!initialSkinName.empty()) skeleton_->SetSkin(initialSkinName);
   skeleton_->SetSlotsToSetupPose();
   if (!initialAnimation.empty()) state_->SetAnimation(initialAnimation, loop);
-  state_->Apply(*skeleton_);
-  skeleton_->UpdateWorldTransform();
+  Pose();
 }
 
 Skeleton& SkeletonAnimation::skeleton() {
@@ -46,15 +45,19 @@ void SkeletonAnimation::Update() {
   Initialize();
   const float scale = timeScale > 0 ? timeScale : 0;
   state_->Update(Time::deltaTime() * scale);
+  state_->ApplyAttachments(*skeleton_);  // the game's changes to a slot after the tick hold
+}
+
+void SkeletonAnimation::Pose() {
+  if (!skeleton_ || posedVersion_ == state_->poseVersion()) return;
   state_->Apply(*skeleton_);
   skeleton_->UpdateWorldTransform();
+  posedVersion_ = state_->poseVersion();
 }
 
 const std::vector<SkeletonQuad>& SkeletonAnimation::Quads() {
   Initialize();
-  // Pose again: game components may have changed the animation after this component's tick.
-  state_->Apply(*skeleton_);
-  skeleton_->UpdateWorldTransform();
+  Pose();
   skeleton_->BuildQuads(Affine2::From(transform().LocalToWorld()), quads_);
   return quads_;
 }

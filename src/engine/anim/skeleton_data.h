@@ -16,7 +16,7 @@ namespace eng {
 struct BoneData {
   std::string name;
   int index = 0;
-  int parent = -1;  ///< index of the parent bone, -1 for a root
+  int parent = -1;                                           ///< index of the parent bone, -1 for a root
   float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;  ///< setup pose, local to the parent
 };
 
@@ -31,7 +31,7 @@ struct SlotData {
 /// An image drawn as a rectangle in its bone's space.
 struct RegionAttachment {
   std::string name;
-  std::string image;  ///< resource path of the image ("art/skeletons/hero/tianhai_body.png")
+  std::string image;   ///< resource path of the image ("art/skeletons/hero/tianhai_body.png")
   int imageIndex = 0;  ///< position of `image` in SkeletonData::images()
   float x = 0, y = 0, rotation = 0, width = 0, height = 0;
   /// Corners in bone space: bottom-left, bottom-right, top-right, top-left of the image.
