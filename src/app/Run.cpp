@@ -22,6 +22,7 @@
 #include "engine/input/keyboard.h"
 #include "engine/input/window_focus.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame_pacer.h"
 #include "engine/render/render_service.h"
 #include "engine/render/window.h"
 #include "game/data/GameData.h"
@@ -124,6 +125,9 @@ int RunWindow(const Options& o, eng::World& world, eng::RenderService& render, e
   long n = 0;
   auto last = Clock::now();
   double dt = kFrameSeconds;  // the first frame has no measured delta
+  eng::FramePacer pacer(o.noVsync        ? eng::FramePacer::Mode::Unpaced
+                        : window.vsync() ? eng::FramePacer::Mode::TrustVsync
+                                         : eng::FramePacer::Mode::Paced);
   while (!world.quitRequested()) {
     if (o.frames >= 0 && n >= o.frames) break;
     if (o.seconds >= 0 && world.realtime() >= o.seconds - 1e-9) break;
@@ -135,10 +139,11 @@ int RunWindow(const Options& o, eng::World& world, eng::RenderService& render, e
     shot.AfterStep(render);
     if (++n == 1) ReportFirstFrame();
 
-    if (!window.vsync()) {
-      auto spent = std::chrono::duration<double>(Clock::now() - last).count();
-      if (spent < kFrameSeconds) std::this_thread::sleep_for(std::chrono::duration<double>(kFrameSeconds - spent));
-    }
+    // Without vsync the loop waits out the rest of the frame (idle, not spinning); --no-vsync runs free.
+    const auto wait = pacer.FrameDone(Clock::now());
+    if (pacer.vsyncFoundMissing())
+      eng::Log::Info("Presenting does not wait for the display: frames are paced at 60 per second");
+    if (wait > Clock::duration::zero()) std::this_thread::sleep_for(wait);
     auto now = Clock::now();
     dt = std::min(std::chrono::duration<double>(now - last).count(), kMaxFrameSeconds);
     last = now;

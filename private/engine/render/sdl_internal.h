@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/render_types.h"
@@ -78,6 +79,11 @@ class Target {
   void Present();
   /// Destroys every upload and, for an offscreen target, its renderer and surface.
   void Shutdown();
+  /// The window's picture was lost or changed size (exposed, resized, restored): the next frame
+  /// is drawn even if it is the same as the last one.
+  void RequestRedraw() { redraw_ = true; }
+  /// Whether a redraw was asked for since the last call.
+  bool TakeRedraw() { return std::exchange(redraw_, false); }
 
   /// Every live target (texture destruction forgets its uploads in each).
   static std::vector<Target*>& All();
@@ -94,6 +100,7 @@ class Target {
   void Refresh(const Texture& tex, Uploaded& up);
   std::unordered_map<std::uint64_t, Uploaded> uploads_;
   bool software_ = false;  // SDL's software renderer: nearest sampling (what its triangles do anyway)
+  bool redraw_ = true;
 };
 
 }  // namespace detail

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <utility>
 
 #include "engine/core/game_object.h"
@@ -27,6 +28,37 @@ SDL_Rect Pixels(Rect r) {
   int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
   int x1 = static_cast<int>(std::lround(r.x + r.w)), y1 = static_cast<int>(std::lround(r.y + r.h));
   return {x0, y0, x1 - x0, y1 - y0};
+}
+
+/// Mixes 32-bit words into `h` (a multiply-xorshift hash: fast, and plenty to tell two frames apart).
+std::uint64_t Mix(std::uint64_t h, const void* data, std::size_t bytes) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  for (std::size_t i = 0; i + 4 <= bytes; i += 4) {
+    std::uint32_t w;
+    std::memcpy(&w, p + i, 4);
+    h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 29;
+  }
+  return h;
+}
+std::uint64_t MixValue(std::uint64_t h, std::uint64_t v) { return Mix(h, &v, sizeof v); }
+
+/// What a list draws: its commands, vertices and indices, and the version of every texture.
+std::uint64_t Fingerprint(const DrawList& list) {
+  std::uint64_t h = 0xcbf29ce484222325ull;
+  for (const DrawList::Command& c : list.commands()) {
+    const float box[8] = {c.rect.x, c.rect.y, c.rect.w, c.rect.h, c.color.r, c.color.g, c.color.b, c.color.a};
+    h = Mix(h, box, sizeof box);
+    h = MixValue(h, static_cast<std::uint64_t>(c.kind) | (c.opaque ? 8u : 0u));
+    h = MixValue(h, reinterpret_cast<std::uintptr_t>(c.texture));
+    h = MixValue(h, c.texture ? c.texture->version() : 0);
+    h = MixValue(h, (static_cast<std::uint64_t>(c.firstVertex) << 32) | c.vertexCount);
+    h = MixValue(h, (static_cast<std::uint64_t>(c.firstIndex) << 32) | c.indexCount);
+  }
+  static_assert(sizeof(DrawList::OutputVertex) % 4 == 0);
+  h = Mix(h, list.vertices().data(), list.vertices().size() * sizeof(DrawList::OutputVertex));
+  h = Mix(h, list.indices().data(), list.indices().size() * sizeof(int));
+  return h;
 }
 
 /// A screen rectangle (reference pixels, bottom-left origin) in output pixels (top-left origin).
@@ -220,6 +252,16 @@ void RenderService::Draw() {
   drawing_ = false;
   std::erase_if(drawers_, [](const Drawer& d) { return !d.fn; });
 
+  // A window keeps its picture: the same list again need not be sent (a paused battle rests).
+  if (target_->isWindow()) {
+    const std::uint64_t picture = Fingerprint(list_);
+    const bool redraw = target_->TakeRedraw();
+    if (picture == lastPicture_ && !redraw && !screenshotPending()) {
+      ++framesUnchanged_;
+      return;
+    }
+    lastPicture_ = picture;
+  }
   Submit();
   ++framesDrawn_;
   if (screenshotPending()) {

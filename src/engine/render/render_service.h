@@ -6,6 +6,9 @@
 //      culling mask, sorted (renderer.h)
 //   3. the canvas drawers (the UI) in their order, in screen space (reference pixels)
 //   4. the picture is presented (window) or kept (offscreen), after a requested screenshot
+// A window is not drawn again when its frame would be the same picture as the last one (a paused
+// or frozen battle): the list is made, found equal to the last, and nothing is sent (unless the
+// window was exposed or resized, or a screenshot is asked for).
 //
 // Targets: a window (AttachWindow) or an offscreen software surface (CreateOffscreen: headless
 // runs and tests). Without a target nothing is drawn, but sorting and cameras still answer.
@@ -72,6 +75,8 @@ class RenderService : public WorldService {
   /// The reference area of the last frame drawn offscreen (empty for a window or no target).
   PixelImage ReadPixels() const;
   unsigned long long framesDrawn() const { return framesDrawn_; }
+  /// Frames of a window not sent again because they were the same picture as the last one.
+  unsigned long long framesUnchanged() const { return framesUnchanged_; }
 
   // ---- UI hook ---------------------------------------------------------------------------------
   /// `drawer` is called every drawn frame after the world, smaller `order` first (then in the
@@ -122,6 +127,8 @@ class RenderService : public WorldService {
   std::string screenshotFile_;
   std::optional<bool> screenshotResult_;
   unsigned long long framesDrawn_ = 0;
+  unsigned long long framesUnchanged_ = 0;
+  std::uint64_t lastPicture_ = 0;  // fingerprint of the last list sent to a window
   std::vector<Drawer> drawers_;
   int nextDrawer_ = 0;
   bool drawing_ = false;
