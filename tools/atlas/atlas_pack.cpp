@@ -8,7 +8,7 @@
 //   pic <page> <x> <y> <width> <height> <path under the art folder>
 // Pictures drawn together share pages: the battle's world (skeleton parts, lawn, cards, effects,
 // skills, weapons), the interface (UI, Panel), and each other folder of Sprites/ on its own. A
-// picture larger than a quarter of a reference screen gets a page of its own. Every picture is
+// picture larger than an eighth of a reference screen gets a page of its own. Every picture is
 // framed by its own edge pixels, so filtering renderers never blend in a neighbour. The window's
 // icon (Icon/) stays a file of its own.
 #include <SDL.h>
@@ -86,8 +86,10 @@ int main(int argc, char** argv) {
   const fs::path art = argv[1];
   const int density = std::atoi(argv[2]) == 2 ? 2 : 1;
   const int maxPage = 2048 * density;
-  const int ownPageSide = 960 * density;                        // half a reference screen wide
-  const long ownPageArea = 480L * 270 * 4 * density * density;  // a quarter of its area
+  // A large picture (a board, a backdrop) gets a page of its own, read only when it is shown:
+  // packed, it would bring its page's other pictures along, or theirs it.
+  const int ownPageSide = 960 * density;                 // half a reference screen wide
+  const long ownPageArea = 250000L * density * density;  // about an eighth of a reference screen
 
   std::vector<Picture> pictures;
   std::error_code ec;

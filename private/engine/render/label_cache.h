@@ -27,8 +27,8 @@ class LabelCache {
     const Texture* page = nullptr;
     Rect rect;  ///< on the page, in its pixels
   };
-  static constexpr int kPageSize = 1024;
-  static constexpr std::size_t kPages = 2;
+  static constexpr int kPageSize = 512;
+  static constexpr std::size_t kPages = 4;
 
   LabelCache();
   ~LabelCache();

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/log.h"
+#include "engine/render/page_file.h"
 #include "engine/render/sdl_internal.h"
 
 namespace eng::detail {
@@ -71,16 +72,31 @@ SDL_Texture* Target::Upload(const Texture& tex) {
   }
   Uploaded up;
   up.version = tex.version();
-  bool owned = false;
-  if (SDL_Surface* pixels = PixelsOf(tex, owned)) {
-    // The software renderer's pictures are ARGB8888: a page read from its file goes straight into
-    // the renderer's own copy (one copy of the pixels, none kept here).
-    const bool direct = software_ && pixels->format->format == SDL_PIXELFORMAT_ARGB8888;
-    up.texture = direct ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pixels->w,
-                                            pixels->h)
-                        : SDL_CreateTextureFromSurface(renderer_, pixels);
-    if (direct && up.texture) SDL_UpdateTexture(up.texture, nullptr, pixels->pixels, pixels->pitch);
-    if (owned) SDL_FreeSurface(pixels);
+  const Texture::Impl& im = tex.impl();
+  if (software_ && !im.surface && !im.pageFile.empty()) {
+    // An atlas page for the software renderer (whose pictures are ARGB8888, as the page file):
+    // read straight into the renderer's own copy, with no picture between.
+    int w = 0, h = 0;
+    std::string error;
+    if (ReadPageSize(im.pageFile, w, h, &error) &&
+        (up.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h))) {
+      void* pixels = nullptr;
+      int pitch = 0;
+      const bool read = SDL_LockTexture(up.texture, nullptr, &pixels, &pitch) == 0 &&
+                        ReadPageInto(im.pageFile, pixels, pitch, &error);
+      if (pixels) SDL_UnlockTexture(up.texture);
+      if (!read) {
+        SDL_DestroyTexture(up.texture);
+        up.texture = nullptr;
+      }
+    }
+    if (!error.empty()) SDL_SetError("%s", error.c_str());
+  } else {
+    bool owned = false;
+    if (SDL_Surface* pixels = PixelsOf(tex, owned)) {
+      up.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+      if (owned) SDL_FreeSurface(pixels);
+    }
   }
   if (!up.texture) {
     Log::Error("Cannot upload texture '" + tex.name() + "': " + SDL_GetError());

@@ -147,7 +147,7 @@ TEST(LabelCache, ALabelIsRasterisedOnceAndKeyedOnTextAndSize) {
 TEST(LabelCache, PagesBeyondTheLimitAreEmptiedAtAFrameStartAndLabelsComeBack) {
   eng::detail::LabelCache labels;
   std::vector<std::string> texts;
-  for (int i = 0; texts.size() < 4000; ++i) texts.push_back("得分 " + std::to_string(100000 + i));
+  for (int i = 0; texts.size() < 300; ++i) texts.push_back("得分 " + std::to_string(100000 + i));
   for (const std::string& t : texts) ASSERT_TRUE(labels.Get(t, 48));  // more than the pages hold
   const std::size_t pages = labels.pageCount();
   EXPECT_GT(pages, eng::detail::LabelCache::kPages);
