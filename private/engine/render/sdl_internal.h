@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/render_types.h"
+#include "engine/render/soft_raster.h"
 #include "engine/render/texture.h"
 
 struct SDL_Surface;
@@ -73,6 +74,14 @@ class Target {
   void OutputSize(int& w, int& h) const;
   /// The upload of `tex` for this renderer, made on first use.
   SDL_Texture* Upload(const Texture& tex);
+  /// With SDL's software renderer: the 32-bit pixels the frame is drawn into (the offscreen
+  /// surface or the window's), for SoftRaster. False for other renderers (and odd pixel formats).
+  bool SoftTarget(PixelView& out);
+  /// Leaves the drawing to SDL's software renderer (SoftTarget answers false).
+  void DrawWithSdl() { sdlDraws_ = true; }
+  /// The pixels of `tex` for SoftRaster: a picture drawn into is read where it is; others are
+  /// decoded once (a page from its file) and kept here.
+  const PixelView* SoftPixels(const Texture& tex);
   void Forget(std::uint64_t textureId);
   /// The pixels of `area` of the current frame (before it is presented, for a window).
   PixelImage Read(Rect area) const;
@@ -99,8 +108,14 @@ class Target {
   };
   void Refresh(const Texture& tex, Uploaded& up);
   std::unordered_map<std::uint64_t, Uploaded> uploads_;
+  struct SoftPicture {
+    std::vector<std::uint32_t> pixels;  // empty: the texture's own surface is read
+    PixelView view;
+  };
+  std::unordered_map<std::uint64_t, SoftPicture> soft_;
   bool software_ = false;  // SDL's software renderer: nearest sampling (what its triangles do anyway)
   bool redraw_ = true;
+  bool sdlDraws_ = false;
 };
 
 }  // namespace detail

@@ -64,8 +64,6 @@ class SkeletonAnimation : public Renderer {
   std::unique_ptr<Skeleton> skeleton_;
   std::unique_ptr<AnimationState> state_;
   std::vector<SkeletonQuad> quads_;
-  std::vector<std::shared_ptr<Texture>> textures_;  // one per image of the data, loaded at the first draw
-  bool texturesLoaded_ = false;
   std::uint64_t posedVersion_ = 0;  // the state's pose version the bones were posed at
 };
 

@@ -5,17 +5,20 @@
 
 namespace eng {
 
+const std::vector<std::shared_ptr<Texture>>& SkeletonData::Textures() const {
+  std::call_once(texturesLoaded_, [this] {
+    textures_.reserve(images_.size());
+    for (const std::string& path : images_) textures_.push_back(Texture::Load(path));
+  });
+  return textures_;
+}
+
 void SkeletonAnimation::Draw(DrawList& list) {
   if (!initialized()) return;
-  if (!texturesLoaded_) {
-    texturesLoaded_ = true;
-    const auto& images = skeleton().data().images();
-    textures_.reserve(images.size());
-    for (const std::string& path : images) textures_.push_back(Texture::Load(path));
-  }
+  const auto& textures = skeleton().data().Textures();
   for (const SkeletonQuad& q : Quads()) {
-    if (q.imageIndex < 0 || static_cast<std::size_t>(q.imageIndex) >= textures_.size()) continue;
-    const Texture* tex = textures_[static_cast<std::size_t>(q.imageIndex)].get();
+    if (q.imageIndex < 0 || static_cast<std::size_t>(q.imageIndex) >= textures.size()) continue;
+    const Texture* tex = textures[static_cast<std::size_t>(q.imageIndex)].get();
     if (tex) list.AddImageQuad(tex, q.corners, q.color);
   }
 }

@@ -4,6 +4,7 @@
 // The file format is described in assets/skeletons/README.md.
 
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@
 #include "engine/core/math.h"
 
 namespace eng {
+
+class Texture;
 
 struct BoneData {
   std::string name;
@@ -110,6 +113,9 @@ class SkeletonData {
   const std::vector<Animation>& animations() const { return animations_; }
   /// Every image the regions use, each once (a drawer can keep one texture per entry).
   const std::vector<std::string>& images() const { return images_; }
+  /// The pictures of images() (nullptr for one that cannot be read), loaded at the first call and
+  /// shared by every skeleton of this data (so a skeleton drawn the first time allocates nothing).
+  const std::vector<std::shared_ptr<Texture>>& Textures() const;
 
   const BoneData* FindBone(std::string_view name) const;
   const SlotData* FindSlot(std::string_view name) const;
@@ -134,6 +140,8 @@ class SkeletonData {
   std::vector<Animation> animations_;
   std::vector<std::string> images_;
   mutable std::set<std::string, std::less<>> reportedMissing_;
+  mutable std::once_flag texturesLoaded_;
+  mutable std::vector<std::shared_ptr<Texture>> textures_;
 };
 
 }  // namespace eng

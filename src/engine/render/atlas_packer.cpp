@@ -70,7 +70,7 @@ class Skyline {
 /// places what fits, returns the height used.
 int PackPage(const std::vector<PackSize>& sizes, const std::vector<int>& order, int w, int maxH, int gap,
              std::vector<PackPlace>& places, int page, std::vector<int>& rest) {
-  Skyline sky(w);
+  Skyline sky(w - gap);  // boxes carry their gap on the left; the page's right edge keeps one too
   int used = 0;
   rest.clear();
   for (int i : order) {

@@ -14,6 +14,7 @@
 #include "engine/render/render_registry.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sdl_internal.h"
+#include "engine/render/soft_raster.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/window.h"
 
@@ -81,9 +82,10 @@ void RenderService::AttachWindow(Window& window) {
   policy_ = DrawPolicy::EveryFrame;
 }
 
-bool RenderService::CreateOffscreen(int width, int height) {
+bool RenderService::CreateOffscreen(int width, int height, Offscreen drawing) {
   std::string error;
   auto t = detail::Target::Offscreen(width, height, &error);
+  if (t && drawing == Offscreen::SdlRenderer) t->DrawWithSdl();
   if (!t) {
     Log::Error("Cannot make an offscreen picture of " + std::to_string(width) + "x" + std::to_string(height) + ": " +
                error);
@@ -273,7 +275,40 @@ void RenderService::Draw() {
   target_->Present();
 }
 
+bool RenderService::SubmitSoftware() {
+  detail::PixelView out;
+  if (!target_->SoftTarget(out)) return false;
+  if (!raster_) raster_ = std::make_unique<detail::SoftRaster>();
+  raster_->Begin(out);
+  const auto& verts = list_.vertices();
+  const auto& idx = list_.indices();
+  for (const DrawList::Command& c : list_.commands()) {
+    switch (c.kind) {
+      case DrawList::Command::Kind::Clip:
+        raster_->SetClip(c.rect);
+        break;
+      case DrawList::Command::Kind::Fill: {
+        const Color32 col = Color32::From(c.color);
+        raster_->Fill(c.rect, static_cast<std::uint32_t>(col.a) << 24 | static_cast<std::uint32_t>(col.r) << 16 |
+                                  static_cast<std::uint32_t>(col.g) << 8 | col.b);
+        break;
+      }
+      case DrawList::Command::Kind::Triangles: {
+        if (c.indexCount == 0) break;
+        const detail::PixelView* picture = nullptr;
+        if (c.texture && !(picture = target_->SoftPixels(*c.texture))) break;
+        raster_->Triangles(picture, !c.opaque, verts.data() + c.firstVertex, idx.data() + c.firstIndex,
+                           static_cast<int>(c.indexCount), static_cast<int>(c.vertexCount));
+        break;
+      }
+    }
+  }
+  return true;
+}
+
 void RenderService::Submit() {
+  // SDL's software renderer: drawn here (its own triangles are slow and it allocates in its blits).
+  if (SubmitSoftware()) return;
   SDL_Renderer* r = target_->renderer();
   const auto& verts = list_.vertices();
   const auto& idx = list_.indices();

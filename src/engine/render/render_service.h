@@ -40,8 +40,9 @@ class SortingGroup;
 class SortingUnit;
 class Window;
 namespace detail {
+class SoftRaster;
 class Target;
-}
+}  // namespace detail
 
 class RenderService : public WorldService {
  public:
@@ -55,9 +56,12 @@ class RenderService : public WorldService {
   /// Draws into `window` every frame (the window must outlive the world, or close first: then
   /// nothing more is drawn).
   void AttachWindow(Window& window);
+  /// How an offscreen picture is drawn: by the engine's own software rasteriser (the default, as
+  /// in a window with SDL's software renderer), or by SDL's software renderer itself (to compare).
+  enum class Offscreen { Engine, SdlRenderer };
   /// Draws into an offscreen software surface of `width` x `height` pixels (letterboxed when its
   /// shape is not 16:9). False, with a logged error, if it cannot be made.
-  bool CreateOffscreen(int width, int height);
+  bool CreateOffscreen(int width, int height, Offscreen drawing = Offscreen::Engine);
   bool hasTarget() const;
   void SetDrawPolicy(DrawPolicy policy) { policy_ = policy; }
   DrawPolicy drawPolicy() const { return policy_; }
@@ -117,11 +121,14 @@ class RenderService : public WorldService {
   static Level LevelOf(const SortingUnit& unit);
   void Draw();
   void Submit();
+  /// Submit for SDL's software renderer: the list drawn by SoftRaster into the target's pixels.
+  bool SubmitSoftware();
   void CollectSorted(const Camera& camera, std::vector<Renderer*>& out);
   void CollectCameras(std::vector<Camera*>& out) const;
 
   World& world_;
   std::shared_ptr<detail::Target> target_;
+  std::unique_ptr<detail::SoftRaster> raster_;
   DrawPolicy policy_ = DrawPolicy::EveryFrame;
   DrawList list_;
   std::string screenshotFile_;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include "engine/core/log.h"
@@ -132,7 +133,59 @@ void Target::Refresh(const Texture& tex, Uploaded& up) {
   up.version = tex.version();
 }
 
+bool Target::SoftTarget(PixelView& out) {
+  if (!renderer_ || !software_ || sdlDraws_) return false;
+  SDL_Surface* s = window_ ? SDL_GetWindowSurface(window_) : surface_;
+  if (!s || s->format->BytesPerPixel != 4 || s->format->Rmask != 0x00FF0000 || s->format->Gmask != 0x0000FF00 ||
+      s->format->Bmask != 0x000000FF || SDL_MUSTLOCK(s))
+    return false;
+  out = {static_cast<std::uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4};
+  return true;
+}
+
+const PixelView* Target::SoftPixels(const Texture& tex) {
+  if (auto it = soft_.find(tex.id()); it != soft_.end()) return it->second.view.pixels ? &it->second.view : nullptr;
+  SoftPicture pic;
+  const Texture::Impl& im = tex.impl();
+  if (im.surface && im.surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+    // Drawn into (the labels' pages): read where it is, always current.
+    pic.view = {static_cast<std::uint32_t*>(im.surface->pixels), im.surface->w, im.surface->h, im.surface->pitch / 4};
+  } else {
+    bool owned = false;
+    SDL_Surface* src = nullptr;
+    int w = 0, h = 0;
+    std::string error;
+    if (!im.surface && !im.pageFile.empty()) {
+      // An atlas page: straight from its file into the picture kept here.
+      if (ReadPageSize(im.pageFile, w, h, &error)) {
+        pic.pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        if (!ReadPageInto(im.pageFile, pic.pixels.data(), w * 4, &error)) pic.pixels.clear();
+      }
+      if (pic.pixels.empty()) Log::Error("Cannot read the atlas page '" + tex.name() + "': " + error);
+    } else if ((src = PixelsOf(tex, owned))) {
+      SDL_Surface* argb = src->format->format == SDL_PIXELFORMAT_ARGB8888
+                              ? src
+                              : SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
+      if (argb) {
+        w = argb->w, h = argb->h;
+        pic.pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        for (int y = 0; y < h; ++y)
+          std::memcpy(pic.pixels.data() + static_cast<std::size_t>(y) * w,
+                      static_cast<const Uint8*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch,
+                      static_cast<std::size_t>(w) * 4);
+        if (argb != src) SDL_FreeSurface(argb);
+      }
+      if (owned) SDL_FreeSurface(src);
+    }
+    if (!pic.pixels.empty()) pic.view = {pic.pixels.data(), w, h, w};
+  }
+  auto& kept = soft_[tex.id()] = std::move(pic);  // a failure is not retried every frame
+  if (!kept.pixels.empty()) kept.view.pixels = kept.pixels.data();
+  return kept.view.pixels ? &kept.view : nullptr;
+}
+
 void Target::Forget(std::uint64_t textureId) {
+  soft_.erase(textureId);
   auto it = uploads_.find(textureId);
   if (it == uploads_.end()) return;
   if (it->second.texture && renderer_) SDL_DestroyTexture(it->second.texture);
@@ -169,6 +222,7 @@ void Target::Shutdown() {
     for (auto& [id, up] : uploads_)
       if (up.texture) SDL_DestroyTexture(up.texture);
   uploads_.clear();
+  soft_.clear();
   if (surface_) {
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);

@@ -29,8 +29,14 @@ std::mutex& CacheMutex() {
 constexpr std::uint32_t kMaxImageSide = 8192;
 constexpr std::int64_t kMaxImagePixels = std::int64_t{4096} * 4096;
 
-std::unordered_map<std::string, std::shared_ptr<Texture>>& Cache() {
-  static std::unordered_map<std::string, std::shared_ptr<Texture>> cache;
+/// Looked up by the path as given: a hit builds no string.
+struct PathHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using CacheMap = std::unordered_map<std::string, std::shared_ptr<Texture>, PathHash, std::equal_to<>>;
+CacheMap& Cache() {
+  static CacheMap cache;
   return cache;
 }
 
@@ -192,8 +198,8 @@ Texture::~Texture() {
 std::shared_ptr<Texture> Texture::Load(std::string_view path) {
   std::lock_guard lock(CacheMutex());  // worlds on other threads load too
   auto& cache = Cache();
+  if (auto it = cache.find(path); it != cache.end()) return it->second;
   std::string key(path);
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
 
   std::shared_ptr<Texture> tex = FromAtlas(path);
   if (tex) {
