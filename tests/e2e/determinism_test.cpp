@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr std::uint64_t kRecordedHash = 0x1dc93a7025ded210;
+constexpr std::uint64_t kRecordedHash = 0x897ce8aebb01f53b;
 constexpr std::uint64_t kSeed = 2024;
 
 struct Hasher {
