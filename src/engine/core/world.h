@@ -10,6 +10,11 @@
 //   5. due delayed calls and coroutines
 //   6. late phase (services), then render phase (services)
 //   7. deferred destruction, then a requested scene load (and the destructions it causes)
+//
+// Fast-forward: with n steps per frame (SetStepsPerFrame), one Step runs n whole frames of the
+// same delta, one after the other, and draws only the last: the game runs n times as fast without
+// ever taking one larger step (which would let a bullet pass an enemy). Each of them is a frame of
+// its own (frame count, time, pointer presses and releases).
 
 #include <algorithm>
 #include <cstdint>
@@ -89,8 +94,12 @@ class World {
   std::size_t ObjectCount() const { return liveCount_; }
 
   // ---- frame ------------------------------------------------------------------------------
-  /// Runs one frame of `realDeltaSeconds`.
+  /// Runs one frame of `realDeltaSeconds`; with fast-forward, that many frames of it (see above).
   void Step(float realDeltaSeconds);
+  /// Frames each Step runs, 1 to kMaxStepsPerFrame (clamped); takes effect at the next Step.
+  void SetStepsPerFrame(int steps);
+  int stepsPerFrame() const { return stepsPerFrame_; }
+  static constexpr int kMaxStepsPerFrame = 8;
   float deltaTime() const { return delta_; }
   float unscaledDeltaTime() const { return unscaledDelta_; }
   float timeScale() const { return timeScale_; }
@@ -153,6 +162,7 @@ class World {
   void Detach(Transform& t);
   void CompactBuckets();
   void DoSceneLoad(int buildIndex);
+  void StepOnce(float realDeltaSeconds, bool draw);
 
   std::uint32_t serial_;
   World* previous_;
@@ -198,6 +208,7 @@ class World {
   std::vector<HostMessage> hostDelivering_;
 
   float delta_ = 0, unscaledDelta_ = 0, timeScale_ = 1;
+  int stepsPerFrame_ = 1;
   double time_ = 0, realtime_ = 0;
   unsigned long long frame_ = 0;
   bool quit_ = false;
