@@ -55,13 +55,15 @@ void AddRunOptions(CLI::App& cli, Options& o) {
           ""));
 
   std::string strategies;
-  for (const auto& s : lh::AutoplayBot::Strategies()) strategies += (strategies.empty() ? "" : ", ") + std::string(s.name);
+  for (const auto& s : lh::AutoplayBot::Strategies())
+    strategies += (strategies.empty() ? "" : ", ") + std::string(s.name);
   auto* record = cli.add_option("--record", o.record,
                                 "Record every pointer event, the seed and a digest of the data tables to a replay file "
                                 "(docs/replays.md); a window run then steps a fixed --dt per frame");
-  auto* replay = cli.add_option("--replay", o.replay,
-                                "Play a replay file back frame for frame (with --headless: to its end, then compare the "
-                                "state hash with the recorded one)");
+  auto* replay =
+      cli.add_option("--replay", o.replay,
+                     "Play a replay file back frame for frame (with --headless: to its end, then compare the "
+                     "state hash with the recorded one)");
   auto* autoplay = cli.add_option("--autoplay", o.autoplay,
                                   "Let the autoplay bot play through the pointer: " + strategies +
                                       " (with --headless and no --frames or --seconds: until the game is over)")

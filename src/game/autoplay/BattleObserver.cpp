@@ -23,8 +23,9 @@ bool BattleObserver::Bind(eng::World& world) {
   for (int r = 0; r < layout::kRows; ++r)
     for (int c = 0; c < layout::kColumns; ++c) {
       eng::GameObject* cell = world.Find("Cell_" + std::to_string(r) + "_" + std::to_string(c));
-      cells_[static_cast<std::size_t>(r * layout::kColumns + c)].Reset(cell ? cell->GetComponent<PlacementGrid>()
-                                                                            : nullptr);
+      PlacementGrid* grid = cell ? cell->GetComponent<PlacementGrid>() : nullptr;
+      if (!grid) return false;
+      cells_[static_cast<std::size_t>(r * layout::kColumns + c)] = grid;
     }
   enemyPools_.clear();
   for (const ObjectPool& pool : pools->enemy) {
@@ -37,6 +38,8 @@ bool BattleObserver::Bind(eng::World& world) {
     if (!haveSuns) haveSuns = sunPool_.Bind(world, pool.Prefab());
   lastWave_ = gm->currentGameLevel;
   stats_ = BattleStats{};
+  cellWatch_ = {};
+  cellsOwner_.Reset(cells_[0]);
   return true;
 }
 
@@ -48,7 +51,7 @@ WaveTally& BattleObserver::Wave(int wave) {
 
 void BattleObserver::AfterFrame() {
   GameManager* gm = gm_.Get();
-  if (!gm || !world_) return;
+  if (!gm || !world_ || !cellsOwner_) return;  // the battle is gone (its cells with it)
 
   // Enemies: a life begins when a copy comes out of its pool (or, handed out again in the frame
   // it went back, when it stops dying); it is a kill when it starts to die. A life belongs to
@@ -59,9 +62,9 @@ void BattleObserver::AfterFrame() {
     std::vector<EnemyWatch>& watch = enemyWatch_[p];
     if (watch.size() < copies.size()) watch.resize(copies.size());
     for (std::size_t i = 0; i < copies.size(); ++i) {
-      Controller_Enemy* e = copies[i].Get();
+      Controller_Enemy* e = copies[i];
       EnemyWatch& w = watch[i];
-      const bool active = e && e->gameObject().activeInHierarchy();
+      const bool active = e->gameObject().activeInHierarchy();
       const bool dying = active && e->state == State_Easy::Die;
       if (active && (!w.active || (w.dying && !dying))) {
         w.wave = lastWave_;
@@ -84,33 +87,35 @@ void BattleObserver::AfterFrame() {
   }
 
   // Heroes: a new hero on a cell was placed; one that went was lost if it was dying, else
-  // shovelled.
+  // shovelled. A hero's cell is taken exactly while the hero stands (the hero frees it as it
+  // goes), so its controller is safe to read while the cell is taken by the same hero.
   for (std::size_t i = 0; i < cells_.size(); ++i) {
-    PlacementGrid* cell = cells_[i].Get();
+    PlacementGrid* cell = cells_[i];
     CellWatch& w = cellWatch_[i];
-    eng::GameObject* now = cell && cell->isPlacement ? cell->currentHero.Get() : nullptr;
-    eng::GameObject* before = w.hero.Get();
-    if (!before && !w.hero.owner().IsNull()) {  // gone since the last frame
+    const eng::ObjectId now = cell->isPlacement ? cell->currentHero.owner() : eng::ObjectId{};
+    if (!w.hero.IsNull() && !(now == w.hero)) {  // the hero seen last frame has gone
       if (w.dying)
         ++stats_.heroesLost;
       else
         ++stats_.heroesRemoved;
-      w.hero.Reset();
+      w = CellWatch{};
     }
-    if (now && now != before) {
+    if (!now.IsNull() && w.hero.IsNull()) {
+      eng::GameObject* hero = cell->currentHero.Get();
+      if (!hero) continue;
       ++stats_.heroesPlaced;
-      w.hero.Reset(now);
-      w.controller.Reset(now->GetComponent<Controller_Hero>());
+      w.hero = now;
+      w.controller = hero->GetComponent<Controller_Hero>();
     }
-    if (Controller_Hero* c = w.controller.Get()) w.dying = c->state == State_Easy::Die;
+    if (w.controller) w.dying = w.controller->state == State_Easy::Die;
   }
 
   // Suns: one that was flying to the counter and stopped has arrived.
   const auto& suns = sunPool_.Copies();
   if (sunMoving_.size() < suns.size()) sunMoving_.resize(suns.size(), false);
   for (std::size_t i = 0; i < suns.size(); ++i) {
-    Controller_Sun* s = suns[i].Get();
-    const bool moving = s && s->gameObject().activeInHierarchy() && s->GetIsMoving();
+    Controller_Sun* s = suns[i];
+    const bool moving = s->gameObject().activeInHierarchy() && s->GetIsMoving();
     if (sunMoving_[i] && !moving) stats_.sunCollected += Controller_Sun::kSunValue;
     sunMoving_[i] = moving;
   }

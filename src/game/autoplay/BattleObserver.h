@@ -68,8 +68,8 @@ class BattleObserver {
     double health = 0;  ///< this kind's full health from the table
   };
   struct CellWatch {
-    eng::Ref<eng::GameObject> hero;
-    eng::Ref<Controller_Hero> controller;
+    eng::ObjectId hero;  ///< the hero seen on the cell last frame
+    Controller_Hero* controller = nullptr;
     bool dying = false;
   };
   WaveTally& Wave(int wave);
@@ -80,7 +80,9 @@ class BattleObserver {
   std::vector<std::vector<EnemyWatch>> enemyWatch_;
   PoolView<Controller_Sun> sunPool_;
   std::vector<bool> sunMoving_;
-  std::array<eng::Ref<PlacementGrid>, layout::kRows * layout::kColumns> cells_{};
+  // The cells stand for the whole battle; the first one's handle tells whether it still runs.
+  std::array<PlacementGrid*, layout::kRows * layout::kColumns> cells_{};
+  eng::Ref<PlacementGrid> cellsOwner_;
   std::array<CellWatch, layout::kRows * layout::kColumns> cellWatch_{};
   int lastWave_ = 1;
   BattleStats stats_;

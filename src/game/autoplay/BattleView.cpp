@@ -118,9 +118,15 @@ void BattleView::Refresh() {
   for (RowView& r : rows) r = RowView{};
   for (auto& row : cells)
     for (CellView& v : row) {
-      PlacementGrid* g = grid_[static_cast<std::size_t>(v.row)][static_cast<std::size_t>(v.column)].Get();
+      const auto r = static_cast<std::size_t>(v.row), c = static_cast<std::size_t>(v.column);
+      PlacementGrid* g = grid_[r][c].Get();
       eng::GameObject* heroGo = g && g->isPlacement ? g->currentHero.Get() : nullptr;
-      v.hero = heroGo ? heroGo->GetComponent<Controller_Hero>() : nullptr;
+      const eng::ObjectId id = heroGo ? g->currentHero.owner() : eng::ObjectId{};
+      if (!(id == heroObject_[r][c])) {  // a new hero (or none): find its controller once
+        heroObject_[r][c] = id;
+        heroController_[r][c] = heroGo ? heroGo->GetComponent<Controller_Hero>() : nullptr;
+      }
+      v.hero = heroController_[r][c];
       v.health = v.hero && v.hero->heroMaxHealth > 0 ? v.hero->HeroHealth() / v.hero->heroMaxHealth : 0;
       v.dying = v.hero && v.hero->state == State_Easy::Die;
       if (v.hero && !v.dying) {
@@ -131,9 +137,8 @@ void BattleView::Refresh() {
     }
 
   for (PoolView<Controller_Enemy>& pool : enemyPools_)
-    for (const eng::Ref<Controller_Enemy>& ref : pool.Copies()) {
-      Controller_Enemy* e = ref.Get();
-      if (!e || !e->gameObject().activeInHierarchy() || e->state == State_Easy::Die) continue;
+    for (Controller_Enemy* e : pool.Copies()) {
+      if (!e->gameObject().activeInHierarchy() || e->state == State_Easy::Die) continue;
       if (e->row < 0 || e->row >= layout::kRows) continue;
       RowView& r = rows[static_cast<std::size_t>(e->row)];
       ++r.enemies;
@@ -143,9 +148,8 @@ void BattleView::Refresh() {
     }
 
   suns.clear();
-  for (const eng::Ref<Controller_Sun>& ref : sunPool_.Copies()) {
-    Controller_Sun* s = ref.Get();
-    if (!s || !s->gameObject().activeInHierarchy() || s->GetIsMoving()) continue;
+  for (Controller_Sun* s : sunPool_.Copies()) {
+    if (!s->gameObject().activeInHierarchy() || s->GetIsMoving()) continue;
     const eng::Vec3 p = s->transform().position();
     if (p.y <= kSunTapMaxY) suns.push_back(ScreenOf(p));
   }

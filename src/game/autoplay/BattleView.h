@@ -104,6 +104,9 @@ class BattleView {
   eng::Camera* uiCamera_ = nullptr;
   std::array<eng::Ref<UI_CardInformation>, kCardNames.size()> cardInfo_{};
   std::array<std::array<eng::Ref<PlacementGrid>, layout::kColumns>, layout::kRows> grid_{};
+  // The hero last seen on each cell (by its handle's id, never reused) and its controller.
+  std::array<std::array<eng::ObjectId, layout::kColumns>, layout::kRows> heroObject_{};
+  std::array<std::array<Controller_Hero*, layout::kColumns>, layout::kRows> heroController_{};
   eng::Ref<eng::GameObject> shovel_;
   PoolView<Controller_Sun> sunPool_;
   std::vector<PoolView<Controller_Enemy>> enemyPools_;
