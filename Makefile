@@ -44,8 +44,8 @@ configure: deps
 build: configure ## build the game and the tests
 	@cmake --build $(BUILD) -j $(JOBS)
 
-play: build ## build and start the game in a window (opens the first battle until the menu exists)
-	./$(BUILD)/lawnheroes --scene 1
+play: build ## build and start the game in a window, at the title screen
+	./$(BUILD)/lawnheroes
 
 test: build ## build and run every test
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -73,7 +73,7 @@ package: build ## build the .deb (CPack), check it with lintian, run the game un
 	@echo "AppStream's screenshot, to publish under the web site's screenshots/: build/package/packaging/screenshots/battle.png"
 
 format: ## reformat the sources with clang-format
-	@find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	@find src private tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 lint: configure ## run clang-tidy over the sources
 	@find src -name '*.cpp' | xargs clang-tidy -p $(BUILD) --quiet

@@ -12,9 +12,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <ctime>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,9 +31,11 @@
 #include "game/battle/GenerateSunManager.h"
 #include "game/enemies/Controller_Enemy.h"
 #include "game/framework/ObjectPoolManager.h"
+#include "game/framework/ProjectSettings.h"
 #include "game/framework/System_Audio_SFX.h"
 #include "game/heroes/Controller_Hero.h"
 #include "game/heroes/WeaponAttackRange.h"
+#include "game/menus/ShowTiShi.h"
 #include "game/prefabs/EnemyPrefabs.h"
 #include "game/prefabs/HeroPrefabs.h"
 #include "game/prefabs/Prefabs.h"
@@ -61,9 +63,9 @@ int WarmUpFrames() {
 }
 
 constexpr lh::WeaponType kWeapons[] = {
-    lh::WeaponType::weapon_Melee_拳,       lh::WeaponType::weapon_Melee_太刀,
-    lh::WeaponType::weapon_Melee_长剑,     lh::WeaponType::weapon_Melee_阔刀,
-    lh::WeaponType::weapon_LongRange_火铳, lh::WeaponType::weapon_LongRange_豌豆五眼铳,
+    lh::WeaponType::weapon_Melee_拳,        lh::WeaponType::weapon_Melee_太刀,
+    lh::WeaponType::weapon_Melee_长剑,      lh::WeaponType::weapon_Melee_阔刀,
+    lh::WeaponType::weapon_LongRange_火铳,  lh::WeaponType::weapon_LongRange_豌豆五眼铳,
     lh::WeaponType::weapon_LongRange_玉米炮};
 
 // Keeps 150 enemies on the lawn: every one that went back to its pool is replaced at the right
@@ -117,7 +119,7 @@ class StressDriver : public eng::Component {
     const int row = i % lh::layout::kRows;
     const float x = lh::layout::kSpawnX + 0.35f * static_cast<float>((i / lh::layout::kRows) % 6);
     eng::GameObject* go = lh::ObjectPoolManager::Release(kinds[static_cast<std::size_t>(i) % kinds.size()],
-                                                          {x, lh::layout::kRowY[row], 0});
+                                                         {x, lh::layout::kRowY[row], 0});
     slots[static_cast<std::size_t>(i)].Reset(go);
     if (!go) return;
     auto* enemy = go->GetComponent<lh::Controller_Enemy>();
@@ -168,6 +170,7 @@ Stress& Battle() {
     // The driver sends the enemies; the sky keeps the suns it has.
     w.FindObjectOfType<lh::GenerateEnemyManager>()->SetEnabled(false);
     w.FindObjectOfType<lh::GenerateSunManager>()->SetEnabled(false);
+    w.FindObjectOfType<lh::ShowTiShi>()->SetEnabled(false);  // no hint pauses the measured minutes
     auto& driver = w.CreateGameObject("StressDriver").AddComponent<StressDriver>();
     for (lh::EnemyType kind : lh::kEnemyWeightSlotOrder)
       driver.kinds.push_back(eng::Prefabs::Load(lh::EnemyPrefabPath(kind)));
@@ -256,6 +259,7 @@ int main(int argc, char** argv) {
   eng::Log::SetLevel(eng::LogLevel::Warning);
   eng::AudioService::SetHeadless(true);
   eng::Resources::SetRoot(LH_ASSET_DIR);
+  lh::ApplyProjectSettings();
   lh::RegisterGamePrefabs();
   lh::RegisterGameScenes();
   benchmark::Initialize(&argc, argv);

@@ -17,7 +17,8 @@ void AddRunOptions(CLI::App& cli, Options& o) {
       ->check(CLI::NonNegativeNumber);
   cli.add_option("--dt", o.dt, "Headless: fixed delta time in seconds")->check(CLI::PositiveNumber);
   cli.add_option("--seed", o.seed, "Seed of the random source");
-  cli.add_option("--scene", o.scene, "Scene to open, by name (the levels are named 1, 2, ...) or build index");
+  cli.add_option("--scene", o.scene,
+                 "Scene to open, by name (Start, Home, the levels 1, 2, ...) or build index (default 0, the title)");
   cli.add_option("--screenshot", o.screenshot, "Write a PNG of the frame at --at seconds, then exit");
   cli.add_option("--at", o.at, "Seconds since start of the --screenshot frame (default 0: the first frame)")
       ->check(CLI::NonNegativeNumber);
@@ -33,7 +34,7 @@ void AddRunOptions(CLI::App& cli, Options& o) {
          },
          "Window size, WIDTHxHEIGHT (default 1280x720; on a scaled desktop, in its points)")
       ->type_name("WxH");
-  cli.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen (F11 toggles)");
+  cli.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen (F11 or Alt+Enter toggles)");
   cli.add_flag("--no-vsync", o.noVsync, "Do not wait for the display when presenting");
   cli.add_option("--render-driver", o.renderDriver, "Force an SDL render driver (opengl, opengles2, software...)");
   cli.add_option("--data-dir", o.dataDir, "Folder of the saved game (default: the user's data folder)");

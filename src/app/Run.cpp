@@ -19,6 +19,8 @@
 #include "engine/core/file_watcher.h"
 #include "engine/host/desktop_host.h"
 #include "engine/input/input_service.h"
+#include "engine/input/keyboard.h"
+#include "engine/input/window_focus.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_service.h"
 #include "engine/render/window.h"
@@ -27,6 +29,7 @@
 #include "game/battle/GameManager.h"
 #include "game/data/GameData.h"
 #include "game/prefabs/Prefabs.h"
+#include "game/rewards/ADSSRewardAdverts.h"
 #include "game/scenes/Scenes.h"
 
 namespace app {
@@ -228,6 +231,9 @@ int Run(const Options& o, const char* argv0) {
   eng::DesktopHost host(eng::DesktopHostSettings::Load(o.hostSettings.empty() ? eng::DesktopHostSettings::DefaultPath()
                                                                               : o.hostSettings));
   eng::ScopedHost installedHost(host);
+  // The rewards screen's paid presses bring their video through the same bridge.
+  lh::ADSSRewardAdverts rewardAdverts;
+  lh::RewardAdverts::Install(&rewardAdverts);
 
   // Testers start the game on a chosen day: the clock starts there and runs on, in the zone given.
   std::unique_ptr<eng::StartedClock> startedClock;
@@ -241,7 +247,10 @@ int Run(const Options& o, const char* argv0) {
   {
     eng::World world;
     auto& render = world.Service<eng::RenderService>();
-    world.Service<eng::InputService>();                      // hooks the window's events before the first frame
+    // The pointer, the keys and the window's focus hook the window's events before the first frame.
+    world.Service<eng::InputService>();
+    world.Service<eng::KeyboardService>();
+    world.Service<eng::WindowFocusService>();
     world.Service<eng::AudioService>().SetRecording(false);  // the record of plays is for tests
     if (!o.tablesDir.empty()) lh::GameData::SetFolder(o.tablesDir);
     if (window) {
@@ -292,6 +301,7 @@ int Run(const Options& o, const char* argv0) {
     if (session.bot) session.bot->Detach();
   }
   window.reset();
+  lh::RewardAdverts::Install(nullptr);
   eng::DeviceClock::Install(nullptr);
   eng::AudioService::Shutdown();
   eng::Window::ShutdownSdl();

@@ -6,6 +6,8 @@
 
 #include "engine/core/resources.h"
 
+#include "game/framework/ProjectSettings.h"
+
 #include "app/AdGatingCommand.h"
 #include "app/ArtCommands.h"
 #include "app/CheckData.h"
@@ -13,7 +15,8 @@
 #include "app/Run.h"
 #include "app/SimulateCommand.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape): a failure before the game runs ends it
+  lh::ApplyProjectSettings();
   CLI::App cli{"Lawn Heroes (草坪英雄): a lane-defence game", "lawnheroes"};
   cli.get_formatter()->column_width(34);  // two spaces after the longest option: help2man reads the table
   app::Options options;

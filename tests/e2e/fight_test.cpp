@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "engine/ui/text.h"
 #include "game/battle/BattleLayout.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/GenerateEnemyManager.h"
@@ -11,6 +12,8 @@
 #include "game/enemies/Controller_Enemy.h"
 #include "game/framework/ObjectPoolManager.h"
 #include "game/heroes/Controller_Hero.h"
+#include "game/menus/ShowTiShi.h"
+#include "game/menus/UI_GameOver.h"
 #include "game/prefabs/EnemyPrefabs.h"
 #include "game/prefabs/Prefabs.h"
 #include "game/scenes/BattleScene.h"
@@ -29,8 +32,9 @@ class FightTest : public ::testing::Test {
     eng::Random::ClearQueues();
     world.LoadSceneNow(lh::kFirstBattleSceneIndex);
     Step(2);
-    // The test sends the enemies itself.
+    // The test sends the enemies itself, and no hint pauses its minutes of fighting.
     world.FindObjectOfType<lh::GenerateEnemyManager>()->SetEnabled(false);
+    world.FindObjectOfType<lh::ShowTiShi>()->SetEnabled(false);
   }
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) world.Step(kDt);
@@ -81,7 +85,6 @@ TEST_F(FightTest, ATianHaiWithTheKatanaKillsAWalkerAndScores) {
 }
 
 TEST_F(FightTest, AnEnemyAloneInItsRowReachesTheLineAndEndsTheBattle) {
-  eng::LogCapture log;
   lh::GameManager& gm = *lh::GameManager::Instance();
   eng::Ref<eng::GameObject> clearer(world.Find("RowClearer_0"));
   ASSERT_TRUE(clearer);
@@ -96,7 +99,11 @@ TEST_F(FightTest, AnEnemyAloneInItsRowReachesTheLineAndEndsTheBattle) {
   EXPECT_EQ(second.state, lh::State_Easy::Walk);
   EXPECT_LT(second.transform().position().x, -6.5f);
   EXPECT_EQ(world.timeScale(), 0);  // frozen
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "Game over: survived 0 waves, score " + std::to_string(gm.gameScore)));
+  const lh::UI_GameOver* panels = world.FindObjectOfType<lh::UI_GameOver>();
+  ASSERT_NE(panels, nullptr);
+  EXPECT_TRUE(panels->panelGameOver->activeSelf());  // the game-over panel shows the result
+  EXPECT_EQ(panels->bc->text(), "0");
+  EXPECT_EQ(panels->score->text(), std::to_string(gm.gameScore));
   const float x = second.transform().position().x;
   Step(60);
   EXPECT_EQ(second.transform().position().x, x);

@@ -11,6 +11,7 @@ from svglib import Writer  # noqa: E402
 import heroes  # noqa: E402
 import zombies  # noqa: E402
 import sprites  # noqa: E402
+import panels  # noqa: E402
 import hostbridge  # noqa: E402
 import rewards  # noqa: E402
 import skills  # noqa: E402
@@ -26,6 +27,7 @@ def main():
     weapon_regions = heroes.write_all(wr)
     zombies.write_all(wr, weapon_regions)
     sprites.write_all(wr)
+    panels.write_all(wr)
     hostbridge.write_all(wr)
     rewards.write_all(wr)
     skills.write_all(wr)

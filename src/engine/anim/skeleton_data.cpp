@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -272,10 +273,14 @@ struct SkeletonParser {
           BoneTimeline t;
           t.bone = bone->index;
           for (const auto& [kind, keys] : tl.items()) {
-            if (kind == "rotate") t.rotate = ParseCurve(keys, "rotate", last);
-            else if (kind == "translate") t.translate = ParseCurve(keys, "translate", last);
-            else if (kind == "scale") t.scale = ParseCurve(keys, "scale", last);
-            else Fail("timeline " + Quote(kind) + " is not supported (rotate, translate, scale)");
+            if (kind == "rotate")
+              t.rotate = ParseCurve(keys, "rotate", last);
+            else if (kind == "translate")
+              t.translate = ParseCurve(keys, "translate", last);
+            else if (kind == "scale")
+              t.scale = ParseCurve(keys, "scale", last);
+            else
+              Fail("timeline " + Quote(kind) + " is not supported (rotate, translate, scale)");
           }
           anim.bones.push_back(std::move(t));
         }
@@ -369,7 +374,9 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(std::string_view json
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::Load(std::string_view path) {
+  static std::mutex mutex;  // worlds on other threads load too
   static std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> cache;
+  std::lock_guard lock(mutex);
   if (auto it = cache.find(path); it != cache.end()) return it->second;
   std::shared_ptr<const SkeletonData> data;
   if (std::optional<std::string> text = Resources::ReadText(path)) {
@@ -390,6 +397,8 @@ const EventData* SkeletonData::FindEvent(std::string_view name) const { return F
 const Animation* SkeletonData::FindAnimation(std::string_view name) const { return FindByName(animations_, name); }
 
 void SkeletonData::ReportMissingAnimation(std::string_view name) const {
+  static std::mutex mutex;  // the data is shared by every world
+  std::lock_guard lock(mutex);
   if (reportedMissing_.count(name)) return;
   reportedMissing_.emplace(name);
   Log::Warning(source_ + ": no animation '" + std::string(name) + "'; the current animation goes on");

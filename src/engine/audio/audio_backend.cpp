@@ -1,4 +1,5 @@
-// The mixer device shared by every world of the process, and the clip cache.
+// The mixer device shared by every world of the process, and the clip cache. Worlds on several
+// threads play at once: every call holds the backend's lock.
 #include "engine/audio/audio_backend.h"
 
 #include <SDL.h>
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <mutex>
 
 #include "engine/audio/audio_service.h"
 #include "engine/core/log.h"
@@ -27,6 +29,7 @@ struct Voice {
 };
 
 struct Backend {
+  std::recursive_mutex mutex;
   bool headless = false;
   bool tried = false;
   bool open = false;
@@ -113,6 +116,9 @@ Backend& B() {
   return backend;
 }
 
+/// The backend's lock, held by every call.
+std::unique_lock<std::recursive_mutex> Lock() { return std::unique_lock(B().mutex); }
+
 int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 }  // namespace
@@ -126,6 +132,7 @@ bool AudioClip::valid() const { return impl_->valid; }
 float AudioClip::length() const { return impl_->length; }
 
 const AudioClip* AudioClip::Load(std::string_view path) {
+  auto lock = Lock();
   Backend& b = B();
   if (auto it = b.clips.find(path); it != b.clips.end()) return it->second.get();
   auto impl = std::make_unique<Impl>();
@@ -137,8 +144,9 @@ const AudioClip* AudioClip::Load(std::string_view path) {
     Uint32 length = 0;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     if (rw && SDL_LoadWAV_RW(rw, 1, &wav, &buffer, &length)) {
-      int frame = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
-      impl->length = frame > 0 && wav.freq > 0 ? static_cast<float>(length / frame) / wav.freq : 0.0f;
+      const int frame = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;         // bytes per sample frame
+      const Uint32 frames = frame > 0 ? length / static_cast<Uint32>(frame) : 0;  // whole frames
+      impl->length = frames > 0 && wav.freq > 0 ? static_cast<float>(frames) / static_cast<float>(wav.freq) : 0.0f;
       SDL_FreeWAV(buffer);
       impl->valid = true;
       impl->bytes = std::move(*bytes);
@@ -161,10 +169,17 @@ std::uint64_t NewToken() {
   return next++;
 }
 
-bool EnsureOpen() { return B().EnsureOpen(); }
-bool IsOpen() { return B().open; }
+bool EnsureOpen() {
+  auto lock = Lock();
+  return B().EnsureOpen();
+}
+bool IsOpen() {
+  auto lock = Lock();
+  return B().open;
+}
 
 VoiceHandle Play(const AudioClip& clip, std::uint64_t owner, float outputVolume, float scale, bool loop) {
+  auto lock = Lock();
   Backend& b = B();
   if (!clip.valid() || !b.EnsureOpen()) return {};
   Mix_Chunk* chunk = b.ChunkOf(clip.impl());
@@ -180,6 +195,7 @@ VoiceHandle Play(const AudioClip& clip, std::uint64_t owner, float outputVolume,
 }
 
 void SetOwnerVolume(std::uint64_t owner, float outputVolume) {
+  auto lock = Lock();
   Backend& b = B();
   if (!b.open) return;
   for (std::size_t i = 0; i < b.voices.size(); ++i)
@@ -188,16 +204,19 @@ void SetOwnerVolume(std::uint64_t owner, float outputVolume) {
 }
 
 bool IsPlaying(VoiceHandle voice) {
+  auto lock = Lock();
   Backend& b = B();
   return b.open && voice.channel >= 0 && voice.channel < static_cast<int>(b.voices.size()) &&
          b.voices[static_cast<std::size_t>(voice.channel)].serial == voice.serial && Mix_Playing(voice.channel);
 }
 
 void Halt(VoiceHandle voice) {
+  auto lock = Lock();
   if (IsPlaying(voice)) Mix_HaltChannel(voice.channel);
 }
 
 void HaltOwner(std::uint64_t owner) {
+  auto lock = Lock();
   Backend& b = B();
   if (!b.open) return;
   for (std::size_t i = 0; i < b.voices.size(); ++i)
@@ -208,6 +227,7 @@ void HaltOwner(std::uint64_t owner) {
 }
 
 int VoiceCount(std::uint64_t owner) {
+  auto lock = Lock();
   Backend& b = B();
   int n = 0;
   if (!b.open) return 0;
@@ -217,6 +237,7 @@ int VoiceCount(std::uint64_t owner) {
 }
 
 std::vector<float> VoiceVolumes(std::uint64_t owner) {
+  auto lock = Lock();
   Backend& b = B();
   std::vector<float> out;
   if (!b.open) return out;
@@ -231,6 +252,7 @@ std::vector<float> VoiceVolumes(std::uint64_t owner) {
 // ---- the device, as the service shows it -----------------------------------------------------
 
 void AudioService::SetHeadless(bool headless) {
+  auto lock = Lock();
   Backend& b = B();
   if (b.headless == headless) return;
   b.headless = headless;
@@ -238,18 +260,32 @@ void AudioService::SetHeadless(bool headless) {
   b.tried = false;
 }
 
-bool AudioService::headless() { return B().headless; }
-bool AudioService::EnsureDevice() { return B().EnsureOpen(); }
-bool AudioService::deviceOpen() { return B().open; }
+bool AudioService::headless() {
+  auto lock = Lock();
+  return B().headless;
+}
+bool AudioService::EnsureDevice() {
+  auto lock = Lock();
+  return B().EnsureOpen();
+}
+bool AudioService::deviceOpen() {
+  auto lock = Lock();
+  return B().open;
+}
 
 std::string AudioService::driverName() {
+  auto lock = Lock();
   const char* name = B().open ? SDL_GetCurrentAudioDriver() : nullptr;
   return name ? name : "";
 }
 
-int AudioService::channelCount() { return static_cast<int>(B().voices.size()); }
+int AudioService::channelCount() {
+  auto lock = Lock();
+  return static_cast<int>(B().voices.size());
+}
 
 void AudioService::Shutdown() {
+  auto lock = Lock();
   B().Close();
   B().tried = false;
 }

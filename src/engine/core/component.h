@@ -67,6 +67,11 @@ class Component {
   /// Runs the registered operation; false if this component has none of that name.
   bool InvokeHostOperation(std::string_view operation, const std::string& arg);
 
+ protected:
+  /// Called once when the component is added to its object, before any lifecycle call: for the
+  /// engine's components that their world keeps lists of (renderers, cameras).
+  virtual void OnAttached() {}
+
  private:
   friend class World;
   friend class GameObject;

@@ -10,10 +10,16 @@ GameObject::~GameObject() = default;
 
 void GameObject::SetActive(bool active) { world_->SetActive(*this, active); }
 
+void GameObject::SetLayer(int layer) {
+  layer_ = layer;
+  world_->NoteTransformChange();  // colliders follow their object's layer
+}
+
 void GameObject::AttachComponent(std::unique_ptr<Component> c) {
   Component& ref = *c;
   ref.owner_ = this;
   components_.push_back(std::move(c));
+  ref.OnAttached();
   world_->OnComponentAttached(*this, ref);
 }
 

@@ -2,9 +2,9 @@
 // A scene object: name, tag, physics layer, active flag, transform and ordered components.
 
 #include <memory>
-#include <type_traits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -28,10 +28,7 @@ class GameObject {
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   /// Physics layer 0..31.
   int layer() const { return layer_; }
-  void SetLayer(int layer) {
-    layer_ = layer;
-    Transform::NoteChange();  // colliders follow their object's layer
-  }
+  void SetLayer(int layer);
 
   bool activeSelf() const { return activeSelf_; }
   /// Active itself and all its parents.

@@ -1,7 +1,9 @@
 #pragma once
-// Weak handles. A scene object lives in a slot of its world; a handle names the slot and the
-// generation it was made for, so a handle to a destroyed object reads as absent and never
-// reaches the object that later reuses the slot.
+// Weak handles. A scene object lives in a slot of its world; a handle names its world, the slot
+// and the generation it was made for, so a handle to a destroyed object reads as absent and never
+// reaches the object that later reuses the slot. A handle finds its world by the world's serial
+// (in the program's table of live worlds), never through whichever world is current: it reaches
+// its own world's object from anywhere, and reads as absent once that world is gone.
 
 #include <cstdint>
 
@@ -10,7 +12,7 @@ namespace eng {
 class GameObject;
 
 struct ObjectId {
-  std::uint32_t world = 0;  // serial of the world the object lives in (0: none)
+  std::uint32_t world = 0;  // serial of the world the object lives in (0: none; World::serial)
   std::uint32_t index = 0;
   std::uint32_t generation = 0;
   constexpr bool IsNull() const { return world == 0; }

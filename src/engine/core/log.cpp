@@ -23,7 +23,7 @@ struct LogBackend {
   std::vector<LogCapture*> captures;
 
   LogBackend() {
-    console = spdlog::stderr_color_mt("lawnheroes");
+    console = spdlog::stderr_color_mt("log");
     console->set_pattern("[%^%l%$] %v");
     console->set_level(spdlog::level::info);
   }
@@ -35,9 +35,15 @@ struct LogBackend {
     if (static_cast<int>(lv) < level.load()) return;
     if (consoleOn.load()) {
       switch (lv) {
-        case LogLevel::Info: console->info("{}", text); break;
-        case LogLevel::Warning: console->warn("{}", text); break;
-        default: console->error("{}", text); break;
+        case LogLevel::Info:
+          console->info("{}", text);
+          break;
+        case LogLevel::Warning:
+          console->warn("{}", text);
+          break;
+        default:
+          console->error("{}", text);
+          break;
       }
     }
     std::lock_guard lock(capturesMutex);

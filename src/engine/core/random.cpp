@@ -1,5 +1,9 @@
 #include "engine/core/random.h"
 
+#include <mutex>
+
+#include "engine/core/world.h"
+
 namespace eng {
 namespace {
 std::uint64_t SplitMix(std::uint64_t& x) {
@@ -46,52 +50,86 @@ int RandomSource::Range(int lo, int hi) {
   const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - lo);
   const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
   std::uint64_t r;
-  do r = Next(); while (r >= limit);
+  do r = Next();
+  while (r >= limit);
   return static_cast<int>(lo + static_cast<std::int64_t>(r % span));
 }
 
-RandomSource& Random::Source() {
-  static RandomSource source;
-  return source;
-}
-std::deque<float>& Random::FloatQueue() {
-  static std::deque<float> q;
-  return q;
-}
-std::deque<int>& Random::IntQueue() {
-  static std::deque<int> q;
-  return q;
+float RandomStream::Range(float lo, float hi) {
+  if (!floats.empty()) {
+    float v = floats.front();
+    floats.pop_front();
+    return v;
+  }
+  return source.Range(lo, hi);
 }
 
-void Random::Seed(std::uint64_t seed) { Source().Seed(seed); }
+int RandomStream::Range(int lo, int hi) {
+  if (!ints.empty()) {
+    int v = ints.front();
+    ints.pop_front();
+    return v;
+  }
+  return source.Range(lo, hi);
+}
+
+namespace {
+std::mutex g_programMutex;
+RandomStream& ProgramStream() {
+  static RandomStream stream;
+  return stream;
+}
+
+/// Runs fn on the current world's stream, or on the program's one (locked) outside any world.
+template <class F>
+decltype(auto) WithStream(F&& fn) {
+  if (World* w = World::CurrentOrNull()) return fn(w->random());
+  std::lock_guard lock(g_programMutex);
+  return fn(ProgramStream());
+}
+}  // namespace
+
+RandomStream Random::TakeProgramStream() {
+  std::lock_guard lock(g_programMutex);
+  return ProgramStream();
+}
+
+void Random::PutProgramStream(RandomStream stream) {
+  std::lock_guard lock(g_programMutex);
+  ProgramStream() = std::move(stream);
+}
+
+RandomSource& Random::Source() {
+  return WithStream([](RandomStream& s) -> RandomSource& { return s.source; });
+}
+
+void Random::Seed(std::uint64_t seed) {
+  WithStream([seed](RandomStream& s) { s.source.Seed(seed); });
+}
 
 float Random::Value() { return Range(0.0f, 1.0f); }
 
 float Random::Range(float lo, float hi) {
-  auto& q = FloatQueue();
-  if (!q.empty()) {
-    float v = q.front();
-    q.pop_front();
-    return v;
-  }
-  return Source().Range(lo, hi);
+  return WithStream([=](RandomStream& s) { return s.Range(lo, hi); });
 }
 
 int Random::Range(int lo, int hi) {
-  auto& q = IntQueue();
-  if (!q.empty()) {
-    int v = q.front();
-    q.pop_front();
-    return v;
-  }
-  return Source().Range(lo, hi);
+  return WithStream([=](RandomStream& s) { return s.Range(lo, hi); });
 }
 
-void Random::QueueFloats(std::initializer_list<float> values) { FloatQueue().insert(FloatQueue().end(), values); }
-void Random::QueueInts(std::initializer_list<int> values) { IntQueue().insert(IntQueue().end(), values); }
+void Random::QueueFloats(std::initializer_list<float> values) {
+  WithStream([&](RandomStream& s) { s.floats.insert(s.floats.end(), values); });
+}
+
+void Random::QueueInts(std::initializer_list<int> values) {
+  WithStream([&](RandomStream& s) { s.ints.insert(s.ints.end(), values); });
+}
+
 void Random::ClearQueues() {
-  FloatQueue().clear();
-  IntQueue().clear();
+  WithStream([](RandomStream& s) {
+    s.floats.clear();
+    s.ints.clear();
+  });
 }
 
 }  // namespace eng

@@ -24,8 +24,21 @@ class RandomSource {
   std::uint64_t s_[4];
 };
 
-/// The game's shared random source. Tests may queue exact results, which are handed out
-/// before any drawn value (floats and integers each in their own queue).
+/// A random source with queues of exact results that are handed out before any drawn value
+/// (floats and integers each in their own queue; tests fill them).
+struct RandomStream {
+  RandomSource source;
+  std::deque<float> floats;
+  std::deque<int> ints;
+  float Range(float lo, float hi);
+  int Range(int lo, int hi);
+};
+
+/// The random source of the current world (World::Current): each world draws from its own
+/// stream, so parallel battles replay alike. A new world starts where the program's stream
+/// stands and hands its stream back when it goes, so Seed before making a world seeds that
+/// world, and worlds made one after another draw one continuing sequence. Outside any world the
+/// calls use the program's stream.
 class Random {
  public:
   static void Seed(std::uint64_t seed);
@@ -38,9 +51,9 @@ class Random {
   static void QueueInts(std::initializer_list<int> values);
   static void ClearQueues();
 
- private:
-  static std::deque<float>& FloatQueue();
-  static std::deque<int>& IntQueue();
+  /// The program's stream (what a new world starts from), under its lock.
+  static RandomStream TakeProgramStream();
+  static void PutProgramStream(RandomStream stream);
 };
 
 }  // namespace eng

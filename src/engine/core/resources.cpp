@@ -3,7 +3,9 @@
 #include <unistd.h>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
+#include "engine/core/app_settings.h"
 #include "engine/core/log.h"
 
 namespace eng {
@@ -30,20 +32,26 @@ void Resources::SetRoot(std::filesystem::path root) { RootRef() = std::move(root
 
 std::filesystem::path Resources::LocateRoot(const char* argv0) {
   namespace fs = std::filesystem;
-  if (const char* env = std::getenv("LAWNHEROES_ASSETS"); env && *env) return fs::path(env);
+  if (const char* env = AppSettings::Environment("ASSETS"); env && *env) return fs::path(env);
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (ec && argv0) exe = fs::absolute(argv0, ec);
+  const AppIdentity& id = AppSettings::Identity();
   std::string looked;
-  if (!exe.empty())
-    for (const fs::path& root : {exe.parent_path() / "assets", exe.parent_path().parent_path() / "share/lawnheroes"}) {
+  if (!exe.empty()) {
+    std::vector<fs::path> roots{exe.parent_path() / "assets"};
+    if (!id.installFolder.empty()) roots.push_back(exe.parent_path().parent_path() / "share" / id.installFolder);
+    for (const fs::path& root : roots) {
       if (fs::is_directory(root, ec)) return root;
       looked += root.string() + ", ";
     }
+  }
   fs::path here = fs::current_path(ec) / "assets";
   if (!fs::is_directory(here, ec))
-    Log::Error("No game assets found (looked in " + looked + here.string() +
-               "); set LAWNHEROES_ASSETS to the folder holding data/ and art/");
+    Log::Error("No game assets found (looked in " + looked + here.string() + ")" +
+               (id.environmentPrefix.empty()
+                    ? std::string()
+                    : "; set " + id.environmentPrefix + "_ASSETS to the folder holding data/ and art/"));
   return here;
 }
 

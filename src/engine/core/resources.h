@@ -14,10 +14,11 @@ class Resources {
   /// The folder holding the installed assets (data/, art/, skeletons/, audio/).
   static const std::filesystem::path& Root();
   static void SetRoot(std::filesystem::path root);
-  /// Finds the asset root: $LAWNHEROES_ASSETS, then "assets" beside the executable (a build
-  /// folder), then "../share/lawnheroes" from the executable's folder (an installed game in
-  /// PREFIX/bin, or /usr/games for the Debian package), then "assets" in the working folder.
-  /// Logs an error naming every place looked at when none of them is a folder.
+  /// Finds the asset root: $<prefix>_ASSETS, then "assets" beside the executable (a build
+  /// folder), then "../share/<installFolder>" from the executable's folder (an installed game in
+  /// PREFIX/bin, or /usr/games for the Debian package), then "assets" in the working folder; the
+  /// prefix and the folder are the game's (AppSettings::Identity). Logs an error naming every
+  /// place looked at when none of them is a folder.
   static std::filesystem::path LocateRoot(const char* argv0);
 
   /// Whether `path` stays inside the asset root: relative, no "..", no NUL, no backslash.

@@ -7,6 +7,7 @@
 namespace eng {
 
 // ---- awaitables ------------------------------------------------------------------------------
+// A coroutine only runs inside its world's entry points, so the current world is its own.
 
 std::suspend_always Coroutine::promise_type::await_transform(WaitForSeconds w) {
   World& world = World::Current();
@@ -55,6 +56,7 @@ unsigned Scheduler::StartCoroutine(Component& owner, Coroutine routine) {
   e.handle = routine.Release();
   unsigned id = e.id;
   entries_.push_back(std::move(e));
+  World::Scope scope(world_);
   Resume(entries_.size() - 1);  // runs up to its first wait
   return id;
 }
@@ -110,10 +112,14 @@ bool Scheduler::Due(const Entry& e) const {
     if (world_.frameCount() <= w.issuedFrame) return false;
     switch (w.kind) {
       case CoroutineWait::Kind::None:
-      case CoroutineWait::Kind::Frame: return true;
-      case CoroutineWait::Kind::Seconds: return world_.time() >= w.until;
-      case CoroutineWait::Kind::Realtime: return world_.realtime() >= w.until;
-      case CoroutineWait::Kind::Until: return !w.condition || w.condition();
+      case CoroutineWait::Kind::Frame:
+        return true;
+      case CoroutineWait::Kind::Seconds:
+        return world_.time() >= w.until;
+      case CoroutineWait::Kind::Realtime:
+        return world_.realtime() >= w.until;
+      case CoroutineWait::Kind::Until:
+        return !w.condition || w.condition();
     }
     return true;
   }

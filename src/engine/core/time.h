@@ -1,5 +1,6 @@
 #pragma once
-// Frame time of the current world. Delta time is the real delta times the global time scale.
+// Frame time of the current world (World::Current). Delta time is the real delta times the
+// world's time scale.
 
 namespace eng {
 

@@ -40,10 +40,14 @@ const Affine& Transform::LocalToWorld() const {
 }
 
 void Transform::MarkDirty() {
+  owner_->world().NoteTransformChange();
+  MarkTreeDirty();
+}
+
+void Transform::MarkTreeDirty() {
   dirty_ = true;
   ++version_;
-  ++changeEpoch_;
-  for (Transform* c : children_) c->MarkDirty();
+  for (Transform* c : children_) c->MarkTreeDirty();
 }
 
 void Transform::SetLocalPosition(Vec3 p) {

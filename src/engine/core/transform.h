@@ -69,16 +69,17 @@ class Transform {
   Vec3 TransformPoint(Vec3 local) const { return LocalToWorld().TransformPoint(local); }
   Vec3 InverseTransformPoint(Vec3 world) const { return LocalToWorld().Inverse().TransformPoint(world); }
   const Affine& LocalToWorld() const;
-  /// Bumped on every change of this transform's world values (for colliders and renderers).
-  unsigned version() const { LocalToWorld(); return version_; }
-  /// Counts every change of any transform's world values (and of any object's physics layer), so
-  /// that a system can tell cheaply whether anything moved since it last looked.
-  static unsigned long long ChangeEpoch() { return changeEpoch_; }
-  static void NoteChange() { ++changeEpoch_; }
+  /// Bumped on every change of this transform's world values (for colliders and renderers); each
+  /// change is also counted by its world (World::transformEpoch).
+  unsigned version() const {
+    LocalToWorld();
+    return version_;
+  }
 
  private:
   friend class World;
   void MarkDirty();
+  void MarkTreeDirty();
   Affine LocalMatrix() const;
 
   GameObject* owner_;
@@ -90,7 +91,6 @@ class Transform {
   mutable Affine world_{};
   mutable bool dirty_ = true;
   mutable unsigned version_ = 0;
-  static inline unsigned long long changeEpoch_ = 0;
 };
 
 }  // namespace eng

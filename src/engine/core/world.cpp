@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 
 #include "engine/core/host_messages.h"
 #include "engine/core/log.h"
@@ -11,38 +12,156 @@
 
 namespace eng {
 namespace {
-World* g_current = nullptr;
-std::atomic<std::uint32_t> g_nextWorldSerial{1};
+
+// ---- the directory of live worlds --------------------------------------------------------------
+// A world takes a free slot; its serial is the slot plus a count of the slot's uses above it, so
+// a handle finds its world in one step and a handle of a world gone never finds the next one.
+
+constexpr std::uint32_t kSlotBits = 10;
+constexpr std::uint32_t kSlots = 1u << kSlotBits;  // worlds alive at once
+
+struct Directory {
+  std::mutex mutex;
+  std::atomic<World*> worlds[kSlots] = {};
+  // Guarded by the mutex:
+  std::uint32_t uses[kSlots] = {};
+  std::uint64_t threads[kSlots] = {};  // number of the thread that made it
+  std::uint64_t made[kSlots] = {};     // order of making, for the newest world
+  std::uint64_t nextMade = 1;
+  std::uint32_t cursor = 0;
+  // Bumped on every change, so a thread can keep its newest world until something changes.
+  std::atomic<std::uint64_t> version{1};
+  std::atomic<World*> newest{nullptr};  // of the whole program
+};
+constinit Directory g_directory;
+
+std::atomic<std::uint64_t> g_nextThread{1};
+// This thread's number (never reused), the world whose entry point runs on it, and the newest
+// world made on it.
+thread_local const std::uint64_t t_thread = g_nextThread.fetch_add(1, std::memory_order_relaxed);
+thread_local World* t_current = nullptr;
+thread_local World* t_newest = nullptr;
+thread_local std::uint64_t t_newestVersion = 0;
+
+std::uint32_t Enlist(World* w) {
+  Directory& d = g_directory;
+  std::lock_guard lock(d.mutex);
+  for (std::uint32_t n = 0; n < kSlots; ++n) {
+    const std::uint32_t slot = (d.cursor + n) % kSlots;
+    if (d.worlds[slot].load(std::memory_order_relaxed)) continue;
+    d.cursor = slot + 1;
+    d.uses[slot] = (d.uses[slot] + 1) & ((1u << (32 - kSlotBits)) - 1);
+    if (d.uses[slot] == 0) d.uses[slot] = 1;  // serial 0 means no world
+    d.threads[slot] = t_thread;
+    d.made[slot] = d.nextMade++;
+    d.version.fetch_add(1, std::memory_order_release);
+    return (d.uses[slot] << kSlotBits) | slot;
+  }
+  Log::Error("More than " + std::to_string(kSlots) + " worlds alive at once");
+  std::abort();
+}
+
+World* NewestLocked(bool anyThread);
+
+void Publish(World* w) {
+  Directory& d = g_directory;
+  std::lock_guard lock(d.mutex);
+  const std::uint32_t slot = w->serial() & (kSlots - 1);
+  d.worlds[slot].store(w, std::memory_order_release);
+  World* newest = d.newest.load(std::memory_order_relaxed);
+  if (!newest || d.made[newest->serial() & (kSlots - 1)] < d.made[slot]) d.newest.store(w, std::memory_order_release);
+}
+
+void Unlist(const World* w) {
+  Directory& d = g_directory;
+  std::lock_guard lock(d.mutex);
+  d.worlds[w->serial() & (kSlots - 1)].store(nullptr, std::memory_order_release);
+  if (d.newest.load(std::memory_order_relaxed) == w) d.newest.store(NewestLocked(true), std::memory_order_release);
+  d.version.fetch_add(1, std::memory_order_release);
+}
+
+/// The newest live world made on this thread (`anyThread`: on any thread), or nullptr. The caller
+/// holds the directory's lock.
+World* NewestLocked(bool anyThread) {
+  Directory& d = g_directory;
+  World* best = nullptr;
+  std::uint64_t bestMade = 0;
+  for (std::uint32_t slot = 0; slot < kSlots; ++slot) {
+    World* w = d.worlds[slot].load(std::memory_order_relaxed);
+    if (w && (anyThread || d.threads[slot] == t_thread) && d.made[slot] > bestMade) {
+      best = w;
+      bestMade = d.made[slot];
+    }
+  }
+  return best;
+}
+
+World* Newest(bool anyThread) {
+  std::lock_guard lock(g_directory.mutex);
+  return NewestLocked(anyThread);
+}
+
+std::atomic<std::size_t> g_nextTypeSlot{0};
+
 }  // namespace
 
 // ---- handles ---------------------------------------------------------------------------------
 
 namespace detail {
 GameObject* Resolve(ObjectId id) {
-  if (id.IsNull() || !g_current || g_current->serial() != id.world) return nullptr;
-  return g_current->Resolve(id);
+  if (id.IsNull()) return nullptr;
+  World* w = g_directory.worlds[id.world & (kSlots - 1)].load(std::memory_order_acquire);
+  return w && w->serial() == id.world ? w->Resolve(id) : nullptr;
 }
 ObjectId IdOf(const GameObject& go) { return go.id(); }
+std::size_t NewTypeSlot() { return g_nextTypeSlot.fetch_add(1, std::memory_order_relaxed); }
 }  // namespace detail
+
+// ---- the current world -------------------------------------------------------------------------
+
+World::Scope::Scope(World& world) : previous_(t_current) { t_current = &world; }
+World::Scope::~Scope() { t_current = previous_; }
+
+World* World::CurrentOrNull() {
+  if (t_current) return t_current;
+  const std::uint64_t v = g_directory.version.load(std::memory_order_acquire);
+  if (v != t_newestVersion) {
+    t_newest = Newest(false);
+    t_newestVersion = v;
+  }
+  return t_newest;
+}
+
+World& World::Current() { return *CurrentOrNull(); }
+
+World* World::NewestOrNull() { return g_directory.newest.load(std::memory_order_acquire); }
 
 // ---- world -----------------------------------------------------------------------------------
 
-World::World() : serial_(g_nextWorldSerial++), previous_(g_current), scheduler_(std::make_unique<Scheduler>(*this)) {
-  g_current = this;
+World::World()
+    : serial_(Enlist(this)), scheduler_(std::make_unique<Scheduler>(*this)), random_(Random::TakeProgramStream()) {
+  Publish(this);
 }
 
 World::~World() {
+  Scope scope(*this);
   inFrame_ = false;
-  // Deactivate and destroy everything while the services still exist.
-  for (GameObject* root : Roots()) Destroy(root);
-  FlushDestroyed();
+  // Deactivate and destroy everything while the services still exist (destruction steps may
+  // make objects: those go too).
+  for (int round = 0; liveCount_ > 0 && round < 8; ++round) {
+    for (GameObject* root : Roots()) Destroy(root);
+    FlushDestroyed();
+  }
   scheduler_.reset();
   while (!services_.empty()) services_.pop_back();
-  if (g_current == this) g_current = previous_;
+  Random::PutProgramStream(std::move(random_));
+  Unlist(this);
 }
 
-World& World::Current() { return *g_current; }
-World* World::CurrentOrNull() { return g_current; }
+AssetRegistry& CurrentWorldAssets() {
+  World* w = World::CurrentOrNull();
+  return w ? w->assets_ : Assets::Registry();
+}
 
 GameObject* World::Resolve(ObjectId id) const {
   if (id.world != serial_ || id.index >= slots_.size()) return nullptr;
@@ -79,24 +198,24 @@ GameObject& World::CreateGameObject(std::string name, Transform* parent) {
   return go;
 }
 
-GameObject* World::Instantiate(const Prefab& prefab, Transform* parent) {
-  BeginConstruction();
-  GameObject& root = CreateGameObject(prefab.name());
-  prefab.Build(root);
-  if (!prefab.active()) SetActive(root, false);
-  if (parent) root.transform().SetParent(parent, false);
-  EndConstruction();
-  return &root;
-}
+GameObject* World::Instantiate(const Prefab& prefab, Transform* parent) { return Copy(prefab, parent, nullptr); }
 
 GameObject* World::Instantiate(const Prefab& prefab, Vec3 position, Quat rotation, Transform* parent) {
+  const Placement at{position, rotation};
+  return Copy(prefab, parent, &at);
+}
+
+GameObject* World::Copy(const Prefab& prefab, Transform* parent, const Placement* at) {
+  Scope scope(*this);
   BeginConstruction();
   GameObject& root = CreateGameObject(prefab.name());
   prefab.Build(root);
   if (!prefab.active()) SetActive(root, false);
   if (parent) root.transform().SetParent(parent, false);
-  root.transform().SetPosition(position);
-  root.transform().SetRotation(rotation);
+  if (at) {
+    root.transform().SetPosition(at->position);
+    root.transform().SetRotation(at->rotation);
+  }
   EndConstruction();
   return &root;
 }
@@ -122,6 +241,7 @@ void World::EndConstruction() {
 }
 
 void World::RunCreationAndActivation(const std::vector<GameObject*>& objs) {
+  Scope scope(*this);
   ScratchLease<ObjectId> lease(idScratch_);
   std::vector<ObjectId>& ids = *lease;
   for (GameObject* go : objs) ids.push_back(go->id());
@@ -171,6 +291,7 @@ void World::OnComponentAttached(GameObject& go, Component& c) {
     }
     return;
   }
+  Scope scope(*this);
   ObjectId id = go.id();
   c.awoken_ = true;
   c.Awake();
@@ -212,6 +333,7 @@ void World::CallDisable(Component& c) {
 
 void World::Deactivate(GameObject& go) {
   if (!go.activeInHierarchy_) return;
+  Scope scope(*this);
   // Mark the whole subtree inactive first, then run the deactivation steps.
   ScratchLease<GameObject*> objsLease(objectScratch_), stackLease(objectScratch_);
   std::vector<GameObject*>& objs = *objsLease;
@@ -252,6 +374,7 @@ void World::SetComponentEnabled(Component& c, bool on) {
   c.enabled_ = on;
   GameObject& go = *c.owner_;
   if (!go.activeInHierarchy_ || go.inBatch_) return;
+  Scope scope(*this);
   if (on) {
     if (!c.awoken_) {
       c.awoken_ = true;
@@ -276,6 +399,7 @@ void World::Destroy(GameObject* go) {
 void World::DontDestroyOnLoad(GameObject& go) { go.transform().root().gameObject().persistent_ = true; }
 
 void World::DestroyNow(GameObject& go) {
+  Scope scope(*this);
   ObjectId id = go.id();
   Deactivate(go);
   GameObject* g = Resolve(id);
@@ -341,22 +465,22 @@ void World::FlushDestroyed() {
 
 // ---- look-ups --------------------------------------------------------------------------------
 
-GameObject* World::Find(std::string_view name) const {
+template <class Match>
+GameObject* World::FirstActive(Match&& match) const {
   GameObject* best = nullptr;
   for (const Slot& s : slots_) {
     GameObject* go = s.obj.get();
-    if (go && go->activeInHierarchy_ && go->name_ == name && (!best || go->serial_ < best->serial_)) best = go;
+    if (go && go->activeInHierarchy_ && match(*go) && (!best || go->serial_ < best->serial_)) best = go;
   }
   return best;
 }
 
+GameObject* World::Find(std::string_view name) const {
+  return FirstActive([&](const GameObject& go) { return go.name_ == name; });
+}
+
 GameObject* World::FindWithTag(std::string_view tag) const {
-  GameObject* best = nullptr;
-  for (const Slot& s : slots_) {
-    GameObject* go = s.obj.get();
-    if (go && go->activeInHierarchy_ && go->tag_ == tag && (!best || go->serial_ < best->serial_)) best = go;
-  }
-  return best;
+  return FirstActive([&](const GameObject& go) { return go.tag_ == tag; });
 }
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
@@ -413,6 +537,7 @@ void World::Step(float realDeltaSeconds) {
 void World::SetStepsPerFrame(int steps) { stepsPerFrame_ = std::clamp(steps, 1, kMaxStepsPerFrame); }
 
 void World::StepOnce(float realDeltaSeconds, bool draw) {
+  Scope scope(*this);
   inFrame_ = true;
   ++frame_;
   unscaledDelta_ = realDeltaSeconds < 0 ? 0 : realDeltaSeconds;
@@ -466,6 +591,7 @@ void World::LoadSceneNow(int buildIndex) {
 void World::DoSceneLoad(int buildIndex) {
   const SceneManager::Builder* builder = SceneManager::BuilderOf(buildIndex);
   if (!builder) return;
+  Scope scope(*this);
   for (GameObject* root : Roots())
     if (!root->persistent_) {
       root->destroyPending_ = true;
@@ -491,8 +617,10 @@ void World::DeliverHostMessages() {
     hostDelivering_.assign(std::make_move_iterator(hostQueue_.begin()), std::make_move_iterator(hostQueue_.end()));
     hostQueue_.clear();
   }
-  if (g_current == this) HostMessages::TakeAll(hostDelivering_);
+  // The program's inbox goes to its newest world (the only one, when the game runs).
+  if (NewestOrNull() == this) HostMessages::TakeAll(hostDelivering_);
   if (hostDelivering_.empty()) return;
+  Scope scope(*this);
   for (HostMessage& m : hostDelivering_) {
     GameObject* go = Find(m.object);
     if (!go) {

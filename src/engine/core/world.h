@@ -15,6 +15,12 @@
 // same delta, one after the other, and draws only the last: the game runs n times as fast without
 // ever taking one larger step (which would let a bullet pass an enemy). Each of them is a frame of
 // its own (frame count, time, pointer presses and releases).
+//
+// Worlds are independent: each owns its objects and services, a handle reaches objects of its
+// own world only, and two worlds may step one after the other on one thread or at the same time
+// on two threads. The static facades of game code (Time, SceneManager, Physics2D, Input,
+// Camera::main, Random) act on the current world of the calling thread: the world whose frame,
+// scene build, template copy or other call into components is running there (World::Current).
 
 #include <algorithm>
 #include <cstdint>
@@ -28,9 +34,11 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/data_asset.h"
 #include "engine/core/game_object.h"
 #include "engine/core/host_messages.h"
 #include "engine/core/math.h"
+#include "engine/core/random.h"
 
 namespace eng {
 
@@ -56,9 +64,27 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  /// The world game code talks to (the most recently created one still alive).
+  /// The world game code talks to on this thread: the one whose frame, scene build, template
+  /// copy or other call into components runs here (an entry point, see Scope); outside those,
+  /// the newest world made on this thread that is still alive (start-up code and tests).
   static World& Current();
   static World* CurrentOrNull();
+  /// The newest world of the whole program still alive (for threads that have none).
+  static World* NewestOrNull();
+  /// Makes `world` this thread's current world until the scope ends (then the previous one
+  /// again). The world opens one around each of its entry points; a caller that drives a
+  /// world's components from outside (a test, a tool) may open one too.
+  class Scope {
+   public:
+    explicit Scope(World& world);
+    ~Scope();
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+   private:
+    World* previous_;
+  };
+  /// Names this world in the handles of its objects; no two live worlds share one.
   std::uint32_t serial() const { return serial_; }
 
   // ---- objects ----------------------------------------------------------------------------
@@ -103,7 +129,13 @@ class World {
   float deltaTime() const { return delta_; }
   float unscaledDeltaTime() const { return unscaledDelta_; }
   float timeScale() const { return timeScale_; }
-  void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+  void SetTimeScale(float s) {
+    timeScale_ = s < 0 ? 0 : s;
+    ++timeScaleSets_;
+  }
+  /// How many times the time scale was set (also to the value it had): lets a component that
+  /// holds the game still see whether anything else set it in the meantime.
+  unsigned long long timeScaleSets() const { return timeScaleSets_; }
   double time() const { return time_; }
   double realtime() const { return realtime_; }
   unsigned long long frameCount() const { return frame_; }
@@ -125,6 +157,22 @@ class World {
   /// Delivers this world's queue and, for the current world, the process inbox of HostMessages.
   void DeliverHostMessages();
 
+  /// This world's random stream (what Random draws from while the world is current).
+  RandomStream& random() { return random_; }
+
+  /// Counts every change of a transform's world values and of an object's physics layer in this
+  /// world, so that a system can tell cheaply whether anything moved since it last looked.
+  unsigned long long transformEpoch() const { return transformEpoch_; }
+  void NoteTransformChange() { ++transformEpoch_; }
+
+  // ---- one object per type ----------------------------------------------------------------
+  /// The component this world keeps under the type T (the game's singletons: one per world),
+  /// or nullptr once it is destroyed.
+  template <class T>
+  T* Instance() const;
+  template <class T>
+  void SetInstance(T* instance);
+
   // ---- services ---------------------------------------------------------------------------
   /// The service of type S, made on first use (S is constructed from World&).
   template <class S>
@@ -139,11 +187,20 @@ class World {
   friend class GameObject;
   friend class Component;
   friend class Transform;
+  friend AssetRegistry& CurrentWorldAssets();
   struct Slot {
     std::unique_ptr<GameObject> obj;
     std::uint32_t generation = 1;
   };
 
+  struct Placement {
+    Vec3 position;
+    Quat rotation;
+  };
+  GameObject* Copy(const Prefab& prefab, Transform* parent, const Placement* at);
+  /// The active object made first among those that `match`.
+  template <class Match>
+  GameObject* FirstActive(Match&& match) const;
   GameObject& NewObject(std::string name);
   void RegisterComponent(Component& c);
   void OnComponentAttached(GameObject& go, Component& c);
@@ -165,7 +222,8 @@ class World {
   void StepOnce(float realDeltaSeconds, bool draw);
 
   std::uint32_t serial_;
-  World* previous_;
+  /// This world's own data assets (event channels); they outlive every object of the world.
+  AssetRegistry assets_;
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> freeSlots_;
   std::size_t liveCount_ = 0;
@@ -195,6 +253,7 @@ class World {
     ScratchLease(const ScratchLease&) = delete;
     ScratchLease& operator=(const ScratchLease&) = delete;
     std::vector<T>& operator*() const { return *v_; }
+
    private:
     ScratchPool<T>& pool_;
     std::vector<T>* v_;
@@ -203,12 +262,16 @@ class World {
   ScratchPool<ObjectId> idScratch_;
   std::unique_ptr<Scheduler> scheduler_;
   std::vector<std::pair<std::type_index, std::unique_ptr<WorldService>>> services_;
+  std::vector<Ref<Component>> instances_;
+  RandomStream random_;
+  unsigned long long transformEpoch_ = 0;
   std::mutex hostMutex_;
   std::deque<HostMessage> hostQueue_;
   std::vector<HostMessage> hostDelivering_;
 
   float delta_ = 0, unscaledDelta_ = 0, timeScale_ = 1;
   int stepsPerFrame_ = 1;
+  unsigned long long timeScaleSets_ = 0;
   double time_ = 0, realtime_ = 0;
   unsigned long long frame_ = 0;
   bool quit_ = false;
@@ -219,6 +282,29 @@ class World {
 };
 
 // ---- template definitions ------------------------------------------------------------------
+
+namespace detail {
+/// A small number of its own for every type asked for (the index of its instance slot).
+std::size_t NewTypeSlot();
+template <class T>
+std::size_t TypeSlot() {
+  static const std::size_t slot = NewTypeSlot();
+  return slot;
+}
+}  // namespace detail
+
+template <class T>
+T* World::Instance() const {
+  const std::size_t slot = detail::TypeSlot<T>();
+  return slot < instances_.size() ? static_cast<T*>(instances_[slot].Get()) : nullptr;
+}
+
+template <class T>
+void World::SetInstance(T* instance) {
+  const std::size_t slot = detail::TypeSlot<T>();
+  if (slot >= instances_.size()) instances_.resize(slot + 1);
+  instances_[slot].Reset(instance);
+}
 
 template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {

@@ -197,6 +197,7 @@ void DesktopHostOverlay::Update() {
       }
     }
   }
+  KeepGameHeld();
   if (!current_ || current_->kind == Kind::Confirm || current_->kind == Kind::Notice) return;
   remaining_ -= w.unscaledDeltaTime();
   RefreshCountdown();
@@ -238,17 +239,31 @@ void DesktopHostOverlay::ShowNext() {
 
 void DesktopHostOverlay::PauseGame() {
   if (!pauseGame_ || paused_) return;
+  HoldGame();
+  paused_ = true;
+}
+
+void DesktopHostOverlay::HoldGame() {
   World& w = gameObject().world();
   savedTimeScale_ = w.timeScale();
   w.SetTimeScale(0);
-  paused_ = true;
+  heldAt_ = w.timeScaleSets();
+}
+
+void DesktopHostOverlay::KeepGameHeld() {
+  if (!paused_) return;
+  // The game set its time scale under the screen (a pause panel opened or closed, a new battle
+  // started): that is the value to come back to, and the game waits on until the screen goes.
+  if (gameObject().world().timeScaleSets() != heldAt_) HoldGame();
 }
 
 void DesktopHostOverlay::ResumeGame() {
   if (!paused_) return;
   paused_ = false;
   World& w = gameObject().world();
-  if (w.timeScale() == 0) w.SetTimeScale(savedTimeScale_);
+  // Set since this frame's check: the game's own value stands.
+  if (w.timeScaleSets() != heldAt_) return;
+  w.SetTimeScale(savedTimeScale_);
 }
 
 }  // namespace eng

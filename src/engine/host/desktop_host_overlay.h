@@ -5,8 +5,10 @@
 // answers. Lives on a persistent object "DesktopHost" of the world it was made in.
 //
 // Time is real time (a frozen game still sees its adverts end). With pausing on, the game's time
-// scale is 0 while a screen shows, and goes back to what it was when the last one closes (unless
-// something else changed it in between).
+// scale is 0 while a screen shows, and goes back to what it was when the last one closes. When the
+// game sets its time scale itself meanwhile (its pause panel opens or closes under the screen),
+// that value is the one the game gets back, and it still waits until the screen goes: a battle
+// paused during a video stays paused after it.
 
 #include <deque>
 #include <functional>
@@ -78,6 +80,8 @@ class DesktopHostOverlay : public Component {
   void BuildScreen(const Screen& s);
   void RefreshCountdown();
   void PauseGame();
+  void HoldGame();
+  void KeepGameHeld();
   void ResumeGame();
 
   std::deque<Screen> queue_;
@@ -91,6 +95,7 @@ class DesktopHostOverlay : public Component {
   bool pauseGame_ = true;
   bool paused_ = false;
   float savedTimeScale_ = 1;
+  unsigned long long heldAt_ = 0;  // the world's count of time-scale sets when the hold began
 };
 
 }  // namespace eng

@@ -1,8 +1,10 @@
 #pragma once
-// The pointer for game code, read from the current world's input service (input_service.h):
-// button 0 is the left mouse button and the touch.
+// The pointer and the keyboard for game code, read from the current world's input service
+// (input_service.h) and keyboard service (keyboard.h): button 0 is the left mouse button and the
+// touch.
 
 #include "engine/core/math.h"
+#include "engine/input/keyboard.h"
 
 namespace eng {
 
@@ -20,6 +22,13 @@ class Input {
   static Vec3 pointerWorldPosition();
   /// Whether the pointer is over a UI raycast target.
   static bool pointerOverUi();
+
+  /// The key went down this frame (repeats of a held key do not count).
+  static bool GetKeyDown(Key key);
+  /// The key is held now.
+  static bool GetKey(Key key);
+  /// The key came up this frame.
+  static bool GetKeyUp(Key key);
 };
 
 }  // namespace eng

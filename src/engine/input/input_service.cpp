@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <mutex>
+
 #include "engine/core/game_object.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics_world.h"
@@ -50,9 +52,14 @@ InputService::InputService(World& world)
     : world_(world), ui_(world.Service<UiSystem>()), targets_(std::make_unique<PhysicsPointerTargets>(world)) {
   queue_.reserve(64);
   // Touches arrive as mouse events (SDL's default, made sure of); mouse events make no touches.
-  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
-  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  windowListener_ = Window::AddEventListener([this](const void* e) { HandleSdlEvent(*static_cast<const SDL_Event*>(e)); });
+  // SDL's hints are the program's: set once, whichever world comes first on whichever thread.
+  static std::once_flag hints;
+  std::call_once(hints, [] {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  });
+  windowListener_ =
+      Window::AddEventListener([this](const void* e) { HandleSdlEvent(*static_cast<const SDL_Event*>(e)); });
 }
 
 InputService::~InputService() { Window::RemoveEventListener(windowListener_); }
@@ -71,7 +78,9 @@ bool InputService::HandleSdlEvent(const SDL_Event& e) {
     return Vec2{w.x, Canvas::kReferenceHeight - w.y};
   };
   // SDL numbers the buttons 1 left, 2 middle, 3 right; the game's are 0 left, 1 right, 2 middle.
-  auto button = [](Uint8 b) { return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1; };
+  auto button = [](Uint8 b) {
+    return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1;
+  };
   switch (e.type) {
     case SDL_MOUSEMOTION:
       PushPointer(toScreen(e.motion.x, e.motion.y), PointerAction::Move);

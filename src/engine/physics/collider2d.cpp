@@ -1,15 +1,18 @@
 #include "engine/physics/collider2d.h"
 
+#include <atomic>
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics_world.h"
 
 namespace eng {
 namespace {
-std::uint64_t g_nextColliderOrder = 1;
+// One count for the program: within a world the order is that of making, whatever other worlds do.
+std::atomic<std::uint64_t> g_nextColliderOrder{1};
 }  // namespace
 
-Collider2D::Collider2D() : creationOrder_(g_nextColliderOrder++) {}
+Collider2D::Collider2D() : creationOrder_(g_nextColliderOrder.fetch_add(1, std::memory_order_relaxed)) {}
 
 Collider2D::~Collider2D() {
   // Normally gone from the physics since its destruction step; this covers any other path quietly.

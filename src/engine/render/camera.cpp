@@ -6,18 +6,9 @@
 
 namespace eng {
 
-namespace detail {
-Registry<Camera>& Cameras() {
-  static Registry<Camera> r;
-  return r;
-}
-}  // namespace detail
+Camera::~Camera() { detail::RenderRegistry::Leave(*this); }
 
-Camera::Camera() : creation_(detail::NextSortSerial()) { detail::Cameras().Add(this, registryIndex_); }
-
-Camera::~Camera() {
-  detail::Cameras().Remove(registryIndex_, [](Camera* c) -> std::size_t& { return c->registryIndex_; });
-}
+void Camera::OnAttached() { detail::RenderRegistry::Join(*this); }
 
 Camera* Camera::main() {
   World* w = World::CurrentOrNull();
@@ -25,10 +16,12 @@ Camera* Camera::main() {
 }
 
 Camera* Camera::MainOf(const World& world) {
+  const detail::RenderRegistry* registry = detail::RenderRegistry::Find(world);
+  if (!registry) return nullptr;
   Camera* tagged = nullptr;
   Camera* first = nullptr;
-  for (Camera* c : detail::Cameras().items) {
-    if (&c->gameObject().world() != &world || !c->isActiveAndEnabled()) continue;
+  for (Camera* c : registry->cameras()) {
+    if (!c->isActiveAndEnabled()) continue;
     if (c->gameObject().CompareTag("MainCamera")) {
       if (!tagged || c->creation_ < tagged->creation_) tagged = c;
     } else if (!c->ui_ && (!first || c->creation_ < first->creation_)) {
@@ -40,10 +33,11 @@ Camera* Camera::MainOf(const World& world) {
 
 Camera* Camera::UiOf(const World& world) {
   Camera* ui = nullptr;
-  for (Camera* c : detail::Cameras().items) {
-    if (&c->gameObject().world() != &world || !c->isActiveAndEnabled() || !c->ui_) continue;
-    if (!ui || c->creation_ < ui->creation_) ui = c;
-  }
+  if (const detail::RenderRegistry* registry = detail::RenderRegistry::Find(world))
+    for (Camera* c : registry->cameras()) {
+      if (!c->isActiveAndEnabled() || !c->ui_) continue;
+      if (!ui || c->creation_ < ui->creation_) ui = c;
+    }
   return ui ? ui : MainOf(world);
 }
 
@@ -56,8 +50,7 @@ void Camera::SetUiCamera(bool on) {
 }
 
 Rect Camera::pixelRect() const {
-  return {rect_.x * kReferenceWidth, rect_.y * kReferenceHeight, rect_.w * kReferenceWidth,
-          rect_.h * kReferenceHeight};
+  return {rect_.x * kReferenceWidth, rect_.y * kReferenceHeight, rect_.w * kReferenceWidth, rect_.h * kReferenceHeight};
 }
 
 float Camera::aspect() const {

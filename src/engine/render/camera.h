@@ -18,6 +18,9 @@
 namespace eng {
 
 class World;
+namespace detail {
+class RenderRegistry;
+}
 
 enum class CameraClearFlags { SolidColor, Nothing };
 
@@ -27,11 +30,12 @@ class Camera : public Component {
   static constexpr int kUiLayer = 5;
   static constexpr std::uint32_t kEverything = 0xFFFFFFFFu;
 
-  Camera();
+  Camera() = default;
   ~Camera() override;
 
-  /// The main camera of the current world: the first active camera tagged "MainCamera", else the
-  /// first active camera that is not a UI camera (creation order); nullptr if there is none.
+  /// The main camera of the current world (World::Current): the first active camera tagged
+  /// "MainCamera", else the first active camera that is not a UI camera (creation order); nullptr
+  /// if there is none.
   static Camera* main();
   static Camera* MainOf(const World& world);
   /// The UI camera of `world`: the first active camera marked as one, else its main camera.
@@ -77,8 +81,13 @@ class Camera : public Component {
   /// World x/y to screen x/y as one affine map (what the draw list uses).
   Affine2D WorldToScreenMap() const;
 
+ protected:
+  void OnAttached() final;
+
  private:
   friend class RenderService;
+  friend class detail::RenderRegistry;
+  detail::RenderRegistry* registry_ = nullptr;
   float orthoSize_ = 5, near_ = 0.3f, far_ = 1000, depth_ = 0;
   Color background_{49 / 255.0f, 77 / 255.0f, 121 / 255.0f, 1};
   CameraClearFlags clear_ = CameraClearFlags::SolidColor;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <list>
 #include <map>
+#include <mutex>
 #include <unordered_map>
 
 #include "engine/core/log.h"
@@ -88,7 +89,16 @@ Font::~Font() {
   if (impl_->font && TTF_WasInit()) TTF_CloseFont(impl_->font);
 }
 
+namespace {
+/// Fonts and rendered labels are the program's; worlds on other threads draw too.
+std::recursive_mutex& FontMutex() {
+  static std::recursive_mutex m;
+  return m;
+}
+}  // namespace
+
 Font* Font::Default(int pixelSize) {
+  std::lock_guard lock(FontMutex());
   static std::map<int, std::unique_ptr<Font>> fonts;
   static std::optional<FaceFile> face;
   static bool located = false, failed = false;
@@ -100,7 +110,8 @@ Font* Font::Default(int pixelSize) {
     face = Locate();
     if (!face) {
       failed = true;
-      Log::Error("No Chinese font found through fontconfig (sans-serif:lang=zh-cn); install the package fonts-wqy-microhei");
+      Log::Error(
+          "No Chinese font found through fontconfig (sans-serif:lang=zh-cn); install the package fonts-wqy-microhei");
       return nullptr;
     }
     if (!TTF_WasInit() && TTF_Init() != 0) {
@@ -188,6 +199,7 @@ TextStore& Store() {
 
 std::shared_ptr<Texture> TextCache::Get(std::string_view text, int pixelSize, Color color) {
   if (text.empty()) return nullptr;
+  std::lock_guard lock(FontMutex());
   Color32 c = Color32::From(color);
   std::string key = std::to_string(pixelSize) + ":" + std::to_string(c.r) + "," + std::to_string(c.g) + "," +
                     std::to_string(c.b) + "," + std::to_string(c.a) + ":" + std::string(text);
@@ -220,9 +232,13 @@ std::shared_ptr<Texture> TextCache::Get(std::string_view text, int pixelSize, Co
   return tex;
 }
 
-std::size_t TextCache::size() { return Store().lru.size(); }
+std::size_t TextCache::size() {
+  std::lock_guard lock(FontMutex());
+  return Store().lru.size();
+}
 
 void TextCache::Clear() {
+  std::lock_guard lock(FontMutex());
   Store().lru.clear();
   Store().index.clear();
 }

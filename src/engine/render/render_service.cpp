@@ -36,6 +36,10 @@ Rect ToOutput(const Letterbox& lb, Rect screen) {
 }
 }  // namespace
 
+RenderService::Level RenderService::LevelOf(const SortingUnit& unit) {
+  return {unit.sortingLayerIndex(), unit.sortingOrder(), unit.transform().position().z, unit.creationIndex()};
+}
+
 RenderService::RenderService(World& world) : world_(world) {}
 
 RenderService::~RenderService() = default;
@@ -76,7 +80,8 @@ PixelImage RenderService::ReadPixels() const {
 
 int RenderService::AddCanvasDrawer(int order, CanvasDrawer drawer) {
   Drawer d{++nextDrawer_, order, std::move(drawer)};
-  auto at = std::upper_bound(drawers_.begin(), drawers_.end(), order, [](int o, const Drawer& x) { return o < x.order; });
+  auto at =
+      std::upper_bound(drawers_.begin(), drawers_.end(), order, [](int o, const Drawer& x) { return o < x.order; });
   drawers_.insert(at, std::move(d));
   return nextDrawer_;
 }
@@ -103,8 +108,9 @@ std::vector<Camera*> RenderService::DrawingCameras() const {
 
 void RenderService::CollectCameras(std::vector<Camera*>& out) const {
   out.clear();
-  for (Camera* c : detail::Cameras().items)
-    if (&c->gameObject().world() == &world_ && c->isActiveAndEnabled()) out.push_back(c);
+  if (const detail::RenderRegistry* registry = detail::RenderRegistry::Find(world_))
+    for (Camera* c : registry->cameras())
+      if (c->isActiveAndEnabled()) out.push_back(c);
   std::sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
     if (a->depth() != b->depth()) return a->depth() < b->depth();
     return a->creation_ < b->creation_;
@@ -121,18 +127,20 @@ void RenderService::CollectSorted(const Camera& camera, std::vector<Renderer*>& 
   out.clear();
   levels_.clear();
   items_.clear();
-
-  // Enabled sorting groups of this world, by object, for the walk up from each renderer.
   groups_.clear();
-  for (SortingGroup* g : detail::SortingGroups().items)
-    if (&g->gameObject().world() == &world_ && g->enabled()) groups_.emplace_back(&g->gameObject(), g);
+  const detail::RenderRegistry* registry = detail::RenderRegistry::Find(world_);
+  if (!registry) return;
+
+  // Enabled sorting groups, by object, for the walk up from each renderer.
+  for (SortingGroup* g : registry->sortingGroups())
+    if (g->enabled()) groups_.emplace_back(&g->gameObject(), g);
   std::sort(groups_.begin(), groups_.end(), [](auto& a, auto& b) {
-    return a.first != b.first ? a.first < b.first : a.second->creation_ < b.second->creation_;
+    return a.first != b.first ? a.first < b.first : a.second->creationIndex() < b.second->creationIndex();
   });
 
-  for (Renderer* r : detail::Renderers().items) {
+  for (Renderer* r : registry->renderers()) {
     GameObject& go = r->gameObject();
-    if (&go.world() != &world_ || !r->isActiveAndEnabled() || !camera.DrawsLayer(go.layer())) continue;
+    if (!r->isActiveAndEnabled() || !camera.DrawsLayer(go.layer())) continue;
     Item item{r, static_cast<std::uint32_t>(levels_.size()), 0};
     if (!groups_.empty()) {
       chain_.clear();
@@ -142,9 +150,9 @@ void RenderService::CollectSorted(const Camera& camera, std::vector<Renderer*>& 
         if (it != groups_.end() && it->first == &t->gameObject()) chain_.push_back(it->second);
       }
       for (auto g = chain_.rbegin(); g != chain_.rend(); ++g)  // outermost group first
-        levels_.push_back({(*g)->layerIndex_, (*g)->order_, (*g)->transform().position().z, (*g)->creation_});
+        levels_.push_back(LevelOf(**g));
     }
-    levels_.push_back({r->layerIndex_, r->order_, go.transform().position().z, r->creation_});
+    levels_.push_back(LevelOf(*r));
     item.count = static_cast<std::uint32_t>(levels_.size()) - item.first;
     items_.push_back(item);
   }
@@ -175,7 +183,8 @@ void RenderService::RenderNow() { Draw(); }
 void RenderService::Draw() {
   if (!hasTarget()) {
     if (screenshotPending()) {
-      Log::Error("Cannot write screenshot '" + screenshotFile_ + "': nothing is drawn (no window or offscreen picture)");
+      Log::Error("Cannot write screenshot '" + screenshotFile_ +
+                 "': nothing is drawn (no window or offscreen picture)");
       screenshotFile_.clear();
       screenshotResult_ = false;
     }

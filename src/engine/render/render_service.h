@@ -34,6 +34,7 @@ namespace eng {
 class Camera;
 class Renderer;
 class SortingGroup;
+class SortingUnit;
 class Window;
 namespace detail {
 class Target;
@@ -106,6 +107,7 @@ class RenderService : public WorldService {
     int id, order;
     CanvasDrawer fn;
   };
+  static Level LevelOf(const SortingUnit& unit);
   void Draw();
   void Submit();
   void CollectSorted(const Camera& camera, std::vector<Renderer*>& out);

@@ -15,45 +15,25 @@
 //   void Draw(DrawList& list) override {
 //     list.AddTriangles(texture, vertices /* world positions */, indices);
 //   }
-// Renderers are found by the render service without any registration call of yours; Awake,
-// OnEnable and the other lifecycle calls remain free to override.
+// Renderers are found by the render service of their world without any registration call of
+// yours; Awake, OnEnable and the other lifecycle calls remain free to override.
 
-#include <cstdint>
-#include <string>
-#include <string_view>
-
-#include "engine/core/component.h"
+#include "engine/render/sorting_unit.h"
 
 namespace eng {
 
 class DrawList;
 
-class Renderer : public Component {
+class Renderer : public SortingUnit {
  public:
-  Renderer();
+  Renderer() = default;
   ~Renderer() override;
-
-  const std::string& sortingLayerName() const { return layerName_; }
-  /// Puts the renderer on the layer `name`; an unknown name logs a warning once and sorts as
-  /// "Default" (the name is kept).
-  void SetSortingLayer(std::string_view name);
-  /// Position of the layer in the project list (0 for Default and unknown names).
-  int sortingLayerIndex() const { return layerIndex_; }
-  int sortingOrder() const { return order_; }
-  void SetSortingOrder(int order) { order_ = order; }
-  /// Creation order among renderers and sorting groups (ties of everything else).
-  std::uint64_t creationIndex() const { return creation_; }
 
   /// Appends this renderer's picture to `list`, whose view is the drawing camera's world space.
   virtual void Draw(DrawList& list) = 0;
 
- private:
-  friend class RenderService;
-  std::string layerName_ = "Default";
-  int layerIndex_ = 0;
-  int order_ = 0;
-  std::uint64_t creation_ = 0;
-  std::size_t registryIndex_ = 0;
+ protected:
+  void OnAttached() final;
 };
 
 }  // namespace eng

@@ -3,34 +3,17 @@
 // and order (an attack range's pictures move between layers together). Inside the group each
 // renderer sorts by its own layer and order; groups may nest.
 
-#include <cstdint>
-#include <string>
-#include <string_view>
-
-#include "engine/core/component.h"
+#include "engine/render/sorting_unit.h"
 
 namespace eng {
 
-class SortingGroup : public Component {
+class SortingGroup : public SortingUnit {
  public:
-  SortingGroup();
+  SortingGroup() = default;
   ~SortingGroup() override;
 
-  const std::string& sortingLayerName() const { return layerName_; }
-  /// An unknown name logs a warning once and sorts as "Default".
-  void SetSortingLayer(std::string_view name);
-  int sortingLayerIndex() const { return layerIndex_; }
-  int sortingOrder() const { return order_; }
-  void SetSortingOrder(int order) { order_ = order; }
-  std::uint64_t creationIndex() const { return creation_; }
-
- private:
-  friend class RenderService;
-  std::string layerName_ = "Default";
-  int layerIndex_ = 0;
-  int order_ = 0;
-  std::uint64_t creation_ = 0;
-  std::size_t registryIndex_ = 0;
+ protected:
+  void OnAttached() final;
 };
 
 }  // namespace eng

@@ -1,24 +1,25 @@
 #include "engine/render/sorting_layers.h"
 
+#include <algorithm>
+#include <mutex>
 #include <set>
 
 #include "engine/core/log.h"
 
 namespace eng {
-
-const std::vector<std::string>& SortingLayers::Names() {
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> n{"Default"};
-    for (int row = 0; row < 5; ++row) {
-      n.push_back("Plant_" + std::to_string(row));
-      n.push_back("Zombie_" + std::to_string(row));
-    }
-    n.push_back("Effect");
-    n.push_back("UI");
-    return n;
-  }();
+namespace {
+std::vector<std::string>& List() {
+  static std::vector<std::string> names{"Default"};
   return names;
 }
+}  // namespace
+
+void SortingLayers::Configure(std::vector<std::string> names) {
+  if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
+  List() = std::move(names);
+}
+
+const std::vector<std::string>& SortingLayers::Names() { return List(); }
 
 int SortingLayers::IndexOf(std::string_view name) {
   const auto& names = Names();
@@ -30,7 +31,9 @@ int SortingLayers::IndexOf(std::string_view name) {
 int SortingLayers::Resolve(std::string_view name) {
   int i = IndexOf(name);
   if (i >= 0) return i;
+  static std::mutex mutex;  // worlds on other threads resolve names too
   static std::set<std::string, std::less<>> warned;
+  std::lock_guard lock(mutex);
   if (warned.insert(std::string(name)).second)
     Log::Warning("Sorting layer '" + std::string(name) + "' does not exist; drawing it on 'Default'");
   return 0;

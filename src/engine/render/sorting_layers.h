@@ -1,7 +1,6 @@
 #pragma once
-// The project's sorting layers, one ordered list drawn back to front:
-// "Default", then per lawn row r = 0..4 "Plant_r" and "Zombie_r" (so row 1 covers row 0, and the
-// enemies of a row cover its heroes), then "Effect", then "UI".
+// The project's sorting layers: one ordered list drawn back to front, named by the game at
+// start-up (Configure), before any world is made. "Default" is always the first.
 
 #include <string>
 #include <string_view>
@@ -11,6 +10,9 @@ namespace eng {
 
 class SortingLayers {
  public:
+  /// Sets the list, back to front; "Default" is put first unless the list names it itself.
+  /// Renderers resolve their layer when it is set, so configure before building anything.
+  static void Configure(std::vector<std::string> names);
   static const std::vector<std::string>& Names();
   /// Index of `name` in the list, or -1.
   static int IndexOf(std::string_view name);

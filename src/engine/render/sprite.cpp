@@ -1,5 +1,6 @@
 #include "engine/render/sprite.h"
 
+#include <mutex>
 #include <unordered_map>
 
 #include "engine/core/log.h"
@@ -7,6 +8,10 @@
 
 namespace eng {
 namespace {
+std::mutex& CacheMutex() {
+  static std::mutex m;
+  return m;
+}
 std::unordered_map<std::string, std::shared_ptr<Sprite>>& Cache() {
   static std::unordered_map<std::string, std::shared_ptr<Sprite>> cache;
   return cache;
@@ -19,6 +24,7 @@ std::string LastSegment(std::string_view path) {
 }  // namespace
 
 std::shared_ptr<Sprite> Sprite::Load(std::string_view path) {
+  std::lock_guard lock(CacheMutex());  // worlds on other threads load too
   auto& cache = Cache();
   std::string key(path);
   if (auto it = cache.find(key); it != cache.end()) return it->second;
@@ -62,6 +68,9 @@ std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, Ve
   return Create(std::move(texture), whole, pivot, pixelsPerUnit, std::move(name));
 }
 
-void Sprite::ClearCache() { Cache().clear(); }
+void Sprite::ClearCache() {
+  std::lock_guard lock(CacheMutex());
+  Cache().clear();
+}
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -16,6 +17,10 @@
 namespace eng {
 namespace {
 
+std::mutex& CacheMutex() {
+  static std::mutex m;
+  return m;
+}
 std::unordered_map<std::string, std::shared_ptr<Texture>>& Cache() {
   static std::unordered_map<std::string, std::shared_ptr<Texture>> cache;
   return cache;
@@ -127,6 +132,7 @@ Texture::~Texture() {
 }
 
 std::shared_ptr<Texture> Texture::Load(std::string_view path) {
+  std::lock_guard lock(CacheMutex());  // worlds on other threads load too
   auto& cache = Cache();
   std::string key(path);
   if (auto it = cache.find(key); it != cache.end()) return it->second;
@@ -173,7 +179,10 @@ std::shared_ptr<Texture> Texture::FromImage(const PixelImage& image, std::string
   return tex;
 }
 
-void Texture::ClearCache() { Cache().clear(); }
+void Texture::ClearCache() {
+  std::lock_guard lock(CacheMutex());
+  Cache().clear();
+}
 
 void Texture::SetArtDensity(int density) { ArtDensityRef() = density == 2 ? 2 : 1; }
 int Texture::ArtDensity() { return ArtDensityRef(); }
@@ -183,11 +192,11 @@ PixelImage Texture::ToImage() const { return detail::ImageFromSurface(impl_->sur
 namespace detail {
 
 void EnsureImageLoader() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
-    Log::Error(std::string("PNG support unavailable: ") + IMG_GetError());
+  static std::once_flag once;
+  std::call_once(once, [] {
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
+      Log::Error(std::string("PNG support unavailable: ") + IMG_GetError());
+  });
 }
 
 SDL_Surface* ToRgba32(SDL_Surface* src) {

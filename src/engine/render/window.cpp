@@ -4,9 +4,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <utility>
 #include <vector>
 
+#include "engine/core/app_settings.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/sdl_internal.h"
@@ -15,7 +17,10 @@
 namespace eng {
 namespace {
 
+// Worlds on other threads add and remove listeners (their input services) while the window's
+// thread dispatches.
 struct Listeners {
+  std::mutex mutex;
   int next = 0;
   std::vector<std::pair<int, Window::EventListener>> list;
 };
@@ -75,7 +80,8 @@ std::unique_ptr<Window> Window::Open(const Settings& s, std::string* error) {
   if (!s.renderDriver.empty() || (forced && *forced)) SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
 
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (s.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  SDL_Window* win = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+  const std::string& title = s.title.empty() ? AppSettings::Identity().title : s.title;
+  SDL_Window* win = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      s.width > 0 ? s.width : 1280, s.height > 0 ? s.height : 720, flags);
   if (!win) {
     std::string why = SDL_GetError();
@@ -107,8 +113,8 @@ std::unique_ptr<Window> Window::Open(const Settings& s, std::string* error) {
   Log::Info("Window: " + std::to_string(px.pointsWidth) + "x" + std::to_string(px.pointsHeight) + " points, " +
             std::to_string(px.pixelsWidth) + "x" + std::to_string(px.pixelsHeight) + " pixels, art at " +
             std::to_string(px.ArtDensity()) + "x");
-  if (!s.icon.empty())
-    if (auto icon = Texture::Load(s.icon)) SDL_SetWindowIcon(win, icon->impl().surface);
+  if (const std::string& path = s.icon.empty() ? AppSettings::Identity().icon : s.icon; !path.empty())
+    if (auto icon = Texture::Load(path)) SDL_SetWindowIcon(win, icon->impl().surface);
   if (!MainWindow()) MainWindow() = w.get();
   return w;
 }
@@ -141,7 +147,12 @@ void Window::PollEvents(World& world) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) world.RequestQuit();
-    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
+    if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+      // F11, or Alt+Enter as in most desktop games.
+      const SDL_Keycode key = e.key.keysym.sym;
+      const bool altEnter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT);
+      if (key == SDLK_F11 || altEnter) ToggleFullscreen();
+    }
     Dispatch(&e);
   }
 }
@@ -175,25 +186,31 @@ Vec2 Window::NormalizedToScreen(Vec2 n) const {
 
 int Window::AddEventListener(EventListener listener) {
   auto& l = EventListeners();
+  std::lock_guard lock(l.mutex);
   l.list.emplace_back(++l.next, std::move(listener));
   return l.next;
 }
 
 void Window::RemoveEventListener(int id) {
-  auto& list = EventListeners().list;
-  for (auto it = list.begin(); it != list.end(); ++it)
+  auto& l = EventListeners();
+  std::lock_guard lock(l.mutex);
+  for (auto it = l.list.begin(); it != l.list.end(); ++it)
     if (it->first == id) {
-      list.erase(it);
+      l.list.erase(it);
       return;
     }
 }
 
 void Window::Dispatch(const void* event) {
-  auto& list = EventListeners().list;
-  // A listener may add or remove listeners; go by index over a stable count.
-  for (std::size_t i = 0, n = list.size(); i < n && i < list.size(); ++i) {
-    auto fn = list[i].second;
+  auto& l = EventListeners();
+  // A listener may add or remove listeners; go by index over a stable count, unlocked while a
+  // listener runs.
+  std::unique_lock lock(l.mutex);
+  for (std::size_t i = 0, n = l.list.size(); i < n && i < l.list.size(); ++i) {
+    auto fn = l.list[i].second;
+    lock.unlock();
     if (fn) fn(event);
+    lock.lock();
   }
 }
 

@@ -4,7 +4,8 @@
 //
 // Only SDL's video and event subsystems are started (never game controller or haptic: they cost
 // seconds at start). The 1920 x 1080 reference picture is letterboxed into any window size; the
-// window is resizable; F11 toggles fullscreen; closing the window asks the world to quit.
+// window is resizable; F11 or Alt+Enter toggles fullscreen; closing the window asks the world to
+// quit.
 //
 // On a scaled (high-DPI) desktop the window asks for a drawable in the display's own pixels:
 // the picture is drawn into those pixels (twice as many each way at 200 %), with the double-size
@@ -27,10 +28,12 @@ class Target;
 class Window {
  public:
   struct Settings {
-    std::string title = "Lawn Heroes 草坪英雄";
+    /// Empty: the title the game named (AppSettings::Identity).
+    std::string title;
     int width = 1280, height = 720;  ///< in window points (the desktop's scaled pixels)
-    /// A picture under the asset root for the window's icon; empty: none.
-    std::string icon = "art/Icon/lawnheroes.png";
+    /// A picture under the asset root for the window's icon; empty: the icon the game named
+    /// (AppSettings::Identity), if any.
+    std::string icon;
     bool fullscreen = false;
     bool vsync = true;
     /// An SDL render driver to force ("opengl", "software", ...); empty: SDL's choice (or the
@@ -53,7 +56,7 @@ class Window {
   static Window* Main();
 
   /// Handles every pending event: each one goes to the listeners; closing the window calls
-  /// world.RequestQuit(); F11 toggles fullscreen.
+  /// world.RequestQuit(); F11 and Alt+Enter toggle fullscreen.
   void PollEvents(World& world);
   void ToggleFullscreen();
   bool fullscreen() const;

@@ -13,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/core/app_settings.h"
 #include "engine/core/log.h"
 
 namespace eng {
@@ -233,8 +234,10 @@ struct KeyValueStore::Impl {
     if (!db || !get) return;
     BindKey(get, key);
     int rc = sqlite3_step(get);
-    if (rc == SQLITE_ROW) fn(get);
-    else if (rc != SQLITE_DONE) Log::Error("Key-value store could not read " + Quote(key) + ": " + sqlite3_errmsg(db));
+    if (rc == SQLITE_ROW)
+      fn(get);
+    else if (rc != SQLITE_DONE)
+      Log::Error("Key-value store could not read " + Quote(key) + ": " + sqlite3_errmsg(db));
     sqlite3_reset(get);
     sqlite3_clear_bindings(get);
   }
@@ -412,10 +415,15 @@ void KeyValueStore::SetDataDirectory(std::string directory) { g_dataDirectory = 
 std::string KeyValueStore::DefaultPath() {
   std::string dir = g_dataDirectory;
   if (dir.empty())
-    if (const char* env = std::getenv("LAWNHEROES_DATA_DIR")) dir = env;
+    if (const char* env = AppSettings::Environment("DATA_DIR")) dir = env;
   if (!dir.empty()) return (fs::path(dir) / kFileName).string();
-  // The user's data folder; these names are part of where players' progress lives: never change them.
-  char* pref = SDL_GetPrefPath("LawnHeroes", "LawnHeroes");
+  // The user's data folder, named by the game.
+  const AppIdentity& id = AppSettings::Identity();
+  if (id.organisation.empty() || id.application.empty()) {
+    Log::Warning("No save folder is named (AppSettings::SetIdentity): the key-value store has no file");
+    return {};
+  }
+  char* pref = SDL_GetPrefPath(id.organisation.c_str(), id.application.c_str());
   if (!pref) {
     Log::Warning(std::string("No user data folder for the key-value store: ") + SDL_GetError());
     return {};

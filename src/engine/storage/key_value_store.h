@@ -57,9 +57,9 @@ class KeyValueStore {
   static constexpr const char* kFileName = "store.sqlite";
   /// The folder given by the program's --data-dir option (empty: not given).
   static void SetDataDirectory(std::string directory);
-  /// --data-dir if given, else $LAWNHEROES_DATA_DIR if set, else the user's data folder
-  /// (SDL's preference path of "LawnHeroes"/"LawnHeroes"), with kFileName appended. Empty when
-  /// no folder can be found.
+  /// --data-dir if given, else $<prefix>_DATA_DIR if set, else the user's data folder (SDL's
+  /// preference path of the organisation and application the game named, AppSettings::Identity),
+  /// with kFileName appended. Empty when no folder can be found.
   static std::string DefaultPath();
 
  private:

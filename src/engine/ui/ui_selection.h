@@ -1,5 +1,6 @@
 #pragma once
-// The UI selection: the UI object that last took a pointer press or was selected by code.
+// The UI selection of the current world: the UI object that last took a pointer press or was
+// selected by code (kept by the world's UI system).
 
 #include "engine/core/handle.h"
 

@@ -177,8 +177,10 @@ void UiSystem::Draw(DrawList& list) {
     Canvas* c = *it;
     if (!c->isActiveAndEnabled()) continue;
     Camera* cam = c->drawsAsOverlay() ? nullptr : c->worldCamera();
-    if (cam) list.SetCameraView(*cam);
-    else list.SetScreenView();
+    if (cam)
+      list.SetCameraView(*cam);
+    else
+      list.SetScreenView();
     DrawNode(c->gameObject(), list);
   }
 }
@@ -187,15 +189,18 @@ void UiSystem::Draw(DrawList& list) {
 
 void UiSystem::UpdateHover(GameObject* target) {
   newChain_.clear();
-  for (Transform* t = target ? &target->transform() : nullptr; t; t = t->parent()) newChain_.emplace_back(&t->gameObject());
+  for (Transform* t = target ? &target->transform() : nullptr; t; t = t->parent())
+    newChain_.emplace_back(&t->gameObject());
   // Leave what is no longer under the pointer (innermost first), then enter what is new.
   for (const auto& old : hoverChain_) {
     GameObject* go = old.Get();
-    if (go && !InChain(newChain_, go)) Execute<IPointerExitHandler>(go, [&](IPointerExitHandler& h) { h.OnPointerExit(data_); });
+    if (go && !InChain(newChain_, go))
+      Execute<IPointerExitHandler>(go, [&](IPointerExitHandler& h) { h.OnPointerExit(data_); });
   }
   for (const auto& now : newChain_) {
     GameObject* go = now.Get();
-    if (go && !InChain(hoverChain_, go)) Execute<IPointerEnterHandler>(go, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data_); });
+    if (go && !InChain(hoverChain_, go))
+      Execute<IPointerEnterHandler>(go, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data_); });
   }
   hoverChain_.swap(newChain_);
   hoverTarget_.Reset(target);
@@ -223,7 +228,7 @@ bool UiSystem::PointerDown(Vec2 screen) {
   // A press anywhere but on the selected widget ends the UI selection; a selectable that takes
   // the press selects itself.
   GameObject* selectable = HandlerAbove<Selectable>(target);
-  if (selectable != UiSelection::Current()) UiSelection::Clear();
+  if (selectable != selection()) SetSelection(nullptr);
   if (!target) return false;
 
   data_.button = 0;
@@ -233,7 +238,8 @@ bool UiSystem::PointerDown(Vec2 screen) {
   data_.dragging = false;
   data_.rawPointerPress.Reset(target);
   pressActive_ = true;
-  GameObject* pressed = ExecuteHierarchy<IPointerDownHandler>(target, [&](IPointerDownHandler& h) { h.OnPointerDown(data_); });
+  GameObject* pressed =
+      ExecuteHierarchy<IPointerDownHandler>(target, [&](IPointerDownHandler& h) { h.OnPointerDown(data_); });
   if (!pressed) pressed = HandlerAbove<IPointerClickHandler>(target);
   data_.pointerPress.Reset(pressed);
   data_.pointerDrag.Reset(HandlerAbove<IDragHandler>(target));
@@ -262,4 +268,3 @@ void UiSystem::PointerLeave() {
 }
 
 }  // namespace eng
-

@@ -59,6 +59,10 @@ class UiSystem : public WorldService {
   void OnInputPhase() override;
   void OnLatePhase() override;
 
+  /// The UI selection of this world (ui_selection.h).
+  GameObject* selection() const { return selection_.Get(); }
+  void SetSelection(GameObject* go) { selection_.Reset(go); }
+
   // ---- registration (by the components themselves) ----------------------------------------
   void Register(Canvas& c);
   void Unregister(Canvas& c);
@@ -85,6 +89,7 @@ class UiSystem : public WorldService {
   PointerEventData data_;
   bool pressActive_ = false;
   Ref<GameObject> hoverTarget_;
+  Ref<GameObject> selection_;
   std::vector<Ref<GameObject>> hoverChain_;  // the hovered object and its parents, innermost first
   std::vector<Ref<GameObject>> newChain_;
 };

@@ -1,10 +1,11 @@
 #include "game/framework/DataManager.h"
 
 #include "engine/core/scene_manager.h"
+#include "game/framework/SceneList.h"
 
 namespace lh {
 
-void DataManager::SwitchScene() { eng::SceneManager::LoadScene(1); }
+void DataManager::SwitchScene() { eng::SceneManager::LoadScene(kMenuSceneIndex); }
 
 void DataManager::ExitGame() { gameObject().world().RequestQuit(); }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Event channels: shared data assets holding a listener list. A sender broadcasts; every
-// registered operation runs, with no reference from the sender to the receivers.
+// Event channels: data assets holding a listener list. A sender broadcasts; every registered
+// operation runs, with no reference from the sender to the receivers. Each running world (a battle)
+// has its own copy of a channel, so battles run side by side never hear each other.
 
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@ template <class... Args>
 class EventChannel : public eng::DataAsset {
  public:
   using Listener = Action<Args...>;
+  static constexpr bool kPerWorld = true;
 
   EventChannel() = default;
   // A channel is one shared asset: a copy would start with the same listeners, and its `Delegate`

@@ -17,7 +17,10 @@ void ObjectPool::Initialize(eng::Transform* parent) {
 
 eng::GameObject* ObjectPool::Copy() {
   if (!prefab_) return nullptr;
-  eng::GameObject* copy = eng::World::Current().Instantiate(*prefab_, parent_.Get());
+  // Copies live in the world of the pool's parent (the pool manager's).
+  eng::Transform* parent = parent_.Get();
+  eng::World& world = parent ? parent->gameObject().world() : eng::World::Current();
+  eng::GameObject* copy = world.Instantiate(*prefab_, parent);
   copy->SetActive(false);
   return copy;
 }

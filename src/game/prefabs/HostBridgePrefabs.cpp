@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -23,6 +24,8 @@ constexpr eng::Color kWhite{1, 1, 1, 1};
 constexpr eng::Color kInk{0.29f, 0.18f, 0.1f, 1};
 constexpr eng::Color kShade{0.05f, 0.08f, 0.06f, 0.55f};
 
+/// Room between two service-page entries in their row.
+constexpr float kPageSpacing = 28;
 /// Account shown by the e-mail label until the host names one.
 constexpr const char* kDefaultServiceAccount = "lawnheroes_service";
 
@@ -68,9 +71,9 @@ eng::Button& LabelledButton(eng::World& w, eng::Transform& parent, const char* n
 }
 
 /// A service-page button: the cream plate, its icon at the left, its name.
-eng::GameObject& PageButton(eng::World& w, eng::Transform& parent, const char* name, float y, const char* icon,
+eng::GameObject& PageButton(eng::World& w, eng::Transform& parent, const char* name, const char* icon,
                             const char* text) {
-  eng::GameObject& go = Ui(w, name, parent, {0.5f, 1}, {0, y}, {300, 84}, {0.5f, 1});
+  eng::GameObject& go = Ui(w, name, parent, {0, 1}, {}, {300, 84});
   Picture(go, "Sprites/HostBridge/PageButton", true);
   go.AddComponent<eng::Button>();
   eng::GameObject& iconGo = Ui(w, "Icon", go.transform(), {0.5f, 0.5f}, {-106, 4}, {48, 48});
@@ -85,8 +88,9 @@ eng::GameObject& BuildSplash(eng::World& world, eng::Transform& canvas) {
   eng::GameObject& splash = FullScreen(world, "Splash", canvas);
   Picture(splash, "Sprites/HostBridge/Splash", true);  // covers the title until it goes
   Label(world, splash.transform(), "Name", {0, -250}, {1200, 140}, "草坪英雄", 110, kWhite);
-  Label(world, splash.transform(), "HealthNotice", {0, -450}, {1800, 170},
-        "健康游戏忠告\n抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。\n"
+  Label(world, splash.transform(), "HealthTitle", {0, -392}, {1800, 50}, "健康游戏忠告", 36, kWhite);
+  Label(world, splash.transform(), "HealthNotice", {0, -462}, {1800, 100},
+        "抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。\n"
         "适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。",
         34, kWhite);
   splash.AddComponent<Splansh2024>();
@@ -134,19 +138,22 @@ eng::GameObject& BuildPolicyScreen(eng::World& world, eng::Transform& canvas) {
 }
 
 eng::GameObject& BuildServicePages(eng::World& world, eng::Transform& parent) {
-  eng::GameObject& pages = Ui(world, "ServicePages", parent, {0.5f, 1}, {0, 0}, {640, 400}, {0.5f, 1});
+  eng::GameObject& pages = FullScreen(world, "ServicePages", parent);
+  auto& row = pages.AddComponent<eng::HorizontalLayoutGroup>();
+  row.SetChildAlignment(eng::TextAnchor::MiddleCenter);
+  row.SetSpacing(kPageSpacing);
 
-  PageButton(world, pages.transform(), "PolicyButton", 0, "Sprites/HostBridge/Icon_Policy", "隐私政策")
+  PageButton(world, pages.transform(), "PolicyButton", "Sprites/HostBridge/Icon_Policy", "隐私政策")
       .AddComponent<PolicyManager>()
       .Reset();
-  PageButton(world, pages.transform(), "MoreGameButton", -100, "Sprites/HostBridge/Icon_MoreGame", "更多精彩")
+  PageButton(world, pages.transform(), "MoreGameButton", "Sprites/HostBridge/Icon_MoreGame", "更多精彩")
       .AddComponent<MoreGameManager>()
       .Reset();
-  PageButton(world, pages.transform(), "ZhuXiaoButton", -200, "Sprites/HostBridge/Icon_ZhuXiao", "注销账号")
+  PageButton(world, pages.transform(), "ZhuXiaoButton", "Sprites/HostBridge/Icon_ZhuXiao", "注销账号")
       .AddComponent<HWZhuXiao>()
       .Reset();
 
-  eng::GameObject& email = Ui(world, "EmailLabel", pages.transform(), {0.5f, 1}, {0, -300}, {720, 64}, {0.5f, 1});
+  eng::GameObject& email = Ui(world, "EmailLabel", pages.transform(), {0, 1}, {}, {720, 64});
   Picture(email, "Sprites/HostBridge/EmailPlate", false);
   eng::GameObject& icon = Ui(world, "Icon", email.transform(), {0.5f, 0.5f}, {-318, 0}, {48, 48});
   Picture(icon, "Sprites/HostBridge/Icon_Email", false);
@@ -158,13 +165,13 @@ eng::GameObject& BuildServicePages(eng::World& world, eng::Transform& parent) {
 }
 
 eng::GameObject& BuildVideoButton(eng::World& world, eng::Transform& canvas) {
-  eng::GameObject& go = Ui(world, "VideoButton", canvas, {1, 1}, {-100, -190}, {130, 130});
+  eng::GameObject& go = Ui(world, "VideoButton", canvas, {0, 1}, kVideoButtonPlace, {130, 130});
   Picture(go, "Sprites/HostBridge/VideoButton", true);
   auto& button = go.AddComponent<eng::Button>();
   auto& video = go.AddComponent<SHOWREDad>();
   button.onClick.AddListener(video, [&video] { video.GetJL(); });
   Label(world, go.transform(), "Reward", {0, -84}, {130, 40}, std::string("+") + std::to_string(SHOWREDad::kRewardSun),
-        30, kWhite);
+        32, kInk);  // dark on the house's light wall
   return go;
 }
 

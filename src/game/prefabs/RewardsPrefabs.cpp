@@ -161,10 +161,11 @@ GameObject& Notice(GameObject& parent, const std::string& name, const std::strin
 
 // ---- the coin and stamina bar -------------------------------------------------------------------
 
-/// A pill on the bar: icon, amount and a "+" button; returns the amount's label.
-eng::Text& Pill(GameObject& bar, const std::string& name, Vec2 position, const std::string& icon,
+/// A pill on the bar, `top` pixels down from the bar's top-left corner: icon, amount and a "+"
+/// button; returns the amount's label.
+eng::Text& Pill(GameObject& bar, const std::string& name, float top, const std::string& icon,
                 const std::string& plusName, eng::Button*& plus) {
-  GameObject& pill = Node(bar, name, {1, 1}, position, {320, 92}, {1, 1});
+  GameObject& pill = Node(bar, name, {0, 1}, {0, -top}, {320, 92}, {0, 1});
   Picture(pill, Art("Pill"), true);
   pill.AddComponent<eng::Button>();
   GameObject& pic = Node(pill, "Icon", {0, 0.5f}, {46, 2}, {84, 84});
@@ -176,9 +177,12 @@ eng::Text& Pill(GameObject& bar, const std::string& name, Vec2 position, const s
   return label;
 }
 
-/// A round entry button on the bar with its caption.
-eng::Button& Entry(GameObject& bar, const std::string& name, float y, const char* sprite, const std::string& caption) {
-  eng::Button& b = ButtonNode(bar, name, {1, 1}, {-104, y}, {150, 150}, Art(sprite));
+/// A round entry button along the bottom of the bar, the `index`-th from the left, with its caption.
+eng::Button& Entry(GameObject& bar, const std::string& name, int index, const char* sprite,
+                   const std::string& caption) {
+  constexpr float kSize = 150, kGap = 10;
+  const float left = static_cast<float>(index) * (kSize + kGap);
+  eng::Button& b = ButtonNode(bar, name, {0, 0}, {left + kSize / 2, kSize / 2}, {kSize, kSize}, Art(sprite));
   GameObject& tag = Node(b.gameObject(), "Caption", {0.5f, 0}, {0, 29}, {150, 44});
   Label(tag, caption, 32, kWhite);
   return b;
@@ -242,7 +246,8 @@ void BuildRaffle(GameObject& root, const AdMore& rewards) {
   GameObject& panel = Cover(root, "抽奖");
   Picture(panel, "", true).SetColor(kDim);
 
-  GameObject& main = Node(panel, "主抽奖", kCentre, {0, -10}, {980, 1000});
+  GameObject& main = Node(panel, "主抽奖", kCentre, {0, -20}, {980, 1000});
+  main.transform().SetLocalScale({0.9f, 0.9f, 1});  // the board and its ribbon fit the screen's height
   Picture(main, Art("Board_Wheel"), true);
   Ribbon(main, "幸运转盘", 20);
 
@@ -270,7 +275,7 @@ void BuildRaffle(GameObject& root, const AdMore& rewards) {
   Label(go, "抽奖", 46, kWhite);
 
   CloseCross(main, panel);
-  Caption(main, "说明", {0, -395}, {860, 50}, "每次必得金币，转盘停下两秒后领奖", 36);
+  Caption(main, "说明", {0, -380}, {860, 50}, "每次必得金币，转盘停下两秒后领奖", 38);
 
   GameObject& claim = Popup(panel, "领取", {760, 520}, "Board_Small", "恭喜获得");
   GameObject& pile = Node(claim, "图", kCentre, {0, 90}, {240, 154});
@@ -378,15 +383,16 @@ void BuildRewardsScreen(GameObject& root) {
   rewards.curve =
       AnimationCurve::Smooth({{0, 1}, {0.15f, 0.9f}, {0.3f, 0.45f}, {0.5f, 0.16f}, {0.75f, 0.05f}, {1, 0.012f}});
 
-  // Child 0: the bar that stays on the menu.
+  // Child 0: the bar that stays on the menu, a column (PlaceRewardsBar puts it in its place):
+  // stamina and coins at the top, the entries of the sign-in, the wheel and the chest at the bottom.
   GameObject& bar = Cover(root, "主页");
   eng::Button* tiLiPlus = nullptr;
   eng::Button* coinPlus = nullptr;
-  rewards.体力Txt.Reset(&Pill(bar, "体力", {-384, -22}, "Sprites/UI/Stamina", "体力激励", tiLiPlus));
-  rewards.金币Txt.Reset(&Pill(bar, "金币", {-40, -22}, "Sprites/UI/Coin", "金币激励", coinPlus));
-  eng::Button& signIn = Entry(bar, "签到入口", -200, "Entry_SignIn", "签到");
-  eng::Button& wheel = Entry(bar, "抽奖入口", -370, "Entry_Wheel", "转盘");
-  eng::Button& chest = Entry(bar, "宝箱入口", -540, "Entry_Chest", "宝箱");
+  rewards.体力Txt.Reset(&Pill(bar, "体力", 0, "Sprites/UI/Stamina", "体力激励", tiLiPlus));
+  rewards.金币Txt.Reset(&Pill(bar, "金币", 108, "Sprites/UI/Coin", "金币激励", coinPlus));
+  eng::Button& signIn = Entry(bar, "签到入口", 0, "Entry_SignIn", "签到");
+  eng::Button& wheel = Entry(bar, "抽奖入口", 1, "Entry_Wheel", "转盘");
+  eng::Button& chest = Entry(bar, "宝箱入口", 2, "Entry_Chest", "宝箱");
 
   BuildSignIn(root, rewards);
   BuildRaffle(root, rewards);
@@ -421,6 +427,14 @@ AdMore& CreateRewardsScreen(eng::World& world) {
   GameObject& root = world.CreateGameObject("AdMore");
   BuildRewardsScreen(root);
   return *root.GetComponent<AdMore>();
+}
+
+void PlaceRewardsBar(AdMore& screen, const eng::RectTransform& area) {
+  eng::Transform& root = screen.transform();
+  if (root.childCount() == 0) return;
+  auto* bar = root.GetChild(0)->gameObject().GetComponent<eng::RectTransform>();
+  if (!bar) return;
+  bar->Set(area.anchorMin(), area.anchorMax(), area.pivot(), area.anchoredPosition(), area.sizeDelta());
 }
 
 void RegisterRewardsPrefabs() { eng::Prefabs::Register(kRewardsScreenPath, BuildRewardsScreen); }

@@ -6,6 +6,7 @@
 
 namespace eng {
 class GameObject;
+class RectTransform;
 class Transform;
 class World;
 }  // namespace eng
@@ -19,10 +20,14 @@ class BaoXiangClick;
 inline constexpr const char* kRewardsScreenPath = "Prefabs/UI/AdMore";
 
 /// Builds the rewards screen on `root` (its own overlay canvas, named "AdMore"): child 0 is the
-/// coin and stamina bar with the buttons that open the sign-in, the wheel and the chest.
+/// coin and stamina bar with the buttons that open the sign-in, the wheel and the chest, a column
+/// over the whole screen until PlaceRewardsBar gives it its place.
 void BuildRewardsScreen(eng::GameObject& root);
 /// A new rewards screen in `world`, at the scene root.
 AdMore& CreateRewardsScreen(eng::World& world);
+/// Gives the bar of `screen` the rectangle of `area`: a place kept for it directly on a canvas
+/// over the whole screen (the menu's "RewardsArea"), which the screen's own canvas matches.
+void PlaceRewardsBar(AdMore& screen, const eng::RectTransform& area);
 
 /// Opens a reward chest popup under `parent` (the rewards screen); `act` runs when it closes.
 BaoXiangClick& OpenRewardChest(eng::World& world, eng::Transform& parent, std::function<void()> act);

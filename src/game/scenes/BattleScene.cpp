@@ -21,7 +21,6 @@
 #include "game/battle/BattleLayers.h"
 #include "game/battle/BattleLayout.h"
 #include "game/battle/GameManager.h"
-#include "game/battle/GameOverFreeze.h"
 #include "game/battle/GenerateEnemyManager.h"
 #include "game/battle/GenerateSunManager.h"
 #include "game/cards/DelayCancleObjectActivate.h"
@@ -36,10 +35,12 @@
 #include "game/heroes/Controller_Hero.h"
 #include "game/heroes/HeroAttackRaycastDetection.h"
 #include "game/prefabs/EnemyPrefabs.h"
+#include "game/prefabs/HostBridgePrefabs.h"
 #include "game/prefabs/ManagerDataPrefab.h"
 #include "game/prefabs/SkillPrefabs.h"
 #include "game/prefabs/SunPrefab.h"
 #include "game/prefabs/WeaponPrefabs.h"
+#include "game/scenes/BattlePanels.h"
 #include "game/scenes/SceneParts.h"
 
 namespace lh {
@@ -55,6 +56,7 @@ constexpr int kBurstPoolSize = 6;
 constexpr int kSkillProjectilePoolSize = 4;
 constexpr int kVfxPoolSize = 8;
 constexpr float kBannerSeconds = 3;
+constexpr const char* kFirstLevelName = "1";
 constexpr eng::Color kWhite{1, 1, 1, 1};
 constexpr eng::Color kDarkBrown{0.25f, 0.16f, 0.08f, 1};
 
@@ -110,6 +112,7 @@ std::vector<eng::Transform*> BuildLawn(eng::World& world) {
 }
 
 struct BattleUi {
+  eng::Transform* canvas = nullptr;
   eng::GameObject* shovelCursor = nullptr;  // set after the cursor exists
   eng::Text* waveCounter = nullptr;
   eng::GameObject* banner = nullptr;
@@ -123,13 +126,15 @@ BattleUi BuildUi(eng::World& world, eng::Camera& uiCamera, RemoveHero& shovel) {
   BattleUi ui;
   eng::GameObject& canvas = ButtonCanvas(world, uiCamera);
   eng::Transform& root = canvas.transform();
+  ui.canvas = &root;
 
   // Card bank at the top left: panel (sun counter, then the cards), shovel slot right of it.
   eng::GameObject& bank = UiObject(world, "CardBank", root, {0, 1}, {0, 1}, {12, -8}, {1800, 150});
   auto& ground = bank.AddComponent<UIController_CardGround>();
 
   eng::GameObject& panel = world.CreateGameObject("HeroPanel", &bank.transform());
-  panel.AddComponent<eng::RectTransform>().Set({0, 0}, {0, 1}, {0, 0.5f}, {}, {UIController_CardGround::kPanelExtra, 0});
+  panel.AddComponent<eng::RectTransform>().Set({0, 0}, {0, 1}, {0, 0.5f}, {},
+                                               {UIController_CardGround::kPanelExtra, 0});
   AddImage(panel, "Sprites/UI/CardBank", true);
 
   eng::GameObject& counter = UiObject(world, "SunCounter", panel.transform(), {0, 0.5f}, {0, 0.5f}, {12, 0}, {170, 60});
@@ -145,21 +150,23 @@ BattleUi BuildUi(eng::World& world, eng::Camera& uiCamera, RemoveHero& shovel) {
   group.AddComponent<eng::HorizontalLayoutGroup>().SetChildAlignment(eng::TextAnchor::MiddleLeft);
 
   eng::GameObject& slot = world.CreateGameObject("ShovelSlot", &bank.transform());
-  slot.AddComponent<eng::RectTransform>().Set({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {UIController_CardGround::kPanelExtra, 0},
+  slot.AddComponent<eng::RectTransform>().Set({0, 0.5f}, {0, 0.5f}, {0, 0.5f},
+                                              {UIController_CardGround::kPanelExtra, 0},
                                               {UIController_CardGround::kShovelWidth, 120});
   AddImage(slot, "Sprites/UI/ShovelSlot", true);
   eng::Ref<eng::GameObject> cursor(&shovel.gameObject());
-  slot.AddComponent<eng::EventTrigger>().AddListener(eng::EventTriggerType::PointerDown, [cursor](eng::PointerEventData&) {
-    if (eng::GameObject* go = cursor.Get()) go->SetActive(true);
-  });
+  slot.AddComponent<eng::EventTrigger>().AddListener(eng::EventTriggerType::PointerDown,
+                                                     [cursor](eng::PointerEventData&) {
+                                                       if (eng::GameObject* go = cursor.Get()) go->SetActive(true);
+                                                     });
 
   ground.heroPanel.Reset(&panel);
   ground.cardGroup.Reset(&group);
   ground.shovelBank.Reset(&slot);
   ground.text_SunValue.Reset(&sunLabel);
 
-  // Wave counter at the top right.
-  eng::GameObject& wave = UiObject(world, "WaveCounter", root, {1, 1}, {1, 1}, {-40, -30}, {320, 70});
+  // Wave counter at the top right, left of the pause button.
+  eng::GameObject& wave = UiObject(world, "WaveCounter", root, {1, 1}, {1, 1}, {-150, -36}, {320, 70});
   ui.waveCounter = &AddLabel(wave, "第1波", 48, kDarkBrown);
   ui.waveCounter->SetAlignment(eng::TextAnchor::MiddleRight);
 
@@ -208,9 +215,8 @@ void BuildPools(eng::World& world) {
   pools.heroWeaponAttackRange.emplace_back(eng::Prefabs::Load(kSkillProjectilePath), kSkillProjectilePoolSize);
 }
 
-}  // namespace
-
-void BuildBattleScene(eng::World& world) {
+/// The battle of the level `levelName` ("1"). Demonstrations keep no bests and show no hint.
+void BuildBattle(eng::World& world, const std::string& levelName, bool demonstration) {
   // Creation and activation steps wait until every reference below is set.
   world.BeginConstruction();
   layers::Configure(world);
@@ -266,13 +272,20 @@ void BuildBattleScene(eng::World& world) {
   suns.SetGenerateRange({layout::kSunMinX, layout::kSunMinY}, {layout::kSunMaxX, layout::kSunMaxY});
   suns.SetWaveChannel(&wave);
 
-  // Until the game-over panel exists, reaching the line freezes the battle and logs its result.
-  world.CreateGameObject("GameOver").AddComponent<GameOverFreeze>().eventChannel_GameOver =
-      &eng::Assets::Get<VoidEventChannel>(kGameOverChannelPath);
-
-  AddMusic(world.CreateGameObject("BGM"), kBattleMusic, settings ? settings->value_BGM : 0.6f);
+  eng::AudioSource& music =
+      AddMusic(world.CreateGameObject("BGM"), kBattleMusic, settings ? settings->value_BGM : 0.6f);
+  BuildVideoButton(world, *ui.canvas);
+  // The panels go over everything else on the canvas.
+  BuildBattlePanels(world, *ui.canvas, music, &eng::Assets::Get<VoidEventChannel>(kGameOverChannelPath),
+                    demonstration ? "" : levelName, !demonstration);
   world.EndConstruction();
 }
+
+}  // namespace
+
+void BuildBattleScene(eng::World& world) { BuildBattle(world, kFirstLevelName, false); }
+
+void BuildDemonstrationBattle(eng::World& world) { BuildBattle(world, kFirstLevelName, true); }
 
 Controller_Hero* PlaceHero(eng::World& world, int row, int column, std::string_view heroCard, WeaponType weapon) {
   const std::string name = "Cell_" + std::to_string(row) + "_" + std::to_string(column);
@@ -320,7 +333,7 @@ class DemoLineUp : public eng::Component {
 }  // namespace
 
 void BuildBattleDemoScene(eng::World& world) {
-  BuildBattleScene(world);
+  BuildDemonstrationBattle(world);
   world.CreateGameObject("DemoLineUp").AddComponent<DemoLineUp>();
 }
 

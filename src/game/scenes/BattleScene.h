@@ -28,8 +28,11 @@ class Controller_Hero;
 Controller_Hero* PlaceHero(eng::World& world, int row, int column, std::string_view heroCard,
                            WeaponType weapon = WeaponType::weapon_Melee_拳);
 
+/// The battle for demonstrations: its panels, but no hint timer, and no bests kept.
+void BuildDemonstrationBattle(eng::World& world);
+
 /// The battle with seven heroes, one per weapon, placed on its first tick: for headless runs and
-/// screenshots of fights.
+/// screenshots of fights. It has the battle's panels but no hint timer and keeps no bests.
 void BuildBattleDemoScene(eng::World& world);
 
 }  // namespace lh

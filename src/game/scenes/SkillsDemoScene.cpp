@@ -63,7 +63,7 @@ class SkillsDemoScript : public eng::Component {
 }  // namespace
 
 void BuildSkillsDemoScene(eng::World& world) {
-  BuildBattleScene(world);
+  BuildDemonstrationBattle(world);
   world.CreateGameObject("SkillsDemoScript").AddComponent<SkillsDemoScript>();
 }
 

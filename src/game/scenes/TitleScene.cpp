@@ -9,6 +9,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/framework/kaishi.h"
+#include "game/menus/UI_Breathe.h"
+#include "game/prefabs/HostBridgePrefabs.h"
 #include "game/scenes/SceneParts.h"
 
 namespace lh {
@@ -34,9 +36,13 @@ void BuildTitleScene(eng::World& world) {
   AddImage(start, "Sprites/UI/Button", true);
   start.AddComponent<eng::Button>();
   start.AddComponent<kaishi>();
+  start.AddComponent<UI_Breathe>();
   eng::GameObject& label = world.CreateGameObject("Text", &start.transform());
   label.AddComponent<eng::RectTransform>().Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 4}, {});
   AddLabel(label, "开始游戏", 52, {1, 1, 1, 1});
+
+  // Over everything: the splash with its consent popup (a later visit in the process hides it at once).
+  BuildSplash(world, root);
 
   if (const eng::Prefab* data = eng::Prefabs::Load("Prefabs/Manager/Manager_Data")) world.Instantiate(*data);
   world.EndConstruction();

@@ -34,8 +34,10 @@ TEST(Layering, GameIncludesNoPlatformLibrary) {
 
 TEST(Layering, EngineIncludesNothingOfTheGame) {
   std::regex forbidden(R"(^\s*#\s*include\s*[<"](game/|app/))");
-  auto bad = Offenders(std::filesystem::path(LH_SOURCE_DIR) / "src/engine", forbidden);
-  EXPECT_TRUE(bad.empty()) << bad.front();
+  for (const char* dir : {"src/engine", "private/engine"}) {
+    auto bad = Offenders(std::filesystem::path(LH_SOURCE_DIR) / dir, forbidden);
+    EXPECT_TRUE(bad.empty()) << bad.front();
+  }
 }
 
 }  // namespace

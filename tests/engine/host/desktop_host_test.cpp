@@ -100,13 +100,33 @@ TEST(DesktopHost, AdvertsShowOneAtATimeOverTheGameAndCloseByThemselves) {
   EXPECT_EQ(pressed, 1);
 }
 
-TEST(DesktopHost, PausingLeavesATimeScaleThatTheGameSetItself) {
-  test::DesktopHostWorld w;
-  w.world.SetTimeScale(0);  // a paused game (settings panel)
-  w.host.Call("ShowJLVideo");
-  w.StepSeconds(3.2f);
-  EXPECT_FALSE(w.overlay().showing());
-  EXPECT_EQ(w.world.timeScale(), 0);
+TEST(DesktopHost, AfterItsScreensTheGameGetsTheTimeScaleItHadOrSetItselfMeanwhile) {
+  struct Case {
+    const char* what;
+    float before;  // the game's time scale when the advert opens
+    float during;  // what the game sets 1 s into the advert (< 0: nothing)
+    float after;   // the time scale once the advert has closed
+  } const cases[] = {
+      {"a running battle", 1, -1, 1},
+      {"a battle paused before (settings panel)", 0, -1, 0},
+      {"a battle paused during the advert (Esc, focus lost)", 1, 0, 0},
+      {"a battle resumed during the advert", 0, 1, 1},
+      {"a fast battle", 2, -1, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::DesktopHostWorld w;
+    w.world.SetTimeScale(c.before);
+    w.host.Call("ShowJLVideo");
+    EXPECT_EQ(w.world.timeScale(), 0);
+    w.StepSeconds(1);
+    if (c.during >= 0) w.world.SetTimeScale(c.during);
+    w.Step();
+    EXPECT_EQ(w.world.timeScale(), 0);  // the game waits under the advert whatever it set
+    w.StepSeconds(2.2f);
+    EXPECT_FALSE(w.overlay().showing());
+    EXPECT_EQ(w.world.timeScale(), c.after);
+  }
 }
 
 TEST(DesktopHost, CleanPackageDataAsksFirstThenEmptiesTheStoreAndSaysWhatWent) {

@@ -1,6 +1,5 @@
 // Pictures drawn headless (software renderer on a surface, no display): sprites in sorting order,
-// rotated and mirrored quads, a Chinese label through the canvas hook, and the program's
-// --screenshot option.
+// rotated and mirrored quads, and a Chinese label through the canvas hook.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,8 +10,8 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/font.h"
 #include "engine/render/render_service.h"
-#include "engine/render/sorting_group.h"
 #include "engine/render/render_support.h"
+#include "engine/render/sorting_group.h"
 
 namespace {
 
@@ -21,6 +20,7 @@ constexpr eng::Color32 kRed{220, 30, 30, 255}, kBlue{30, 30, 220, 255}, kGreen{3
 class OffscreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    test::UseTestSortingLayers();
     ASSERT_TRUE(render.CreateOffscreen(480, 270));
     cam.SetBackgroundColor({0, 0, 0, 1});
   }
@@ -36,23 +36,23 @@ class OffscreenTest : public ::testing::Test {
 };
 
 TEST_F(OffscreenTest, SpritesCoverEachOtherInSortingOrder) {
-  // The zombie of row 0 is created first and still covers the plant of row 0; row 1 covers both.
-  auto& zombie = test::AddSprite(world, "zombie", "Zombie_0", 0, {0.5f, 0, 0});
-  zombie.SetSprite(test::SolidSprite(kBlue));
-  auto& plant = test::AddSprite(world, "plant", "Plant_0", 5, {0, 0, 0});
-  plant.SetSprite(test::SolidSprite(kRed));
-  auto& row1 = test::AddSprite(world, "row1", "Plant_1", 0, {0.9f, 0.3f, 0});
+  // The front of row 0 is created first and still covers the back of row 0; row 1 covers both.
+  auto& front = test::AddSprite(world, "front", "Front_0", 0, {0.5f, 0, 0});
+  front.SetSprite(test::SolidSprite(kBlue));
+  auto& back = test::AddSprite(world, "back", "Back_0", 5, {0, 0, 0});
+  back.SetSprite(test::SolidSprite(kRed));
+  auto& row1 = test::AddSprite(world, "row1", "Back_1", 0, {0.9f, 0.3f, 0});
   row1.SetSprite(test::SolidSprite(kGreen));
   world.Step(1 / 60.f);
   eng::PixelImage img = render.ReadPixels();
   ASSERT_EQ(img.width, 480);
   ASSERT_EQ(img.height, 270);
-  EXPECT_EQ(At(img, {-0.3f, 0}), kRed);    // the plant alone
-  EXPECT_EQ(At(img, {0.2f, -0.2f}), kBlue);  // plant and zombie overlap: zombie on top
-  EXPECT_EQ(At(img, {0.7f, 0.2f}), kGreen);  // all three: row 1 on top
+  EXPECT_EQ(At(img, {-0.3f, 0}), kRed);                        // the back alone
+  EXPECT_EQ(At(img, {0.2f, -0.2f}), kBlue);                    // back and front overlap: front on top
+  EXPECT_EQ(At(img, {0.7f, 0.2f}), kGreen);                    // all three: row 1 on top
   EXPECT_EQ(At(img, {-3, -3}), (eng::Color32{0, 0, 0, 255}));  // background
 
-  plant.SetSortingLayer("Effect");
+  back.SetSortingLayer("Effect");
   render.RenderNow();
   img = render.ReadPixels();
   EXPECT_EQ(At(img, {0.2f, -0.2f}), kRed);
@@ -121,51 +121,6 @@ TEST_F(OffscreenTest, HeadlessRunsCanSkipDrawingUntilAPictureIsAsked) {
   std::filesystem::remove(file);
 }
 
-TEST(ProgramScreenshot, HeadlessSceneWritesThePngAndExitsZero) {
-  auto file = std::filesystem::temp_directory_path() / ("lh_prog_" + std::to_string(::getpid()) + ".png");
-  std::string cmd = std::string("\"") + LH_BINARY + "\" --headless --scene RenderCheck --screenshot \"" +
-                    file.string() + "\" --at 0.1 >/dev/null 2>&1";
-  ASSERT_EQ(std::system(cmd.c_str()), 0);
-  eng::PixelImage img = eng::LoadImageFile(file.string());
-  EXPECT_EQ(img.width, 1920);
-  EXPECT_EQ(img.height, 1080);
-  // The check scene's row-0 plant square, and the row-1 zombie square covering the row-1 plant
-  // (world x, y at 108 pixels per unit from the centre).
-  auto px = [&](float x, float y) { return img.At(static_cast<int>(960 + x * 108), static_cast<int>(540 - y * 108)); };
-  EXPECT_EQ(px(-5.8f, 1.5f), (eng::Color32{240, 210, 40, 255}));
-  EXPECT_EQ(px(-4.6f, -0.3f), (eng::Color32{60, 90, 220, 255}));
-  std::filesystem::remove(file);
-}
-
-TEST(ProgramScreenshot, WindowModeLetterboxesIntoTheWindowSize) {
-  // SDL's dummy video driver gives a window without a display.
-  auto file = std::filesystem::temp_directory_path() / ("lh_win_" + std::to_string(::getpid()) + ".png");
-  std::string cmd = std::string("SDL_VIDEODRIVER=dummy \"") + LH_BINARY + "\" --scene RenderCheck --window 1000x700 " +
-                    "--screenshot \"" + file.string() + "\" --at 0.05 >/dev/null 2>&1";
-  ASSERT_EQ(std::system(cmd.c_str()), 0);
-  eng::PixelImage img = eng::LoadImageFile(file.string());
-  EXPECT_EQ(img.width, 1000);
-  EXPECT_EQ(img.height, 563);  // 1000 x 562.5: the bars above and below are not part of the picture
-  std::filesystem::remove(file);
-}
-
-TEST(ProgramScreenshot, WithoutADisplayTheWindowModeNamesTheHeadlessOption) {
-  std::error_code ec;
-  for (auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
-    if (e.path().filename().string().starts_with("card")) GTEST_SKIP() << "a graphics device is present";
-  std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \"") + LH_BINARY +
-                    "\" --frames 1 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  ASSERT_NE(p, nullptr);
-  std::string out;
-  char buf[256];
-  while (std::fgets(buf, sizeof buf, p)) out += buf;
-  int status = pclose(p);
-  EXPECT_NE(status, 0);
-  EXPECT_NE(out.find("--headless"), std::string::npos) << out;
-  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
-}
-
 }  // namespace
 
 namespace {
@@ -180,8 +135,9 @@ TEST(OffscreenLarge, AFullScreenPictureLandsWholeAtFullSize) {
   eng::PixelImage quarters(1778, 1000);
   for (int y = 0; y < quarters.height; ++y)
     for (int x = 0; x < quarters.width; ++x)
-      quarters.Set(x, y, x < quarters.width / 2 ? (y < quarters.height / 2 ? kRed : kBlue)
-                                                 : (y < quarters.height / 2 ? kGreen : eng::Color32{240, 240, 40, 255}));
+      quarters.Set(x, y,
+                   x < quarters.width / 2 ? (y < quarters.height / 2 ? kRed : kBlue)
+                                          : (y < quarters.height / 2 ? kGreen : eng::Color32{240, 240, 40, 255}));
   auto& bg = test::AddSprite(world, "background", "Default", 0, {0, 0, 0});
   bg.SetSprite(eng::Sprite::FromTexture(eng::Texture::FromImage(quarters, "quarters")));
   world.Step(1 / 60.f);

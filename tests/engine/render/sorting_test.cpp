@@ -2,9 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/render_service.h"
-#include "engine/render/sorting_group.h"
-#include "engine/render/sorting_layers.h"
 #include "engine/render/render_support.h"
+#include "engine/render/sorting_group.h"
 
 namespace {
 
@@ -16,39 +15,46 @@ std::string Names(const std::vector<eng::Renderer*>& order) {
 
 class SortingTest : public ::testing::Test {
  protected:
+  SortingTest() { test::UseTestSortingLayers(); }
   eng::World world;
   eng::Camera& cam = test::AddMainCamera(world);
   eng::RenderService& render = world.Service<eng::RenderService>();
   std::string Order() { return Names(render.DrawOrder(cam)); }
 };
 
-TEST(SortingLayers, ProjectListRunsRowByRowPlantsUnderZombies) {
-  const std::vector<std::string> expected{"Default", "Plant_0", "Zombie_0", "Plant_1", "Zombie_1", "Plant_2", "Zombie_2",
-                                          "Plant_3", "Zombie_3", "Plant_4", "Zombie_4", "Effect",  "UI"};
-  EXPECT_EQ(eng::SortingLayers::Names(), expected);
+TEST(SortingLayers, TheConfiguredListStartsWithDefault) {
+  eng::SortingLayers::Configure({"Back", "Front"});
+  EXPECT_EQ(eng::SortingLayers::Names(), (std::vector<std::string>{"Default", "Back", "Front"}));
+  EXPECT_EQ(eng::SortingLayers::IndexOf("Front"), 2);
+  EXPECT_EQ(eng::SortingLayers::IndexOf("Effect"), -1);
+  // A list that places Default itself keeps it there.
+  eng::SortingLayers::Configure({"Sky", "Default", "Front"});
+  EXPECT_EQ(eng::SortingLayers::IndexOf("Default"), 1);
+  test::UseTestSortingLayers();
+  EXPECT_EQ(eng::SortingLayers::Names().size(), 13u);
 }
 
 TEST_F(SortingTest, LayerThenOrderThenCreation) {
   // Created in an order unrelated to the expected drawing order.
   test::AddSprite(world, "effect", "Effect", -5);
-  test::AddSprite(world, "zombie1", "Zombie_1", 0);
-  test::AddSprite(world, "plant1_o2", "Plant_1", 2);
-  test::AddSprite(world, "plant1_o1_first", "Plant_1", 1);
-  test::AddSprite(world, "plant1_o1_second", "Plant_1", 1);
-  test::AddSprite(world, "zombie0", "Zombie_0", 100);
+  test::AddSprite(world, "front1", "Front_1", 0);
+  test::AddSprite(world, "back1_o2", "Back_1", 2);
+  test::AddSprite(world, "back1_o1_first", "Back_1", 1);
+  test::AddSprite(world, "back1_o1_second", "Back_1", 1);
+  test::AddSprite(world, "front0", "Front_0", 100);
   test::AddSprite(world, "default", "Default", 7);
-  test::AddSprite(world, "plant0", "Plant_0", -3);
-  EXPECT_EQ(Order(), "default plant0 zombie0 plant1_o1_first plant1_o1_second plant1_o2 zombie1 effect");
+  test::AddSprite(world, "back0", "Back_0", -3);
+  EXPECT_EQ(Order(), "default back0 front0 back1_o1_first back1_o1_second back1_o2 front1 effect");
 }
 
 TEST_F(SortingTest, SortingGroupSortsItsSubtreeAsOneUnit) {
-  // An attack range: its pictures sit on Default inside a group on Plant_2 order 3.
-  test::AddSprite(world, "hero", "Plant_2", 2);
-  test::AddSprite(world, "enemy_same_row", "Zombie_2", 0);
-  test::AddSprite(world, "cell_row3", "Plant_3", 0);
+  // A group of pictures on Default inside a group on Back_2 order 3.
+  test::AddSprite(world, "hero", "Back_2", 2);
+  test::AddSprite(world, "enemy_same_row", "Front_2", 0);
+  test::AddSprite(world, "cell_row3", "Back_3", 0);
   auto& range = world.CreateGameObject("range");
   auto& group = range.AddComponent<eng::SortingGroup>();
-  group.SetSortingLayer("Plant_2");
+  group.SetSortingLayer("Back_2");
   group.SetSortingOrder(3);
   test::AddSprite(world, "blade_top", "Default", 5, {}, &range.transform());
   auto& sub = world.CreateGameObject("sub", &range.transform());
@@ -57,7 +63,7 @@ TEST_F(SortingTest, SortingGroupSortsItsSubtreeAsOneUnit) {
   EXPECT_EQ(Order(), "hero flash_under blade_top effect_in_group enemy_same_row cell_row3");
 
   // Moving the group moves all of it; a disabled group lets each sort alone again.
-  group.SetSortingLayer("Zombie_3");
+  group.SetSortingLayer("Front_3");
   EXPECT_EQ(Order(), "hero enemy_same_row cell_row3 flash_under blade_top effect_in_group");
   group.SetEnabled(false);
   EXPECT_EQ(Order(), "flash_under blade_top hero enemy_same_row cell_row3 effect_in_group");
@@ -65,21 +71,21 @@ TEST_F(SortingTest, SortingGroupSortsItsSubtreeAsOneUnit) {
 
 TEST_F(SortingTest, NestedGroupsSortInsideTheOuterGroup) {
   auto& outer = world.CreateGameObject("outer");
-  outer.AddComponent<eng::SortingGroup>().SetSortingLayer("Plant_1");
+  outer.AddComponent<eng::SortingGroup>().SetSortingLayer("Back_1");
   auto& inner = world.CreateGameObject("inner", &outer.transform());
   inner.AddComponent<eng::SortingGroup>().SetSortingOrder(-1);  // Default, below its sibling
   test::AddSprite(world, "outer_pic", "Default", 0, {}, &outer.transform());
   test::AddSprite(world, "inner_pic", "Effect", 0, {}, &inner.transform());
-  test::AddSprite(world, "zombie0", "Zombie_0", 0);
-  test::AddSprite(world, "zombie1", "Zombie_1", 0);
-  EXPECT_EQ(Order(), "zombie0 inner_pic outer_pic zombie1");
+  test::AddSprite(world, "front0", "Front_0", 0);
+  test::AddSprite(world, "front1", "Front_1", 0);
+  EXPECT_EQ(Order(), "front0 inner_pic outer_pic front1");
 }
 
 TEST_F(SortingTest, FartherObjectsFirstOnEqualLayerAndOrder) {
   // Heroes stand at their cell's z − 1: nearer the camera, so in front of the cell.
-  test::AddSprite(world, "hero", "Plant_0", 0, {0, 0, -1});
-  test::AddSprite(world, "cell", "Plant_0", 0, {0, 0, 0});
-  test::AddSprite(world, "sun", "Plant_0", 0, {0, 0, -5});
+  test::AddSprite(world, "hero", "Back_0", 0, {0, 0, -1});
+  test::AddSprite(world, "cell", "Back_0", 0, {0, 0, 0});
+  test::AddSprite(world, "sun", "Back_0", 0, {0, 0, -5});
   EXPECT_EQ(Order(), "cell hero sun");
 }
 
@@ -103,14 +109,14 @@ TEST_F(SortingTest, InactiveDisabledAndCulledRenderersAreLeftOut) {
 
 TEST_F(SortingTest, UnknownLayerWarnsOnceAndSortsAsDefault) {
   eng::LogCapture log;
-  test::AddSprite(world, "plant", "Plant_0", 0);
-  auto& odd = test::AddSprite(world, "odd", "Plant_9", 1);
-  test::AddSprite(world, "odd_again", "Plant_9", 0);
+  test::AddSprite(world, "back", "Back_0", 0);
+  auto& odd = test::AddSprite(world, "odd", "Back_9", 1);
+  test::AddSprite(world, "odd_again", "Back_9", 0);
   test::AddSprite(world, "default", "Default", 0);
-  EXPECT_EQ(log.Count(eng::LogLevel::Warning, "Plant_9"), 1u);
-  EXPECT_EQ(odd.sortingLayerName(), "Plant_9");
+  EXPECT_EQ(log.Count(eng::LogLevel::Warning, "Back_9"), 1u);
+  EXPECT_EQ(odd.sortingLayerName(), "Back_9");
   EXPECT_EQ(odd.sortingLayerIndex(), 0);
-  EXPECT_EQ(Order(), "odd_again default odd plant");
+  EXPECT_EQ(Order(), "odd_again default odd back");
 }
 
 TEST_F(SortingTest, DestroyedRenderersLeaveTheDrawingList) {

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/app_settings.h"
 #include "engine/core/log.h"
 #include "engine/storage/key_value_store.h"
 #include "engine/storage/player_prefs.h"
@@ -233,17 +234,21 @@ TEST_F(Store, BackupIsAReadableCopy) {
 }
 
 TEST_F(Store, TheGameStoreLivesInTheChosenDataFolder) {
-  const char* oldEnv = std::getenv("LAWNHEROES_DATA_DIR");
-  std::string savedEnv = oldEnv ? oldEnv : "";
+  const eng::AppIdentity savedId = eng::AppSettings::Identity();
+  eng::AppIdentity id;
+  id.organisation = "Studio";
+  id.application = "Game";
+  id.environmentPrefix = "ENGTEST";
+  eng::AppSettings::SetIdentity(id);
   const char* oldXdg = std::getenv("XDG_DATA_HOME");
   std::string savedXdg = oldXdg ? oldXdg : "";
 
-  // The user's data folder by default, under the fixed names.
-  unsetenv("LAWNHEROES_DATA_DIR");
+  // The user's data folder by default, under the names the game gave.
+  unsetenv("ENGTEST_DATA_DIR");
   setenv("XDG_DATA_HOME", (dir + "/xdg").c_str(), 1);
-  EXPECT_EQ(KeyValueStore::DefaultPath(), dir + "/xdg/LawnHeroes/LawnHeroes/store.sqlite");
+  EXPECT_EQ(KeyValueStore::DefaultPath(), dir + "/xdg/Studio/Game/store.sqlite");
   // The environment points elsewhere; the command line wins over it.
-  setenv("LAWNHEROES_DATA_DIR", (dir + "/env").c_str(), 1);
+  setenv("ENGTEST_DATA_DIR", (dir + "/env").c_str(), 1);
   EXPECT_EQ(KeyValueStore::DefaultPath(), dir + "/env/store.sqlite");
 
   eng::PlayerPrefs::SetDataDirectory(dir + "/cli");
@@ -263,10 +268,20 @@ TEST_F(Store, TheGameStoreLivesInTheChosenDataFolder) {
   eng::PlayerPrefs::SetDataDirectory("");
   EXPECT_EQ(eng::PlayerPrefs::Store().path(), dir + "/env/store.sqlite");
   eng::PlayerPrefs::Reset();
-  if (oldEnv) setenv("LAWNHEROES_DATA_DIR", savedEnv.c_str(), 1);
-  else unsetenv("LAWNHEROES_DATA_DIR");
-  if (oldXdg) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
-  else unsetenv("XDG_DATA_HOME");
+
+  // A program that named no save folder keeps nothing on disk, and says so.
+  unsetenv("ENGTEST_DATA_DIR");
+  eng::AppSettings::SetIdentity({});
+  {
+    eng::LogCapture log;
+    EXPECT_EQ(KeyValueStore::DefaultPath(), "");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "No save folder"));
+  }
+  eng::AppSettings::SetIdentity(savedId);
+  if (oldXdg)
+    setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "game/battle/GameOverFreeze.h"
 #include "game/enemies/enemy_fixture.h"
 
 namespace {
@@ -29,8 +28,8 @@ lh::Controller_Enemy& SpawnAt(EnemyRig& rig, EnemyType kind, eng::Vec3 at, bool 
 TEST(Controller_Enemy, FirstLifeWalksAtThreeTimesBaseLaterLivesAtBase) {
   EnemyRig rig;
   EXPECT_EQ(rig.b.audio().Played().size(), 0u);  // the activation inside the pool's creation is silent
-  eng::Random::QueueInts({19});                   // no entry sound
-  eng::Random::QueueFloats({0.02f, 0.03f});       // first tick's draw, then the entry step's
+  eng::Random::QueueInts({19});                  // no entry sound
+  eng::Random::QueueFloats({0.02f, 0.03f});      // first tick's draw, then the entry step's
   lh::Controller_Enemy& e = rig.Spawn(EnemyType::普通僵尸, 2, kRight);
   rig.b.Step();
   // Base 0.1 (a tenth of the row's speed): first tick 2 × base + draw, entry step + base + draw.
@@ -48,7 +47,7 @@ TEST(Controller_Enemy, FirstLifeWalksAtThreeTimesBaseLaterLivesAtBase) {
   eng::Random::QueueInts({19});
   eng::Random::QueueFloats({0.04f});
   lh::Controller_Enemy& again = rig.Spawn(EnemyType::普通僵尸, 2, kRight);
-  ASSERT_EQ(&again, &e);                   // the same object's next life
+  ASSERT_EQ(&again, &e);                    // the same object's next life
   EXPECT_EQ(again.state, State_Easy::Die);  // until its first tick prepares the life
   rig.b.Step();
   EXPECT_TRUE(again.gameObject().activeSelf());  // not taken for the dead life and sent back
@@ -113,9 +112,9 @@ TEST(Controller_Enemy, GiantShowsItsOwnWeaponForTheKatanaAndTheBroadBladeOtherwi
     EnemyWeapon weapon;
     const char *broadBlade, *own;
   };
-  for (const Case& c : {Case{{0, 0}, EnemyWeapon::太刀, "", "巨人僵尸/僵尸武器"},
-                        Case{{0, 1}, EnemyWeapon::长剑, "阔刀", ""},
-                        Case{{0, 2}, EnemyWeapon::阔刀, "阔刀", ""}, Case{{99}, EnemyWeapon::无, "", "巨人僵尸/僵尸武器"}}) {
+  for (const Case& c :
+       {Case{{0, 0}, EnemyWeapon::太刀, "", "巨人僵尸/僵尸武器"}, Case{{0, 1}, EnemyWeapon::长剑, "阔刀", ""},
+        Case{{0, 2}, EnemyWeapon::阔刀, "阔刀", ""}, Case{{99}, EnemyWeapon::无, "", "巨人僵尸/僵尸武器"}}) {
     SCOPED_TRACE(static_cast<int>(c.weapon));
     EnemyRig rig;
     eng::Random::QueueInts({19});
@@ -290,11 +289,6 @@ TEST(Controller_Enemy, ReelingFreezesForThreeSecondsThenWalksOnWithoutItsHero) {
 
 TEST(Controller_Enemy, EveryEnemyAtTheLineEndsTheGameDyingOrNot) {
   EnemyRig rig;
-  eng::LogCapture log;
-  eng::GameObject& freeze = rig.b.world.CreateGameObject("GameOver");
-  freeze.AddComponent<lh::GameOverFreeze>().eventChannel_GameOver = &test::TestGameOverChannel();
-  freeze.SetActive(false);
-  freeze.SetActive(true);  // listens from its activation
   static int broadcasts;
   broadcasts = 0;
   lh::Action<> count(+[] { ++broadcasts; });
@@ -316,9 +310,7 @@ TEST(Controller_Enemy, EveryEnemyAtTheLineEndsTheGameDyingOrNot) {
   EXPECT_EQ(broadcasts, 1);
   EXPECT_EQ(dying.state, State_Easy::Die);
   EXPECT_TRUE(rig.b.gm->isGameOver);
-  EXPECT_EQ(rig.b.world.timeScale(), 0);  // the battle freezes and its result is logged
-  EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "Game over: survived 0 waves, score 10"));
-  rig.b.world.SetTimeScale(1);
+  EXPECT_EQ(rig.b.gm->gameScore, 10);
   for (int i = 0; i < 600 && broadcasts < 2; ++i) rig.b.Step();
   EXPECT_EQ(broadcasts, 2);  // the next enemy at the line broadcasts again
   test::TestGameOverChannel().RemoveListener(count);

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/world.h"
 #include "game/framework/EventChannels.h"
 
 namespace {
@@ -115,5 +116,37 @@ static_assert(kCannotBeCopied<lh::FloatEventChannel>);
 static_assert(kCannotBeCopied<lh::StringEventChannel>);
 static_assert(kCannotBeCopied<lh::TwoParametersEventChannel<int, float>>);
 static_assert(kCannotBeCopied<lh::ThreeParametersEventChannel<int, float, bool>>);
+
+// Two battles in one program: each world has its own copy of a channel, so one battle's game over
+// never reaches the other's panel; with no world running, the program's copy answers.
+TEST(EventChannel, EachWorldHasItsOwnCopyOfAChannel) {
+  constexpr const char* kPath = "Events/Test_PerWorld";
+  std::vector<std::string> log;
+  Listener a{&log, "a"}, b{&log, "b"};
+  lh::VoidEventChannel* inA;
+  lh::VoidEventChannel* inB;
+  {
+    eng::World worldA;
+    eng::World worldB;
+    {
+      eng::World::Scope scope(worldA);
+      inA = &eng::Assets::Get<lh::VoidEventChannel>(kPath);
+      inA->AddListener({&a, &Listener::OnEvent});
+      EXPECT_EQ(&eng::Assets::Get<lh::VoidEventChannel>(kPath), inA);  // the same copy every time
+    }
+    {
+      eng::World::Scope scope(worldB);
+      inB = &eng::Assets::Get<lh::VoidEventChannel>(kPath);
+      inB->AddListener({&b, &Listener::OnEvent});
+    }
+    EXPECT_NE(inA, inB);
+    inA->Broadcast();
+    EXPECT_EQ(log, std::vector<std::string>{"a"});
+  }
+  // With both worlds gone, a fresh world starts with a fresh channel.
+  eng::World later;
+  eng::World::Scope scope(later);
+  EXPECT_EQ(eng::Assets::Get<lh::VoidEventChannel>(kPath).ListenerCount(), 0u);
+}
 
 }  // namespace

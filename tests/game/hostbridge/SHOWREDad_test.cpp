@@ -67,10 +67,11 @@ TEST(SHOWREDad, ARewardAfterItsBattleIsGoneChangesNothing) {
 
 TEST(SHOWREDad, PressingTheBuiltButtonAsksForTheRewardedVideo) {
   VideoBattle v;
-  // The button stands at the top right of the screen, (-100, -190) from the corner.
-  v.battle.input.Press({1920 - 100, 1080 - 190});
+  // The button stands on the house wall, its centre at (116, -495) from the top-left corner.
+  const eng::Vec2 at{116, 1080 - 495};
+  v.battle.input.Press(at);
   v.battle.Step();
-  v.battle.input.Release({1920 - 100, 1080 - 190});
+  v.battle.input.Release(at);
   v.battle.Step();
   EXPECT_EQ(v.host.Methods(), std::vector<std::string>{"ShowAD_JL"});
   v.battle.Step();

@@ -143,10 +143,20 @@ TEST(ServicePages, TheMenuEntriesFollowTheHostsAnswers) {
   eng::GameObject* email = w.world.Find("EmailLabel");
   ASSERT_NE(email, nullptr);
   EXPECT_EQ(email->GetComponentInChildren<eng::Text>()->text(), "客服邮箱：help@example.com");
-  // The first entry stands at the top of the screen, centred.
+  // The row closes up around the hidden entry: policy, account deletion, e-mail, centred.
+  auto centre = [&](const char* name) {
+    eng::Vec3 p = w.world.Find(name)->transform().position();
+    return eng::Vec2{p.x, p.y};
+  };
+  EXPECT_NEAR(centre("PolicyButton").x, (1920 - 1376) / 2 + 150, 0.5f);
+  EXPECT_NEAR(centre("ZhuXiaoButton").x, (1920 - 1376) / 2 + 300 + 28 + 150, 0.5f);
+  EXPECT_NEAR(centre("PolicyButton").y, 540, 0.5f);
   w.host.Clear();
-  w.Click({960, 1080 - 42});
+  w.Click(centre("PolicyButton"));
   EXPECT_EQ(w.host.Methods(), Strings{"Policy"});
+  w.host.Clear();
+  w.Click(centre("ZhuXiaoButton"));
+  EXPECT_EQ(w.host.Methods(), Strings{"CleanPackageData"});
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// Key searches shared by skeleton animations and keyframe clips (engine-internal).
+// Private to the engine's animation: key searches shared by skeleton animations and keyframe clips.
 
 #include <algorithm>
 #include <cmath>

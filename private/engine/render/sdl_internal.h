@@ -1,5 +1,5 @@
 #pragma once
-// Private to src/engine/render/*.cpp: the pieces the SDL back-end shares between files.
+// Private to the engine's rendering: the pieces the SDL back-end shares between files.
 // Only forward declarations here; the .cpp files include SDL themselves.
 
 #include <cstdint>

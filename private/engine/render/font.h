@@ -1,6 +1,6 @@
 #pragma once
-// The game's font: a CJK sans-serif face found through fontconfig (the UI texts are Chinese:
-// "第3波", "客服邮箱："), and the cache of rendered labels the UI draws from.
+// Private to the engine's rendering: the UI font, a CJK sans-serif face found through fontconfig
+// (UI texts may be Chinese: "第3波"), and the cache of rendered labels the UI draws from.
 
 #include <memory>
 #include <optional>

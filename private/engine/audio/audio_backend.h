@@ -1,5 +1,5 @@
 #pragma once
-// Inside the engine's sound code only: the shared mixer device and decoded clip data. The device
+// Private to the engine's sound: the shared mixer device and decoded clip data. The device
 // is one per process; voices are tagged with the token of the output that started them.
 
 #include <cstdint>

@@ -1,0 +1,37 @@
+#pragma once
+// Private to the engine's physics: ray, box and point queries over the layer index, against the
+// colliders where they were last placed (the physics world places them first).
+
+#include <optional>
+#include <vector>
+
+#include "engine/physics/layer_index.h"
+#include "engine/physics/physics_world.h"
+
+namespace eng::detail {
+
+class PhysicsQueries {
+ public:
+  explicit PhysicsQueries(const LayerIndex& index) : index_(index) {}
+
+  /// The nearest collider of `mask` met by the ray (RaycastHit2D order), if any.
+  std::optional<RaycastHit2D> Nearest(Vec2 origin, Vec2 direction, float distance, int mask) const;
+  /// Every collider of `mask` met by the ray, nearest first, into `out` (cleared first).
+  void All(Vec2 origin, Vec2 direction, float distance, int mask, std::vector<RaycastHit2D>& out) const;
+  /// Colliders of `mask` overlapping the box, in creation order, into `out` (cleared first).
+  void Box(Vec2 center, Vec2 size, float angleDegrees, int mask, std::vector<Collider2D*>& out) const;
+  /// Colliders of `mask` containing the point (edges included), in creation order.
+  void Point(Vec2 point, int mask, std::vector<Collider2D*>& out) const;
+
+ private:
+  struct Ray;
+  /// Calls hit(collider, point, normal, distance) for each collider of `mask` that the ray meets:
+  /// at the origin (distance 0) for a collider holding it, else where the ray enters it. `beyond(box)` may rule out
+  /// bounds that the caller needs no more hits from (those holding the origin are always looked at).
+  template <class Beyond, class Hit>
+  void Walk(const Ray& ray, int mask, Beyond&& beyond, Hit&& hit) const;
+
+  const LayerIndex& index_;
+};
+
+}  // namespace eng::detail

@@ -1,0 +1,55 @@
+#include "engine/physics/contact_delivery.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider2d.h"
+
+namespace eng::detail {
+
+bool ContactDelivery::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
+  const BodyEntry& ea = bodies_.Of(fa);
+  const BodyEntry& eb = bodies_.Of(fb);
+  if (!ea.collider || !eb.collider || &ea.collider->gameObject() == &eb.collider->gameObject()) return false;
+  if (!ea.trigger && !eb.trigger) return false;
+  return (matrix_[static_cast<std::size_t>(ea.layer)] >> eb.layer) & 1u;
+}
+
+void ContactDelivery::Record(b2Contact* c, bool begin) {
+  if (quiet_) return;
+  Collider2D* a = bodies_.Of(c->GetFixtureA()).collider;
+  Collider2D* b = bodies_.Of(c->GetFixtureB()).collider;
+  if (!a || !b) return;
+  events_.push_back({a, b, a->gameObject().id(), b->gameObject().id(), begin});
+}
+
+void ContactDelivery::Send(GameObject& go, Collider2D& other, bool begin) {
+  const auto& comps = go.components();
+  for (std::size_t i = 0; i < comps.size(); ++i) {
+    if (!go.activeInHierarchy()) return;
+    if (begin)
+      comps[i]->OnTriggerEnter2D(other);
+    else
+      comps[i]->OnTriggerExit2D(other);
+  }
+}
+
+void ContactDelivery::Deliver() {
+  if (delivering_ || stepping_) return;
+  delivering_ = true;
+  for (std::size_t i = 0; i < events_.size(); ++i) {
+    Event e = events_[i];  // the list may grow while handlers run
+    GameObject* ga = world_.Resolve(e.ia);
+    GameObject* gb = world_.Resolve(e.ib);
+    if (!ga || !gb) continue;
+    Send(*ga, *e.b, e.begin);
+    if ((gb = world_.Resolve(e.ib))) Send(*gb, *e.a, e.begin);
+  }
+  events_.clear();
+  delivering_ = false;
+}
+
+void ContactDelivery::Forget(const Collider2D& c) {
+  std::erase_if(events_, [&](const Event& ev) { return ev.a == &c || ev.b == &c; });
+}
+
+}  // namespace eng::detail

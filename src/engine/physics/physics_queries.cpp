@@ -1,0 +1,167 @@
+#include "engine/physics/physics_queries.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/physics/collider2d.h"
+
+namespace eng::detail {
+namespace {
+
+// An endless ray is cut at this length (world units are about a metre).
+constexpr float kMaxRayLength = 10000.0f;
+// Bounds tests with a little slack: they only rule out what the exact tests would reject anyway.
+constexpr float kSlack = 1e-4f;
+
+/// The one order of ray hits: nearer first (a collider holding the origin is met at distance 0,
+/// before any other), then the collider made first.
+bool Before(float da, const Collider2D& a, float db, const Collider2D& b) {
+  if (da != db) return da < db;
+  return a.creationOrder() < b.creationOrder();
+}
+bool Before(const RaycastHit2D& a, const RaycastHit2D& b) {
+  return Before(a.distance, *a.collider, b.distance, *b.collider);
+}
+
+bool ByCreation(const Collider2D* a, const Collider2D* b) { return a->creationOrder() < b->creationOrder(); }
+
+RaycastHit2D HitOf(Collider2D& c, Vec2 point, Vec2 normal, float distance) {
+  RaycastHit2D h;
+  h.collider = &c;
+  h.gameObject = &c.gameObject();
+  h.transform = &c.transform();
+  h.point = point;
+  h.normal = normal;
+  h.distance = distance;
+  return h;
+}
+
+bool Holds(const b2AABB& box, b2Vec2 p) {
+  return p.x >= box.lowerBound.x - kSlack && p.x <= box.upperBound.x + kSlack && p.y >= box.lowerBound.y - kSlack &&
+         p.y <= box.upperBound.y + kSlack;
+}
+
+}  // namespace
+
+struct PhysicsQueries::Ray {
+  Vec2 origin, dir;  // dir of unit length
+  float length;      // 0: only colliders holding the origin are met
+  b2Vec2 p1, p2;
+  float minX, maxX, minY, maxY;  // the segment's bounds, with slack: a box outside them is neither
+                                 // met nor holds the origin
+
+  /// Nothing when the ray is not a ray (no direction, negative or NaN distance).
+  static std::optional<Ray> Of(Vec2 origin, Vec2 direction, float distance) {
+    if (!(distance >= 0) || direction.SqrLength() < 1e-12f) return std::nullopt;
+    Ray r;
+    r.origin = origin;
+    r.dir = direction.Normalized();
+    r.length = std::min(distance, kMaxRayLength);
+    r.p1 = b2Vec2(origin.x, origin.y);
+    r.p2 = b2Vec2(origin.x + r.dir.x * r.length, origin.y + r.dir.y * r.length);
+    r.minX = std::min(r.p1.x, r.p2.x) - kSlack, r.maxX = std::max(r.p1.x, r.p2.x) + kSlack;
+    r.minY = std::min(r.p1.y, r.p2.y) - kSlack, r.maxY = std::max(r.p1.y, r.p2.y) + kSlack;
+    return r;
+  }
+  /// How far along the ray the box could first be met; a lower bound.
+  float Reach(const b2AABB& box) const {
+    float reach = 0;
+    if (dir.x > 1e-12f)
+      reach = std::max(reach, (box.lowerBound.x - p1.x) / dir.x);
+    else if (dir.x < -1e-12f)
+      reach = std::max(reach, (box.upperBound.x - p1.x) / dir.x);
+    if (dir.y > 1e-12f)
+      reach = std::max(reach, (box.lowerBound.y - p1.y) / dir.y);
+    else if (dir.y < -1e-12f)
+      reach = std::max(reach, (box.upperBound.y - p1.y) / dir.y);
+    return reach;
+  }
+};
+
+template <class Beyond, class Hit>
+void PhysicsQueries::Walk(const Ray& ray, int mask, Beyond&& beyond, Hit&& hit) const {
+  // The segment's bounds by value, so that the scan keeps them in registers.
+  const float minX = ray.minX, maxX = ray.maxX, minY = ray.minY, maxY = ray.maxY;
+  index_.ForEachInMask(
+      mask,
+      [=](const b2AABB& box) {
+        return !(box.upperBound.y < minY || box.lowerBound.y > maxY || box.upperBound.x < minX ||
+                 box.lowerBound.x > maxX);
+      },
+      [&](const BodyEntry& e, const b2AABB& box) {
+        Collider2D& c = *e.collider;
+        if (Holds(box, ray.p1) && e.fixture->TestPoint(ray.p1)) {
+          hit(c, ray.origin, -ray.dir, 0.0f);  // Box2D's ray cast does not report this one
+          return;
+        }
+        if (ray.length <= 0 || beyond(box)) return;
+        b2RayCastInput in;
+        in.p1 = ray.p1;
+        in.p2 = ray.p2;
+        in.maxFraction = 1;
+        b2RayCastOutput out;
+        if (!e.fixture->RayCast(&out, in, 0)) return;
+        const b2Vec2 point = (1.0f - out.fraction) * ray.p1 + out.fraction * ray.p2;  // as Box2D reports it
+        hit(c, Vec2{point.x, point.y}, Vec2{out.normal.x, out.normal.y}, out.fraction * ray.length);
+      });
+}
+
+std::optional<RaycastHit2D> PhysicsQueries::Nearest(Vec2 origin, Vec2 direction, float distance, int mask) const {
+  const std::optional<Ray> ray = Ray::Of(origin, direction, distance);
+  if (!ray) return std::nullopt;
+  // The best so far, filled in as a hit once the walk is over.
+  Collider2D* best = nullptr;
+  Vec2 point{}, normal{};
+  float at = 0;
+  Walk(
+      *ray, mask, [&](const b2AABB& box) { return best && ray->Reach(box) > at + kSlack; },
+      [&](Collider2D& c, Vec2 p, Vec2 n, float d) {
+        if (best && !Before(d, c, at, *best)) return;
+        best = &c, point = p, normal = n, at = d;
+      });
+  if (!best) return std::nullopt;
+  return HitOf(*best, point, normal, at);
+}
+
+void PhysicsQueries::All(Vec2 origin, Vec2 direction, float distance, int mask, std::vector<RaycastHit2D>& out) const {
+  out.clear();
+  const std::optional<Ray> ray = Ray::Of(origin, direction, distance);
+  if (!ray) return;
+  Walk(
+      *ray, mask, [](const b2AABB&) { return false; },
+      [&](Collider2D& c, Vec2 p, Vec2 n, float d) { out.push_back(HitOf(c, p, n, d)); });
+  std::sort(out.begin(), out.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) { return Before(a, b); });
+}
+
+void PhysicsQueries::Box(Vec2 center, Vec2 size, float angleDegrees, int mask, std::vector<Collider2D*>& out) const {
+  out.clear();
+  b2PolygonShape box;
+  box.SetAsBox(std::max(std::fabs(size.x) * 0.5f, kMinHalfExtent), std::max(std::fabs(size.y) * 0.5f, kMinHalfExtent));
+  box.m_radius = 0.0f;
+  b2Transform xf;
+  xf.Set(b2Vec2(center.x, center.y), angleDegrees * kDeg2Rad);
+  b2AABB aabb;
+  box.ComputeAABB(&aabb, xf, 0);
+  aabb.lowerBound -= b2Vec2(kSlack, kSlack);
+  aabb.upperBound += b2Vec2(kSlack, kSlack);
+  index_.ForEachInMask(
+      mask, [&](const b2AABB& bounds) { return b2TestOverlap(aabb, bounds); },
+      [&](const BodyEntry& e, const b2AABB&) {
+        if (b2TestOverlap(&box, 0, e.fixture->GetShape(), 0, xf, e.body->GetTransform())) out.push_back(e.collider);
+      });
+  std::sort(out.begin(), out.end(), ByCreation);
+}
+
+void PhysicsQueries::Point(Vec2 point, int mask, std::vector<Collider2D*>& out) const {
+  out.clear();
+  const b2Vec2 p(point.x, point.y);
+  index_.ForEachInMask(
+      mask, [&](const b2AABB& bounds) { return Holds(bounds, p); },
+      [&](const BodyEntry& e, const b2AABB&) {
+        if (e.fixture->TestPoint(p)) out.push_back(e.collider);
+      });
+  std::sort(out.begin(), out.end(), ByCreation);
+}
+
+}  // namespace eng::detail
