@@ -1,11 +1,14 @@
 #include "app/InputTape.h"
 
 #include <cstdio>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input_service.h"
 #include "game/autoplay/BattleStateHash.h"
+#include "game/battle/GameManager.h"
+#include "game/heroes/Controller_Hero.h"
 
 namespace app {
 
@@ -40,6 +43,20 @@ bool InputTape::finished(const eng::World& world) const {
   return world.frameCount() >= last;
 }
 
+namespace {
+
+/// "wave 3, score 120, 4 heroes, 75 sun" of the battle in `world` (empty outside a battle).
+std::string BattleLine(eng::World& world) {
+  const lh::GameManager* gm = lh::GameManager::Instance();
+  if (!gm) return "no battle";
+  const std::size_t heroes = world.FindObjectsOfType<lh::Controller_Hero>().size();
+  return "wave " + std::to_string(gm->currentGameLevel) + ", score " + std::to_string(gm->gameScore) + ", " +
+         std::to_string(heroes) + (heroes == 1 ? " hero, " : " heroes, ") + std::to_string(gm->CurrentSunValue()) +
+         " sun" + (gm->isGameOver ? ", game over" : "");
+}
+
+}  // namespace
+
 int InputTape::CheckEnd(eng::World& world) {
   if (!replay_ || checked_) return 0;
   checked_ = true;
@@ -47,6 +64,7 @@ int InputTape::CheckEnd(eng::World& world) {
   input.SetEventSource(nullptr);
   input.SetLiveInput(true);
   const std::uint64_t now = lh::BattleStateHash(world);
+  std::printf("replay at frame %llu: %s\n", world.frameCount(), BattleLine(world).c_str());
   if (!replay_->endHash) {
     std::printf("replay ended at frame %llu: state hash %s (the replay records none to compare)\n", world.frameCount(),
                 lh::FormatHash(now).c_str());

@@ -16,6 +16,7 @@ import hostbridge  # noqa: E402
 import rewards  # noqa: E402
 import skills  # noqa: E402
 import icon  # noqa: E402
+import speed  # noqa: E402
 
 
 def main():
@@ -32,6 +33,7 @@ def main():
     rewards.write_all(wr)
     skills.write_all(wr)
     icon.write_all(wr)
+    speed.write_all(wr)
     # drop pictures this generator no longer draws, so the tree matches the code
     written = set(os.path.normpath(os.path.join(root, p)) for p in wr.written)
     removed = 0
