@@ -8,6 +8,7 @@
 #include "engine/input/input_service.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "game/battle/Controller_Sun.h"
 #include "game/battle/GameManager.h"
@@ -75,7 +76,14 @@ eng::Vec2 BattleView::ScreenOf(eng::Vec3 world) const {
 }
 
 eng::Vec2 BattleView::UiScreenOf(const eng::GameObject& ui) const {
-  return eng::RectTransformUtility::WorldToScreenPoint(uiCamera_, ui.transform().position());
+  // The middle of the rectangle, wherever its pivot is (the shovel slot's is at its left edge).
+  eng::Vec3 at = ui.transform().position();
+  if (const auto* rect = ui.GetComponent<eng::RectTransform>()) {
+    eng::Vec3 corners[4];
+    rect->GetWorldCorners(corners);
+    at = (corners[0] + corners[2]) * 0.5f;
+  }
+  return eng::RectTransformUtility::WorldToScreenPoint(uiCamera_, at);
 }
 
 const CardView& BattleView::Card(std::string_view name) const {

@@ -11,8 +11,9 @@
 namespace lh {
 namespace {
 
-// Under the pause button (112 x 112 at 24, 16 from the top right corner), the same size.
-constexpr eng::Vec2 kPlace{-24, -140};
+// Under the pause button (112 x 112 at 24, 16 from the top right corner), the same size; placed by
+// its centre.
+constexpr eng::Vec2 kPlace{-80, -196};
 constexpr eng::Vec2 kSize{112, 112};
 constexpr eng::Color kInk{0.33f, 0.2f, 0.1f, 1};
 
@@ -20,7 +21,7 @@ constexpr eng::Color kInk{0.33f, 0.2f, 0.1f, 1};
 
 eng::GameObject& BuildSpeedButton(eng::World& world, eng::Transform& canvas) {
   eng::GameObject& go = world.CreateGameObject("SpeedButton", &canvas);
-  go.AddComponent<eng::RectTransform>().Set({1, 1}, {1, 1}, {1, 1}, kPlace, kSize);
+  go.AddComponent<eng::RectTransform>().Set({1, 1}, {1, 1}, {0.5f, 0.5f}, kPlace, kSize);
   auto& face = go.AddComponent<eng::Image>();
   face.SetRaycastTarget(true);
   // The label sits on the picture's plate, a little below the round's centre.
