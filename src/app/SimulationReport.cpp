@@ -101,6 +101,7 @@ std::string Summary(const SimulationRun& run, const std::vector<SimulationRow>& 
     s << "\n";
     if (mine.empty()) continue;
     std::vector<int> waves;
+    waves.reserve(mine.size());
     for (const SimulationRow* r : mine) waves.push_back(r->stats.wavesSurvived);
     std::sort(waves.begin(), waves.end());
     const double median =
@@ -190,7 +191,12 @@ std::string StrengthData(const std::vector<std::string>& strategies, const std::
   return out;
 }
 
-std::string Script(const std::vector<std::string>& strategies, std::size_t battles) {
+std::string Script(const std::vector<std::string>& strategies, std::size_t battles, int mostWaves) {
+  // Wave numbers on the x axes: every one up to about 25 waves, then every second, fifth ...
+  int step = 1;
+  for (int s : {2, 5, 10, 20, 50, 100})
+    if (mostWaves / step > 25) step = s;
+  const std::string every = std::to_string(step);
   std::string gp =
       "# Lawn Heroes balance plots, from the data files beside this script: run `gnuplot plots.gp` here.\n"
       "set terminal pngcairo size 1280,720 font 'sans,13' linewidth 1.5\n"
@@ -205,13 +211,13 @@ std::string Script(const std::vector<std::string>& strategies, std::size_t battl
   gp += "set style data histograms\nset style histogram clustered gap 1\nset style fill solid 0.85 border -1\n";
   gp += "plot 'waves_survived.dat'";
   for (std::size_t i = 0; i < strategies.size(); ++i)
-    gp += std::string(i ? ", ''" : "") + " using " + std::to_string(i + 2) + (i ? "" : ":xtic(1)") + " title '" +
+    gp += std::string(i ? ", ''" : "") + " using " + std::to_string(i + 2) + (i ? "" : ":xtic(int($1) % " + every + " == 0 ? stringcolumn(1) : '')") + " title '" +
           strategies[i] + "'";
   gp += "\n\n";
 
   gp += "set output 'survival.png'\nset style data linespoints\nset style fill empty\n";
   gp += "set title 'Battles that survived each wave'\nset xlabel 'wave'\nset ylabel '% of battles'\n";
-  gp += "set yrange [0:105]\nset xtics 1\nset key bottom left box opaque\n";
+  gp += "set yrange [0:105]\nset xtics " + every + "\nset key bottom left box opaque\n";
   gp += "set arrow 1 from graph 0, first 95 to graph 1, first 95 nohead dt 2 lc rgb '#888888'\n";
   gp += "set arrow 2 from graph 0, first 20 to graph 1, first 20 nohead dt 2 lc rgb '#888888'\n";
   gp += "set label 1 '95 %' at graph 0.01, first 97 tc rgb '#666666'\n";
@@ -340,7 +346,7 @@ std::vector<WaveStrength> ReadStrength(const std::string& folder) {
 std::string WriteReport(const std::string& folder, const SimulationRun& run, const std::vector<SimulationRow>& rows,
                         const std::vector<WaveStrength>& strength, const std::string& speed, bool& ok,
                         std::string& error) {
-  const std::string summary = Summary(run, rows, speed);
+  std::string summary = Summary(run, rows, speed);
   const std::filesystem::path dir(folder);
   const std::vector<std::string> strategies = StrategiesOf(run, rows);
   // The waves the battles reached, and at least the first fifteen.
@@ -351,7 +357,7 @@ std::string WriteReport(const std::string& folder, const SimulationRun& run, con
        Write(dir / "waves_survived.dat", HistogramData(strategies, rows), error) &&
        Write(dir / "survival.dat", SurvivalData(strategies, rows), error) &&
        Write(dir / "strength.dat", StrengthData(strategies, rows, shown), error) &&
-       Write(dir / kScriptFile, Script(strategies, rows.size()), error) && !rows.empty() && RunGnuplot(folder, error);
+       Write(dir / kScriptFile, Script(strategies, rows.size(), MostWaves(rows)), error) && !rows.empty() && RunGnuplot(folder, error);
   if (ok || !error.empty()) return summary;
   error = "no battle was played: nothing to plot";
   return summary;

@@ -98,14 +98,15 @@ std::string ResultsLine(const SimulationRow& row) {
   return line;
 }
 
-std::string WavesHeader() { return "strategy,seed,wave,sent,killed,health_sent,health_killed"; }
+std::string WavesHeader() { return "strategy,seed,wave,sent,killed,health_sent,health_killed,heroes_lost"; }
 
 std::string WaveLines(const SimulationRow& row) {
   std::string out;
   for (std::size_t i = 0; i < row.stats.waves.size(); ++i) {
     const lh::WaveTally& w = row.stats.waves[i];
     out += row.strategy + "," + std::to_string(row.seed) + "," + std::to_string(i + 1) + "," + std::to_string(w.sent) +
-           "," + std::to_string(w.killed) + "," + Number(w.healthSent) + "," + Number(w.healthKilled) + "\n";
+           "," + std::to_string(w.killed) + "," + Number(w.healthSent) + "," + Number(w.healthKilled) + "," +
+           std::to_string(w.heroesLost) + "\n";
   }
   return out;
 }
@@ -242,10 +243,10 @@ bool ReadResults(const std::string& folder, SimulationRun& run, std::vector<Simu
     ++number;
     if (line.empty()) continue;
     std::vector<std::string> f = Split(line, ',');
-    long long seed = 0, wave = 0, sent = 0, killed = 0;
+    long long seed = 0, wave = 0, sent = 0, killed = 0, lost = 0;
     double hs = 0, hk = 0;
-    if (f.size() != 7 || !ToInt(f[1], seed) || !ToInt(f[2], wave) || wave < 1 || wave > 100000 || !ToInt(f[3], sent) ||
-        !ToInt(f[4], killed) || !ToDouble(f[5], hs) || !ToDouble(f[6], hk)) {
+    if (f.size() != 8 || !ToInt(f[1], seed) || !ToInt(f[2], wave) || wave < 1 || wave > 100000 || !ToInt(f[3], sent) ||
+        !ToInt(f[4], killed) || !ToDouble(f[5], hs) || !ToDouble(f[6], hk) || !ToInt(f[7], lost)) {
       error = (dir / kWavesFile).string() + ":" + std::to_string(number) + ": not a row of waves";
       return false;
     }
@@ -253,7 +254,8 @@ bool ReadResults(const std::string& folder, SimulationRun& run, std::vector<Simu
     if (it == index.end() || it->second < first) continue;  // a battle this folder has no row for
     auto& tallies = rows[it->second].stats.waves;
     if (tallies.size() < static_cast<std::size_t>(wave)) tallies.resize(static_cast<std::size_t>(wave));
-    tallies[static_cast<std::size_t>(wave - 1)] = {static_cast<int>(sent), static_cast<int>(killed), hs, hk};
+    tallies[static_cast<std::size_t>(wave - 1)] = {static_cast<int>(sent), static_cast<int>(killed), hs, hk,
+                                                   static_cast<int>(lost)};
   }
   return true;
 }
@@ -264,7 +266,7 @@ std::string EncodeRow(const SimulationRow& row) {
   for (std::size_t i = 0; i < row.stats.waves.size(); ++i) {
     const lh::WaveTally& w = row.stats.waves[i];
     line += (i ? ";" : "") + std::to_string(w.sent) + ":" + std::to_string(w.killed) + ":" + Number(w.healthSent) +
-            ":" + Number(w.healthKilled);
+            ":" + Number(w.healthKilled) + ":" + std::to_string(w.heroesLost);
   }
   return line;
 }
@@ -278,11 +280,12 @@ std::optional<SimulationRow> DecodeRow(const std::string& line) {
   if (!waves.empty())
     for (const std::string& w : Split(waves, ';')) {
       std::vector<std::string> f = Split(w, ':');
-      long long sent = 0, killed = 0;
+      long long sent = 0, killed = 0, lost = 0;
       double hs = 0, hk = 0;
-      if (f.size() != 4 || !ToInt(f[0], sent) || !ToInt(f[1], killed) || !ToDouble(f[2], hs) || !ToDouble(f[3], hk))
+      if (f.size() != 5 || !ToInt(f[0], sent) || !ToInt(f[1], killed) || !ToDouble(f[2], hs) || !ToDouble(f[3], hk) ||
+          !ToInt(f[4], lost))
         return std::nullopt;
-      row->stats.waves.push_back({static_cast<int>(sent), static_cast<int>(killed), hs, hk});
+      row->stats.waves.push_back({static_cast<int>(sent), static_cast<int>(killed), hs, hk, static_cast<int>(lost)});
     }
   return row;
 }

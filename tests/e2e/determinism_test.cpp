@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr std::uint64_t kRecordedHash = 0x897ce8aebb01f53b;
+constexpr std::uint64_t kRecordedHash = 0x84a1cf0ebd1ba0ed;
 constexpr std::uint64_t kSeed = 2024;
 
 struct Outcome {

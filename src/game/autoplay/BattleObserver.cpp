@@ -25,7 +25,7 @@ bool BattleObserver::Bind(eng::World& world) {
       eng::GameObject* cell = world.Find("Cell_" + std::to_string(r) + "_" + std::to_string(c));
       PlacementGrid* grid = cell ? cell->GetComponent<PlacementGrid>() : nullptr;
       if (!grid) return false;
-      cells_[static_cast<std::size_t>(r * layout::kColumns + c)] = grid;
+      cells_[static_cast<std::size_t>(r) * layout::kColumns + static_cast<std::size_t>(c)] = grid;
     }
   enemyPools_.clear();
   for (const ObjectPool& pool : pools->enemy) {
@@ -94,10 +94,12 @@ void BattleObserver::AfterFrame() {
     CellWatch& w = cellWatch_[i];
     const eng::ObjectId now = cell->isPlacement ? cell->currentHero.owner() : eng::ObjectId{};
     if (!w.hero.IsNull() && !(now == w.hero)) {  // the hero seen last frame has gone
-      if (w.dying)
+      if (w.dying) {
         ++stats_.heroesLost;
-      else
+        ++Wave(gm->currentGameLevel).heroesLost;
+      } else {
         ++stats_.heroesRemoved;
+      }
       w = CellWatch{};
     }
     if (!now.IsNull() && w.hero.IsNull()) {

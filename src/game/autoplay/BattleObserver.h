@@ -24,11 +24,13 @@ class Controller_Sun;
 class GameManager;
 class PlacementGrid;
 
-/// The enemies of one wave (by the wave that sent them).
+/// One wave: the enemies it sent (and of them, killed, whenever that was), and the heroes that
+/// died while it was the wave on the counter.
 struct WaveTally {
   int sent = 0, killed = 0;
   /// Their full health together (the enemy table's), sent and killed.
   double healthSent = 0, healthKilled = 0;
+  int heroesLost = 0;
 };
 
 struct BattleStats {
@@ -81,9 +83,10 @@ class BattleObserver {
   PoolView<Controller_Sun> sunPool_;
   std::vector<bool> sunMoving_;
   // The cells stand for the whole battle; the first one's handle tells whether it still runs.
-  std::array<PlacementGrid*, layout::kRows * layout::kColumns> cells_{};
+  static constexpr std::size_t kCells = std::size_t{layout::kRows} * layout::kColumns;
+  std::array<PlacementGrid*, kCells> cells_{};
   eng::Ref<PlacementGrid> cellsOwner_;
-  std::array<CellWatch, layout::kRows * layout::kColumns> cellWatch_{};
+  std::array<CellWatch, kCells> cellWatch_{};
   int lastWave_ = 1;
   BattleStats stats_;
 };

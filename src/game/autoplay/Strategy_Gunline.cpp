@@ -1,7 +1,7 @@
 // "gunline": 天海 with a 火铳 in every row, the line players found to hold every wave. It collects
 // every sun; puts a 天海 in the back column of each row that has none, rows with enemies first;
-// arms every unarmed 天海 with a 火铳; then adds the next column of them. Kept to measure how far
-// one hero-weapon pair carries a battle.
+// once every row has one, arms every unarmed 天海 with a 火铳; then adds the next column of them.
+// Kept to measure how far one hero-weapon pair carries a battle.
 #include "game/autoplay/AutoplayBot.h"
 #include "game/autoplay/AutoplayStrategies.h"
 #include "game/heroes/Controller_Hero.h"
@@ -19,12 +19,15 @@ class GunlineBot : public AutoplayBot {
  protected:
   void Decide(const BattleView& view) override {
     if (TapHintOrSun(view)) return;
-    // Every hero already placed gets its gun first.
-    if (view.CanUse(kGun))
+    // A row with nobody in it gets its 天海 first.
+    bool everyRow = true;
+    for (const RowView& row : view.rows) everyRow = everyRow && row.heroes > 0;
+    // Then every hero placed gets its gun before another comes.
+    if (everyRow)
       for (const auto& row : view.cells)
         for (const CellView& cell : row)
           if (cell.hero && !cell.dying && cell.hero->weapon == WeaponType::weapon_Melee_拳) {
-            Play(view, kGun, cell);
+            if (view.CanUse(kGun)) Play(view, kGun, cell);
             return;
           }
     if (!view.CanUse(kHero)) return;

@@ -9,9 +9,11 @@
 //   - arms the front heroes with a 阔刀 or a 太刀 and the ranged ones with a 火铳;
 //   - takes the shovel to a front hero worn below a fifth of its health while an enemy is at it,
 //     when a fresh 天海 can take its place at once;
-//   - with sun to spare, adds a second ranged hero (column 3) to the rows with the most enemies.
+//   - with sun to spare, fills more of the lawn, the busiest rows first: a second gunner (column 3),
+//     a second blade in front (column 6), a 胡桃 with the peashooter at the back (column 1).
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/core/random.h"
 #include "game/autoplay/AutoplayBot.h"
@@ -28,12 +30,15 @@ constexpr std::string_view kHuTao = "HeroCard_胡桃";
 constexpr std::string_view kKatana = "WeaponCard_太刀";
 constexpr std::string_view kBroad = "WeaponCard_阔刀";
 constexpr std::string_view kGun = "WeaponCard_火铳";
+constexpr std::string_view kPeas = "WeaponCard_豌豆五眼铳";
 
 constexpr int kSunColumn = 0;
 constexpr int kRangedColumn = 2;
 constexpr int kSecondRangedColumn = 3;
 constexpr int kHealerColumn = 4;
 constexpr int kFrontColumn = 5;
+constexpr int kSecondFrontColumn = 6;
+constexpr int kBackColumn = 1;
 
 bool Is(const CellView& cell, std::string_view hero) { return cell.hero && !cell.dying && cell.hero->heroName == hero; }
 
@@ -76,7 +81,7 @@ class StrongBot : public AutoplayBot {
       if (row.enemies == 0 || row.fighters > 0 || row.nearestX > layout::kLastColumnX + 1.5f) continue;
       if (!view.CanUse(kTianHai)) return false;
       // The free cell nearest left of the enemy.
-      const int enemyColumn = static_cast<int>((row.nearestX - layout::kFirstColumnX) / layout::kCellWidth + 0.5f);
+      const int enemyColumn = static_cast<int>(std::lround((row.nearestX - layout::kFirstColumnX) / layout::kCellWidth));
       for (int c = std::min(enemyColumn - 1, layout::kColumns - 1); c >= 0; --c)
         if (!Cell(view, r, c).hero) {
           Play(view, kTianHai, Cell(view, r, c));
@@ -169,20 +174,31 @@ class StrongBot : public AutoplayBot {
     return false;
   }
 
-  /// Sun to spare: a second gunner in the busiest rows.
+  /// Sun to spare: more of the lawn, the busiest rows first: a second gunner behind the first,
+  /// a second blade in front, a peashooter 胡桃 at the back.
   bool Extra(const BattleView& view) {
     if (view.sun < 300) return false;
-    for (int r : RowsByThreat(view)) {
-      const CellView& cell = Cell(view, r, kSecondRangedColumn);
-      if (!cell.hero && view.CanUse(kJi)) {
-        Play(view, kJi, cell);
-        return true;
+    struct Post {
+      int column;
+      std::string_view hero, weapon;
+    };
+    constexpr Post kPosts[] = {{kSecondRangedColumn, kJi, kGun},
+                               {kSecondFrontColumn, kTianHai, kKatana},
+                               {kBackColumn, kHuTao, kPeas}};
+    for (const Post& post : kPosts)
+      for (int r : RowsByThreat(view)) {
+        const CellView& cell = Cell(view, r, post.column);
+        if (!cell.hero) {
+          if (!view.CanUse(post.hero)) break;
+          Play(view, post.hero, cell);
+          return true;
+        }
+        if (Is(cell, post.hero) && cell.hero->weapon == WeaponType::weapon_Melee_拳) {
+          if (!view.CanUse(post.weapon)) break;
+          Play(view, post.weapon, cell);
+          return true;
+        }
       }
-      if (Is(cell, kJi) && cell.hero->weapon == WeaponType::weapon_Melee_拳 && view.CanUse(kGun)) {
-        Play(view, kGun, cell);
-        return true;
-      }
-    }
     return false;
   }
 
