@@ -121,10 +121,11 @@ class Progress {
       const std::string left = done > 0 ? Clockface(elapsed / done * (total_ - done)) + " left" : "starting";
       std::fprintf(stderr, "\r  simulating [%s] %d/%d battles  %s   ", bar.c_str(), done, total_, left.c_str());
     } else {
-      // Without a terminal: a line at every tenth.
+      // Without a terminal: a line at every tenth (and at the end), each once.
       const int tenth = done * 10 / total_;
-      if (tenth == lastTenth_ && !force) return;
+      if (done == lastDone_ || (tenth == lastTenth_ && !force)) return;
       lastTenth_ = tenth;
+      lastDone_ = done;
       std::fprintf(stderr, "  simulating: %d/%d battles, %s left\n", done, total_,
                    done > 0 ? Clockface(elapsed / done * (total_ - done)).c_str() : "?");
     }
@@ -136,7 +137,7 @@ class Progress {
  private:
   int total_;
   bool tty_, show_;
-  int lastTenth_ = -1;
+  int lastTenth_ = -1, lastDone_ = -1;
   Clock::time_point start_ = Clock::now(), last_{};
 };
 

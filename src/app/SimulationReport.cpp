@@ -211,8 +211,8 @@ std::string Script(const std::vector<std::string>& strategies, std::size_t battl
   gp += "set style data histograms\nset style histogram clustered gap 1\nset style fill solid 0.85 border -1\n";
   gp += "plot 'waves_survived.dat'";
   for (std::size_t i = 0; i < strategies.size(); ++i)
-    gp += std::string(i ? ", ''" : "") + " using " + std::to_string(i + 2) + (i ? "" : ":xtic(int($1) % " + every + " == 0 ? stringcolumn(1) : '')") + " title '" +
-          strategies[i] + "'";
+    gp += std::string(i ? ", ''" : "") + " using " + std::to_string(i + 2) +
+          (i ? "" : ":xtic(int($1) % " + every + " == 0 ? stringcolumn(1) : '')") + " title '" + strategies[i] + "'";
   gp += "\n\n";
 
   gp += "set output 'survival.png'\nset style data linespoints\nset style fill empty\n";
@@ -357,7 +357,8 @@ std::string WriteReport(const std::string& folder, const SimulationRun& run, con
        Write(dir / "waves_survived.dat", HistogramData(strategies, rows), error) &&
        Write(dir / "survival.dat", SurvivalData(strategies, rows), error) &&
        Write(dir / "strength.dat", StrengthData(strategies, rows, shown), error) &&
-       Write(dir / kScriptFile, Script(strategies, rows.size(), MostWaves(rows)), error) && !rows.empty() && RunGnuplot(folder, error);
+       Write(dir / kScriptFile, Script(strategies, rows.size(), MostWaves(rows)), error) && !rows.empty() &&
+       RunGnuplot(folder, error);
   if (ok || !error.empty()) return summary;
   error = "no battle was played: nothing to plot";
   return summary;

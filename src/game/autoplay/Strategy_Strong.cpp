@@ -81,7 +81,8 @@ class StrongBot : public AutoplayBot {
       if (row.enemies == 0 || row.fighters > 0 || row.nearestX > layout::kLastColumnX + 1.5f) continue;
       if (!view.CanUse(kTianHai)) return false;
       // The free cell nearest left of the enemy.
-      const int enemyColumn = static_cast<int>(std::lround((row.nearestX - layout::kFirstColumnX) / layout::kCellWidth));
+      const int enemyColumn =
+          static_cast<int>(std::lround((row.nearestX - layout::kFirstColumnX) / layout::kCellWidth));
       for (int c = std::min(enemyColumn - 1, layout::kColumns - 1); c >= 0; --c)
         if (!Cell(view, r, c).hero) {
           Play(view, kTianHai, Cell(view, r, c));
@@ -182,9 +183,8 @@ class StrongBot : public AutoplayBot {
       int column;
       std::string_view hero, weapon;
     };
-    constexpr Post kPosts[] = {{kSecondRangedColumn, kJi, kGun},
-                               {kSecondFrontColumn, kTianHai, kKatana},
-                               {kBackColumn, kHuTao, kPeas}};
+    constexpr Post kPosts[] = {
+        {kSecondRangedColumn, kJi, kGun}, {kSecondFrontColumn, kTianHai, kKatana}, {kBackColumn, kHuTao, kPeas}};
     for (const Post& post : kPosts)
       for (int r : RowsByThreat(view)) {
         const CellView& cell = Cell(view, r, post.column);
