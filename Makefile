@@ -59,11 +59,19 @@ bench: deps ## build and run the battle benchmark and the simulator's
 asan: ## build and test with the address and undefined-behaviour sanitizers
 	$(MAKE) test PRESET=asan
 
-fuzz: deps ## build the fuzz targets with clang and run each for a minute
+# Inputs up to 256 KiB: some faults only show in long inputs (a long calendar entry overflowed a
+# regular expression's stack). A crash is kept as build/fuzz/crashes/<target>-crash-<hash>.
+FUZZ_SECONDS ?= 60
+FUZZ_MAX_LEN ?= 262144
+
+fuzz: deps ## build the fuzz targets with clang and run each for FUZZ_SECONDS (default 60) seconds
+	@$(MAKE) --no-print-directory deps PACKAGES=clang
 	@CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DLH_BUILD_FUZZ=ON -DLH_BUILD_TESTS=OFF >/dev/null && cmake --build build/fuzz -j $(JOBS)
+	@mkdir -p build/fuzz/crashes
 	@for f in build/fuzz/fuzz/fuzz_*; do n=$$(basename $$f); echo "== $$n"; mkdir -p build/fuzz/corpus/$$n; \
-	  $$f -max_total_time=$${FUZZ_SECONDS:-60} build/fuzz/corpus/$$n fuzz/corpus/$$n || exit 1; done
+	  $$f -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) -artifact_prefix=build/fuzz/crashes/$$n- \
+	    build/fuzz/corpus/$$n fuzz/corpus/$$n || exit 1; done
 
 package: build ## build the .deb (CPack), check it with lintian, run the game unpacked from it
 	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGE_TOOLS)"

@@ -24,6 +24,10 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/resources.h"
+#include "engine/input/input_service.h"
+#include "engine/render/render_service.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform_utility.h"
 #include "game/battle/BattleLayout.h"
 #include "game/battle/Controller_Sun.h"
 #include "game/battle/GameManager.h"
@@ -253,6 +257,70 @@ void BM_BattleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleFrame)->Iterations(kMeasuredFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The drawn battle frame: the first level drawn every frame into a 1280 x 720 offscreen picture
+// (the window's size) with the software renderer, seven heroes placed, enemies walking in, suns
+// falling and flying, the pointer resting on a card with its tooltip shown; then a card held over
+// the lawn with the cell outline shown. Counts the heap allocations of the drawn frames once the
+// caches are warm (the labels rendered, the pools filled). SDL's software renderer allocates inside
+// SDL_RenderGeometry on its own (LH_BENCH_TRACE_ALLOCS=N shows where); those count here too.
+constexpr int kDrawnWarmUpFrames = 40 * 60;
+constexpr int kDrawnWarmFrames = 60;
+constexpr int kDrawnMeasuredFrames = 5 * 60;
+double g_drawnAllocsPerFrame = 0;
+double g_drawnFrameMs = 0;
+
+eng::Vec2 CardOnScreen(eng::World& w, const char* card) {
+  eng::Canvas* canvas = w.Find("Canvas_BUTTON")->GetComponent<eng::Canvas>();
+  return eng::RectTransformUtility::WorldToScreenPoint(canvas->worldCamera(), w.Find(card)->transform().position());
+}
+
+void BM_DrawnBattleFrame(benchmark::State& state) {
+  eng::Random::Seed(7);
+  auto world = std::make_unique<eng::World>();
+  eng::World& w = *world;
+  w.Service<eng::AudioService>().SetRecording(false);
+  auto& render = w.Service<eng::RenderService>();
+  render.CreateOffscreen(1280, 720);
+  render.SetDrawPolicy(eng::RenderService::DrawPolicy::WhenAsked);  // the warm-up of the battle is not drawn
+  w.LoadSceneNow(lh::kFirstBattleSceneIndex);
+  w.Step(kDt);
+  w.FindObjectOfType<lh::ShowTiShi>()->SetEnabled(false);
+  const lh::WeaponType weapons[] = {lh::WeaponType::weapon_Melee_太刀, lh::WeaponType::weapon_LongRange_火铳,
+                                    lh::WeaponType::weapon_Melee_长剑, lh::WeaponType::weapon_Melee_拳,
+                                    lh::WeaponType::weapon_LongRange_豌豆五眼铳};
+  for (int r = 0; r < lh::layout::kRows; ++r)
+    lh::PlaceHero(w, r, 1, lh::kHeroCardNames[static_cast<std::size_t>(r)], weapons[r]);
+  auto& input = w.Service<eng::InputService>();
+  // The pointer rests on a card: its tooltip shows and stays.
+  input.MoveTo(CardOnScreen(w, "HeroCard_胡桃"));
+  for (int i = 0; i < kDrawnWarmUpFrames; ++i) w.Step(kDt);
+  render.SetDrawPolicy(eng::RenderService::DrawPolicy::EveryFrame);
+  for (int i = 0; i < kDrawnWarmFrames; ++i) w.Step(kDt);  // the labels are rendered once
+  const char* trace = std::getenv("LH_BENCH_TRACE_ALLOCS");
+  auto measure = [&](int frames) {
+    alloc_counter::Begin(trace && *trace ? std::atoll(trace) : 0);
+    const double start = ThreadCpuMs();
+    for (int i = 0; i < frames; ++i) MeasuredFrame(w);
+    g_drawnFrameMs += (ThreadCpuMs() - start) / frames / 2;
+    return alloc_counter::End();
+  };
+  long long allocs = 0;
+  for (auto _ : state) {
+    allocs += measure(kDrawnMeasuredFrames);
+    // Then a card held over a free cell: the preview over the bank, the cell outline.
+    state.PauseTiming();
+    input.Press(CardOnScreen(w, "WeaponCard_太刀"));
+    w.Step(kDt);
+    input.MoveToWorld({lh::layout::ColumnX(5), lh::layout::kRowY[2], 0});
+    for (int i = 0; i < kDrawnWarmFrames; ++i) w.Step(kDt);
+    state.ResumeTiming();
+    allocs += measure(kDrawnMeasuredFrames);
+  }
+  g_drawnAllocsPerFrame = static_cast<double>(allocs) / (2.0 * kDrawnMeasuredFrames);
+  state.counters["allocs/frame"] = g_drawnAllocsPerFrame;
+}
+BENCHMARK(BM_DrawnBattleFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -270,5 +338,8 @@ int main(int argc, char** argv) {
     std::printf("allocations per frame: %lld\n", static_cast<long long>(g_allocsPerFrame));
   else
     std::printf("allocations per frame: %.4f\n", g_allocsPerFrame);
+  if (g_drawnFrameMs > 0)
+    std::printf("drawn frame (1280 x 720, software renderer): %.1f ms, allocations per frame: %.2f\n", g_drawnFrameMs,
+                g_drawnAllocsPerFrame);
   return 0;
 }

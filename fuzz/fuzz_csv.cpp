@@ -40,7 +40,7 @@ void Exercise(std::string_view text, std::vector<Rec> Rows::*rowsField, std::siz
   std::size_t lines = LineCount(text);
   for (const lh::CsvReport* r : {&a, &b})
     for (const lh::CsvProblem& p : r->problems) {
-      Require(p.line >= 1 && static_cast<std::size_t>(p.line) <= lines);
+      Require(p.line >= 0 && static_cast<std::size_t>(p.line) <= lines);  // 0: the file as a whole
       Require(p.column >= -1 && p.column < static_cast<int>(columns));
       Require(!p.ToString().empty());
     }

@@ -84,7 +84,13 @@ int PreviewSkeleton(const std::string& name, const std::string& animation, const
     // Frame the skeleton: giants are taller than heroes.
     float height = name.find("巨人") != std::string::npos ? 3.0f : 1.9f;
     AddCamera(world, {0, 0.1f * height, 0}, height * 0.55f, eng::Color{0.55f, 0.78f, 0.45f, 1});
-    std::filesystem::create_directories(dir);
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec || !std::filesystem::is_directory(dir, ec)) {
+      std::fprintf(stderr, "Cannot make the folder %s: %s\n", dir.c_str(),
+                   (ec ? ec : std::make_error_code(std::errc::not_a_directory)).message().c_str());
+      return 1;
+    }
     float duration = anim.state().Current() ? anim.state().Current()->duration() : 0.0f;
     int frames = std::max(1, static_cast<int>(std::ceil(duration * 30.0f)) + 1);
     for (int i = 0; i < frames; ++i) {
@@ -99,7 +105,8 @@ int PreviewSkeleton(const std::string& name, const std::string& animation, const
         break;
       }
     }
-    if (code == 0) std::printf("wrote %d frames of %s %s to %s\n", frames, name.c_str(), animation.c_str(), dir.c_str());
+    if (code == 0)
+      std::printf("wrote %d frames of %s %s to %s\n", frames, name.c_str(), animation.c_str(), dir.c_str());
   }
   return code;
 }
@@ -129,8 +136,9 @@ int ContactSheet(const std::string& file) {
     if (!render.CreateOffscreen(3840, 2160)) return 1;
     render.SetDrawPolicy(eng::RenderService::DrawPolicy::WhenAsked);
     for (std::size_t i = 0; i < paths.size(); ++i) {
-      float x = (static_cast<float>(i % cols) + 0.5f) * cellW;
-      float y = -(static_cast<float>(i / cols) + 0.5f) * cellH;
+      const std::size_t row = i / cols, col = i % cols;
+      float x = (static_cast<float>(col) + 0.5f) * cellW;
+      float y = -(static_cast<float>(row) + 0.5f) * cellH;
       eng::GameObject& go = world.CreateGameObject(paths[i]);
       go.transform().SetPosition({x, y + 0.15f, 0});
       auto& sr = go.AddComponent<eng::SpriteRenderer>();
@@ -146,7 +154,8 @@ int ContactSheet(const std::string& file) {
       label.AddComponent<Caption>(paths[i].substr(paths[i].find('/') + 1));
     }
     float w = cols * cellW, h = rows * cellH;
-    AddCamera(world, {w / 2, -h / 2, 0}, std::max(h / 2, w / 2 * 9.0f / 16.0f) * 1.02f, eng::Color{0.93f, 0.93f, 0.9f, 1});
+    AddCamera(world, {w / 2, -h / 2, 0}, std::max(h / 2, w / 2 * 9.0f / 16.0f) * 1.02f,
+              eng::Color{0.93f, 0.93f, 0.9f, 1});
     render.RenderNow();
     if (!eng::SavePng(render.ReadPixels(), file)) {
       std::fprintf(stderr, "Cannot write %s\n", file.c_str());

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/core/file_read.h"
 #include "game/data/DataCheck.h"
 #include "game/data/DataReadme.h"
 
@@ -22,15 +23,11 @@ int RunCheckData(const std::string& dir) {
 }
 
 int RunDataReadme(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    std::printf("%s: cannot read the file\n", file.c_str());
+  std::string before, why;
+  if (!eng::ReadWholeFile(file, eng::file_limits::kText, before, why)) {
+    std::printf("%s: cannot read the file: %s\n", file.c_str(), why.c_str());
     return 1;
   }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  const std::string before = std::move(ss).str();
-  in.close();
   std::vector<std::string> missing;
   const std::string after = lh::WriteColumnTables(before, &missing);
   for (const std::string& m : missing)

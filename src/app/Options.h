@@ -32,7 +32,29 @@ struct Options {
   std::string autoplay;  ///< strategy of the autoplay bot; empty: a person plays
 };
 
-/// Adds the options of a run (window or headless) to `cli`, storing into `options`.
+/// Bounds of the run options: a headless run is at most this many frames (over 190 days at 60
+/// frames a second), its fixed delta time from a tenth of a millisecond to a second.
+inline constexpr long kMaxFrames = 1000000000;
+inline constexpr double kMinDt = 1e-4, kMaxDt = 1.0;
+/// --seconds and --at: at most this many seconds (116 days).
+inline constexpr double kMaxSeconds = 1e7;
+/// A headless run without --frames or --seconds and without a screenshot.
+inline constexpr long kDefaultHeadlessFrames = 600;
+
+/// Adds the options of a run (window or headless) to `cli`, storing into `options`. Each number is
+/// checked as it is read (finite and within its bounds; "nan" is refused).
 void AddRunOptions(CLI::App& cli, Options& options);
+
+/// What the options ask that cannot be run, in one line ("--at 100 is after the end of the run
+/// (5 s)"); empty when they can be.
+std::string CheckRunOptions(const Options& options);
+
+/// Frames of a headless run: --frames; or --seconds at --dt, rounded; or, for a screenshot alone,
+/// up to the frame that reaches --at; or kDefaultHeadlessFrames. Only for options that pass
+/// CheckRunOptions.
+long HeadlessFrames(const Options& options);
+
+/// Frames to run until the frame whose end reaches `at` seconds at `dt` (1 for `at` 0).
+long FramesToReach(double at, double dt);
 
 }  // namespace app

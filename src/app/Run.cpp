@@ -1,6 +1,6 @@
 #include "app/Run.h"
-
 #include "app/InputTape.h"
+#include "app/StopSignals.h"
 #include "engine/audio/audio_service.h"
 #include "engine/storage/player_prefs.h"
 
@@ -64,9 +64,9 @@ struct Shot {
   bool requested = false, done = false, ok = false;
 
   bool wanted() const { return !file.empty(); }
-  /// Asks for the picture in the frame that reaches `at` (the frame about to run lasts `dt`).
-  void BeforeStep(eng::World& world, eng::RenderService& render, double dt) {
-    if (wanted() && !requested && world.realtime() + dt >= at - 1e-6) {
+  /// Asks for the picture in the frame that reaches `at` (the frame about to run ends at `frameEnd`).
+  void BeforeStep(eng::RenderService& render, double frameEnd) {
+    if (wanted() && !requested && frameEnd >= at - 1e-6) {
       render.RequestScreenshot(file);
       requested = true;
     }
@@ -111,19 +111,23 @@ constexpr double kUnattendedLimitSeconds = 4 * 3600;
 int RunHeadless(const Options& o, eng::World& world, eng::RenderService& render, Session& session) {
   Shot shot{o.screenshot, o.at};
   const double dt = session.dt;
-  const bool limited = o.frames >= 0 || o.seconds >= 0 || shot.wanted();
+  // The run's length in frames of its own step (a replay's may differ from --dt).
+  Options own = o;
+  own.dt = dt;
+  const long frames = HeadlessFrames(own);
+  const bool untilShot = o.frames < 0 && o.seconds < 0 && shot.wanted();
   // Unlimited, the bot plays to the game over and a replay to its end.
-  const bool toTheEnd = !limited && (session.bot || session.tape.playing());
-  long frames = o.frames >= 0 ? o.frames : o.seconds >= 0 ? std::lround(o.seconds / dt) : shot.wanted() ? 0 : 600;
+  const bool toTheEnd = o.frames < 0 && o.seconds < 0 && !shot.wanted() && (session.bot || session.tape.playing());
+  StopSignals signals;
   long n = 0;
-  while (!world.quitRequested()) {
+  while (!world.quitRequested() && !StopSignals::Received()) {
     if (toTheEnd) {
       if (session.tape.playing() ? session.tape.finished(world) : session.GameOver()) break;
       if (world.realtime() >= kUnattendedLimitSeconds) break;
-    } else if (n >= frames && (!shot.wanted() || shot.done)) {
+    } else if (n >= frames || (untilShot && shot.done)) {
       break;
     }
-    shot.BeforeStep(world, render, dt);
+    shot.BeforeStep(render, static_cast<double>(n + 1) * dt);
     world.Step(static_cast<float>(dt));
     shot.AfterStep(render);
     session.AfterStep(world);
@@ -136,6 +140,10 @@ int RunHeadless(const Options& o, eng::World& world, eng::RenderService& render,
                 session.bot->gestures(), gm ? gm->currentGameLevel : 0, gm ? gm->gameScore : 0,
                 session.GameOver() ? ", game over" : "");
   }
+  if (int sig = StopSignals::Received()) {
+    std::fprintf(stderr, "Stopped by %s after %ld frames\n", StopSignals::Name(sig), n);
+    return 128 + sig;
+  }
   return std::max(Finish(shot), session.code);
 }
 
@@ -147,14 +155,14 @@ int RunWindow(const Options& o, eng::World& world, eng::RenderService& render, e
   auto last = Clock::now();
   double dt = kFrameSeconds;  // the first frame has no measured delta
   while (!world.quitRequested()) {
-    if (o.frames >= 0 && n >= o.frames && (!shot.wanted() || shot.done)) break;
-    if (o.seconds >= 0 && world.realtime() >= o.seconds - 1e-9 && (!shot.wanted() || shot.done)) break;
+    if (o.frames >= 0 && n >= o.frames) break;
+    if (o.seconds >= 0 && world.realtime() >= o.seconds - 1e-9) break;
     if (!limited && shot.done) break;
     window.PollEvents(world);
     if (world.quitRequested()) break;
     // Recorded and replayed runs step the fixed delta, so that the replay steps the same.
     if (session.tape.recording() || session.tape.playing()) dt = session.dt;
-    shot.BeforeStep(world, render, dt);
+    shot.BeforeStep(render, world.realtime() + dt);
     world.Step(static_cast<float>(dt));
     shot.AfterStep(render);
     session.AfterStep(world);
@@ -286,17 +294,19 @@ int Run(const Options& o, const char* argv0) {
       header.dt = o.dt;
       header.data = digest;
       header.player = session.bot ? "autoplay " + o.autoplay : "a person";
-      std::string error;
-      if (!session.tape.Record(world, o.record, header, error)) {
-        std::fprintf(stderr, "Cannot record: %s\n", error.c_str());
-        return 2;
+      std::string recordError;
+      if (!session.tape.Record(world, o.record, header, recordError)) {
+        std::fprintf(stderr, "Cannot record: %s\n", recordError.c_str());
+        code = 2;
       }
     }
-    if (scene >= 0)
-      world.LoadSceneNow(scene);
-    else
-      BuildEmptyScene(world);
-    code = window ? RunWindow(o, world, render, *window, session) : RunHeadless(o, world, render, session);
+    if (code == 0) {
+      if (scene >= 0)
+        world.LoadSceneNow(scene);
+      else
+        BuildEmptyScene(world);
+      code = window ? RunWindow(o, world, render, *window, session) : RunHeadless(o, world, render, session);
+    }
     if (session.tape.recording() && !session.tape.Stop(world)) code = std::max(code, 1);
     if (session.bot) session.bot->Detach();
   }

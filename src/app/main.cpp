@@ -1,6 +1,8 @@
 // lawnheroes: the game in a window, or headless for tests, screenshots and the simulator.
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,9 @@
 #include "app/Run.h"
 #include "app/SimulateCommand.h"
 
-int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape): a failure before the game runs ends it
+namespace {
+
+int Main(int argc, char** argv) {
   lh::ApplyProjectSettings();
   CLI::App cli{"Lawn Heroes (草坪英雄): a lane-defence game", "lawnheroes"};
   cli.get_formatter()->column_width(34);  // two spaces after the longest option: help2man reads the table
@@ -56,5 +60,23 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape): a failu
     if (!contactSheet.empty()) return app::ContactSheet(contactSheet);
     return app::PreviewSkeleton(preview[0], preview[1], preview[2], previewSkin);
   }
+  if (std::string problem = app::CheckRunOptions(options); !problem.empty()) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    return 2;
+  }
   return app::Run(options, argv[0]);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Whatever escapes a command ends it in one line and a failure, never in an abort.
+  try {
+    return Main(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "lawnheroes: %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "lawnheroes: stopped by an unknown error\n");
+  }
+  return 1;
 }

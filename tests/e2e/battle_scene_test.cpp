@@ -133,6 +133,9 @@ TEST_F(BattleSceneTest, OpenedDirectlyItBringsItsSettingsAndRunsWaveOneCleanly) 
   EXPECT_EQ(log.Count(eng::LogLevel::Warning) + log.Count(eng::LogLevel::Error), 0u);
   for (const eng::LogEntry& e : log.Entries())
     if (e.level != eng::LogLevel::Info) ADD_FAILURE() << e.text;
+  // The pools' enemies each woke once: not a line each on the console.
+  EXPECT_EQ(log.Count(eng::LogLevel::Info, "initiaSpeed"), 0u);
+  EXPECT_LT(log.Count(eng::LogLevel::Info), 20u);
   EXPECT_GE(world.FindObjectsOfType<lh::Controller_Sun>().size(), 4u);  // wave 1: a sun every 5-8 s
   int enemies = 0;
   for (eng::GameObject* e : world.FindGameObjectsWithTag("Enemy")) {

@@ -23,6 +23,9 @@
 
 namespace {
 
+// The game's activity class, as the test's Java side names it.
+constexpr const char* kActivityClass = "com/lawnheroes/game/LawnHeroesActivity";
+
 JavaVM* g_vm = nullptr;
 JNIEnv* g_env = nullptr;
 std::mutex g_outputMutex;
@@ -61,7 +64,7 @@ class JavaVmEnvironment : public ::testing::Environment {
     init.ignoreUnrecognized = JNI_FALSE;
     ASSERT_EQ(JNI_CreateJavaVM(&g_vm, reinterpret_cast<void**>(&g_env), &init), JNI_OK);
     std::string error;
-    ASSERT_TRUE(eng::PhoneHost::RegisterAnswerMethod(g_env, eng::PhoneHost::kActivityClass, &error)) << error;
+    ASSERT_TRUE(eng::PhoneHost::RegisterAnswerMethod(g_env, kActivityClass, &error)) << error;
   }
   void TearDown() override {
     if (g_vm) g_vm->DestroyJavaVM();
@@ -75,7 +78,7 @@ class Activity {
   Activity() {
     JNIEnv* e = g_env;
     e->PushLocalFrame(8);
-    jclass local = e->FindClass(eng::PhoneHost::kActivityClass);
+    jclass local = e->FindClass(kActivityClass);
     cls_ = static_cast<jclass>(e->NewGlobalRef(local));
     jmethodID init = e->GetMethodID(cls_, "<init>", "()V");
     obj_ = e->NewGlobalRef(e->NewObject(cls_, init));
@@ -143,7 +146,7 @@ class PhoneHostTest : public ::testing::Test {
   void SetUp() override { ClearVmOutput(); }
   void TearDown() override { EXPECT_FALSE(g_env->ExceptionCheck()); }
   Activity activity;
-  eng::PhoneHost host{g_vm};
+  eng::PhoneHost host{g_vm, kActivityClass};
 };
 
 TEST_F(PhoneHostTest, TheCheckingVmReportsLeakedReferencesAndExceptionsLeftPending) {

@@ -17,6 +17,7 @@ import rewards  # noqa: E402
 import skills  # noqa: E402
 import icon  # noqa: E402
 import speed  # noqa: E402
+import feel  # noqa: E402
 
 
 def main():
@@ -34,6 +35,7 @@ def main():
     skills.write_all(wr)
     icon.write_all(wr)
     speed.write_all(wr)
+    feel.write_all(wr)
     # drop pictures this generator no longer draws, so the tree matches the code
     written = set(os.path.normpath(os.path.join(root, p)) for p in wr.written)
     removed = 0

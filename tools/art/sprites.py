@@ -161,7 +161,9 @@ def background():
     # sky and far hills
     c.flat(rrect(0, 0, 1778, 1000, 0), "#8fd6f7")
     c.flat(rrect(0, 150, 1778, 120, 0), "#b4e6fb")
-    for x, y, s in ((520, 60, 1.0), (900, 40, 0.8), (1250, 80, 1.1), (1600, 50, 0.9)):
+    # the card bank covers the sky's top strip left of x = 1410; a cloud there must stay wholly
+    # under it (one at y = 40 showed its top above the bank as a grey bump)
+    for x, y, s in ((520, 60, 1.0), (1250, 80, 1.1), (1600, 50, 0.9)):
         cloud(c, x, y, s)
     c.shape(smooth([(200, 240), (450, 150), (700, 200), (950, 140), (1200, 190), (1500, 130), (1778, 180),
                     (1778, 300), (200, 300)], k=0.8), "#9fd880", sh=None, ow=0)

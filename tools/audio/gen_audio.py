@@ -891,6 +891,24 @@ def music_menu():
 
 
 # ---------------------------------------------------------------------------------------------
+# Battle feedback: a dropped card that nothing took
+# ---------------------------------------------------------------------------------------------
+
+def sfx_refuse():
+    # 拒绝: a soft wooden "nuh-uh": two short muted knocks falling a minor third, quick and low,
+    # so that it tells "not there" without sounding like a fault
+    sec = 0.26
+    parts = []
+    for f, t, g in ((392.0, 0.0, 1.0), (329.6, 0.11, 0.85)):
+        L = 0.13
+        body = mix((osc(f, L, "square"), 0.5), (osc(f * 0.5, L), 0.6), (osc(f * 2.01, L), 0.12))
+        knock = lp1(mul(body, env_adsr(L, 0.004, 0.05, 0.35, 0.06)), 1800)
+        click = mul(biquad(noise(0.02), "bp", 2600, 2.0), env_perc(0.02, 0.0005, 0.005))
+        parts += [(knock, g, t), (click, 0.25 * g, t)]
+    return fade(mix(*parts, (zeros(sec), 0.0)), 0.002, 0.03)
+
+
+# ---------------------------------------------------------------------------------------------
 # Table of files
 # ---------------------------------------------------------------------------------------------
 
@@ -920,6 +938,8 @@ def effects():
         ("Scelect", "获得武器", sfx_weapon_get, 0.7),
         ("UI", "下一波", sfx_wave_horn, 0.85),
     ]
+    # battle feedback
+    table += [("Scelect", "拒绝", sfx_refuse, 0.55, 0.14)]
     return table
 
 

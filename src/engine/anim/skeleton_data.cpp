@@ -5,16 +5,22 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <set>
 #include <stdexcept>
+#include <unordered_map>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/file_read.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 
 namespace eng {
 
-using Json = nlohmann::ordered_json;
+// Objects as sorted maps: a file cannot make reading quadratic with many keys in one object (the
+// order of skins, animations and timelines is not part of the format).
+using Json = nlohmann::json;
 
 const RegionAttachment* Skin::Find(int slot, std::string_view name) const {
   if (slot < 0 || static_cast<std::size_t>(slot) >= slots.size()) return nullptr;
@@ -28,6 +34,10 @@ namespace {
 struct ParseError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+// The most of each that one skeleton may have: far above any drawn character (15 bones, 18 slots,
+// 7 skins, 22 animations), low enough that a hostile file cannot make the game build millions.
+constexpr std::size_t kMaxBones = 1024, kMaxSlots = 1024, kMaxSkins = 256, kMaxEvents = 1024, kMaxAnimations = 1024;
 
 template <class T>
 const T* FindByName(const std::vector<T>& items, std::string_view name) {
@@ -46,6 +56,18 @@ struct SkeletonParser {
   SkeletonData& out;
   std::vector<std::string> where;
   std::vector<std::string> warnings;
+  // Names to indexes, so that every look-up while reading takes the same short time.
+  std::unordered_map<std::string, int> bones, slots, events, images;
+  std::set<std::pair<int, std::string>, std::less<>> attachments;  // (slot, name) of every skin
+
+  static int IndexOf(const std::unordered_map<std::string, int>& names, const std::string& name) {
+    auto it = names.find(name);
+    return it == names.end() ? -1 : it->second;
+  }
+  void AtMost(std::size_t count, std::size_t max, const char* what) const {
+    if (count > max)
+      Fail("has " + std::to_string(count) + " " + what + "; a skeleton may have at most " + std::to_string(max));
+  }
 
   struct Scope {
     SkeletonParser& p;
@@ -105,9 +127,10 @@ struct SkeletonParser {
 
   void ParseBones(const Json& arr) {
     Expect(arr, Json::value_t::array, "'bones' to be an array");
-    std::vector<std::string> allNames;
+    AtMost(arr.size(), kMaxBones, "bones");
+    std::unordered_map<std::string, int> allNames;
     for (const Json& b : arr)
-      if (b.is_object() && b.contains("name") && b["name"].is_string()) allNames.push_back(b["name"]);
+      if (b.is_object() && b.contains("name") && b["name"].is_string()) allNames.emplace(b["name"], 0);
     for (std::size_t i = 0; i < arr.size(); ++i) {
       const Json& b = arr[i];
       Scope item(*this, "bone " + std::to_string(i));
@@ -116,16 +139,16 @@ struct SkeletonParser {
       bone.name = Str(b, "name", true);
       where.back() = "bone " + Quote(bone.name);
       if (bone.name.empty()) Fail("the name is empty");
-      if (FindByName(out.bones_, bone.name)) Fail("the name is used twice");
       bone.index = static_cast<int>(out.bones_.size());
+      if (!bones.emplace(bone.name, bone.index).second) Fail("the name is used twice");
       std::string parent = Str(b, "parent", false);
       if (!parent.empty()) {
-        const BoneData* p = FindByName(out.bones_, parent);
-        if (!p) {
-          bool later = std::find(allNames.begin(), allNames.end(), parent) != allNames.end();
+        const int p = IndexOf(bones, parent);
+        if (p < 0 || p == bone.index) {
+          bool later = allNames.count(parent) > 0;
           Fail("parent bone " + Quote(parent) + (later ? " must come before its children" : " does not exist"));
         }
-        bone.parent = p->index;
+        bone.parent = p;
       }
       bone.x = Num(b, "x", 0);
       bone.y = Num(b, "y", 0);
@@ -138,6 +161,7 @@ struct SkeletonParser {
 
   void ParseSlots(const Json& arr) {
     Expect(arr, Json::value_t::array, "'slots' to be an array");
+    AtMost(arr.size(), kMaxSlots, "slots");
     for (std::size_t i = 0; i < arr.size(); ++i) {
       const Json& j = arr[i];
       Scope item(*this, "slot " + std::to_string(i));
@@ -146,12 +170,12 @@ struct SkeletonParser {
       slot.name = Str(j, "name", true);
       where.back() = "slot " + Quote(slot.name);
       if (slot.name.empty()) Fail("the name is empty");
-      if (FindByName(out.slots_, slot.name)) Fail("the name is used twice");
       slot.index = static_cast<int>(out.slots_.size());
+      if (!slots.emplace(slot.name, slot.index).second) Fail("the name is used twice");
       std::string bone = Str(j, "bone", true);
-      const BoneData* b = FindByName(out.bones_, bone);
-      if (!b) Fail("bone " + Quote(bone) + " does not exist");
-      slot.bone = b->index;
+      const int b = IndexOf(bones, bone);
+      if (b < 0) Fail("bone " + Quote(bone) + " does not exist");
+      slot.bone = b;
       slot.attachment = Str(j, "attachment", false);
       std::string color = Str(j, "color", false);
       if (!color.empty()) slot.color = ParseColor(color);
@@ -161,21 +185,23 @@ struct SkeletonParser {
 
   void ParseSkins(const Json& obj) {
     Expect(obj, Json::value_t::object, "'skins' to be an object of skin name to slots");
-    for (const auto& [skinName, slots] : obj.items()) {
+    AtMost(obj.size(), kMaxSkins, "skins");
+    for (const auto& [skinName, skinSlots] : obj.items()) {
       Scope sk(*this, "skin " + Quote(skinName));
-      Expect(slots, Json::value_t::object, "an object of slot name to attachments");
+      Expect(skinSlots, Json::value_t::object, "an object of slot name to attachments");
       Skin skin;
       skin.name = skinName;
       skin.slots.resize(out.slots_.size());
-      for (const auto& [slotName, attachments] : slots.items()) {
-        const SlotData* slot = FindByName(out.slots_, slotName);
-        if (!slot) Fail("slot " + Quote(slotName) + " does not exist");
+      for (const auto& [slotName, slotAttachments] : skinSlots.items()) {
+        const int slot = IndexOf(slots, slotName);
+        if (slot < 0) Fail("slot " + Quote(slotName) + " does not exist");
         Scope sl(*this, "slot " + Quote(slotName));
-        Expect(attachments, Json::value_t::object, "an object of attachment name to region");
-        for (const auto& [attName, region] : attachments.items()) {
+        Expect(slotAttachments, Json::value_t::object, "an object of attachment name to region");
+        for (const auto& [attName, region] : slotAttachments.items()) {
           Scope at(*this, "attachment " + Quote(attName));
           Expect(region, Json::value_t::object, "an object");
-          skin.slots[static_cast<std::size_t>(slot->index)].push_back(ParseRegion(attName, region));
+          skin.slots[static_cast<std::size_t>(slot)].push_back(ParseRegion(attName, region));
+          attachments.emplace(slot, attName);
         }
       }
       if (skinName == "default") out.defaultSkin_ = static_cast<int>(out.skins_.size());
@@ -188,9 +214,9 @@ struct SkeletonParser {
     a.name = name;
     a.image = Str(j, "image", true);
     if (!Resources::IsSafePath(a.image)) Fail("image " + Quote(a.image) + " is not a path inside the asset root");
-    auto known = std::find(out.images_.begin(), out.images_.end(), a.image);
-    a.imageIndex = static_cast<int>(known - out.images_.begin());
-    if (known == out.images_.end()) out.images_.push_back(a.image);
+    auto [known, fresh] = images.emplace(a.image, static_cast<int>(out.images_.size()));
+    a.imageIndex = known->second;
+    if (fresh) out.images_.push_back(a.image);
     a.x = Num(j, "x", 0);
     a.y = Num(j, "y", 0);
     a.rotation = Num(j, "rotation", 0);
@@ -207,12 +233,14 @@ struct SkeletonParser {
 
   void ParseEvents(const Json& arr) {
     Expect(arr, Json::value_t::array, "'events' to be an array of event names");
+    AtMost(arr.size(), kMaxEvents, "events");
     for (const Json& e : arr) {
       if (!e.is_string()) Fail("every event name must be a string");
       std::string name = e.get<std::string>();
       if (name.empty()) Fail("an event name is empty");
-      if (FindByName(out.events_, name)) Fail("event " + Quote(name) + " is listed twice");
-      out.events_.push_back({name, static_cast<int>(out.events_.size())});
+      const int index = static_cast<int>(out.events_.size());
+      if (!events.emplace(name, index).second) Fail("event " + Quote(name) + " is listed twice");
+      out.events_.push_back({name, index});
     }
   }
 
@@ -257,6 +285,7 @@ struct SkeletonParser {
 
   void ParseAnimations(const Json& obj) {
     Expect(obj, Json::value_t::object, "'animations' to be an object of animation name to timelines");
+    AtMost(obj.size(), kMaxAnimations, "animations");
     for (const auto& [animName, j] : obj.items()) {
       Scope an(*this, "animation " + Quote(animName));
       Expect(j, Json::value_t::object, "an object");
@@ -266,12 +295,12 @@ struct SkeletonParser {
       if (auto it = j.find("bones"); it != j.end()) {
         Expect(*it, Json::value_t::object, "'bones' to be an object of bone name to timelines");
         for (const auto& [boneName, tl] : it->items()) {
-          const BoneData* bone = FindByName(out.bones_, boneName);
-          if (!bone) Fail("bone " + Quote(boneName) + " does not exist");
+          const int bone = IndexOf(bones, boneName);
+          if (bone < 0) Fail("bone " + Quote(boneName) + " does not exist");
           Scope bn(*this, "bone " + Quote(boneName));
           Expect(tl, Json::value_t::object, "an object of timelines");
           BoneTimeline t;
-          t.bone = bone->index;
+          t.bone = bone;
           for (const auto& [kind, keys] : tl.items()) {
             if (kind == "rotate")
               t.rotate = ParseCurve(keys, "rotate", last);
@@ -288,12 +317,12 @@ struct SkeletonParser {
       if (auto it = j.find("slots"); it != j.end()) {
         Expect(*it, Json::value_t::object, "'slots' to be an object of slot name to timelines");
         for (const auto& [slotName, tl] : it->items()) {
-          const SlotData* slot = FindByName(out.slots_, slotName);
-          if (!slot) Fail("slot " + Quote(slotName) + " does not exist");
+          const int slot = IndexOf(slots, slotName);
+          if (slot < 0) Fail("slot " + Quote(slotName) + " does not exist");
           Scope sn(*this, "slot " + Quote(slotName));
           Expect(tl, Json::value_t::object, "an object of timelines");
           SlotTimeline t;
-          t.slot = slot->index;
+          t.slot = slot;
           for (const auto& [kind, keys] : tl.items()) {
             if (kind != "attachment") Fail("timeline " + Quote(kind) + " is not supported (attachment)");
             Expect(keys, Json::value_t::array, "'attachment' to be an array of keys");
@@ -305,7 +334,7 @@ struct SkeletonParser {
               AttachmentKey ak;
               ak.time = prev = KeyTime(key, prev);
               ak.name = Str(key, "name", false);
-              if (!ak.name.empty() && !AnySkinHas(slot->index, ak.name))
+              if (!ak.name.empty() && !AnySkinHas(slot, ak.name))
                 Warn("no skin has attachment " + Quote(ak.name) + " for this slot");
               t.keys.push_back(std::move(ak));
               t.times.push_back(prev);
@@ -325,9 +354,9 @@ struct SkeletonParser {
           EventKey ek;
           ek.time = prev = KeyTime(key, prev);
           std::string name = Str(key, "name", true);
-          const EventData* e = FindByName(out.events_, name);
-          if (!e) Fail("event " + Quote(name) + " is not listed in the file's events");
-          ek.event = e->index;
+          const int e = IndexOf(events, name);
+          if (e < 0) Fail("event " + Quote(name) + " is not listed in the file's events");
+          ek.event = e;
           anim.events.push_back(ek);
           anim.eventTimes.push_back(ek.time);
         }
@@ -343,11 +372,7 @@ struct SkeletonParser {
     }
   }
 
-  bool AnySkinHas(int slot, std::string_view name) const {
-    for (const Skin& s : out.skins_)
-      if (s.Find(slot, name)) return true;
-    return false;
-  }
+  bool AnySkinHas(int slot, const std::string& name) const { return attachments.count({slot, name}) > 0; }
 };
 
 std::shared_ptr<const SkeletonData> SkeletonData::FromJson(std::string_view json, std::string_view source) {
@@ -369,7 +394,12 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(std::string_view json
     empty->source_ = data->source_;
     return empty;
   }
-  for (const std::string& w : parser.warnings) Log::Warning(data->source_ + ": " + w);
+  // A file can carry a warning per key: the first few say what is wrong, a count says how often.
+  constexpr std::size_t kShownWarnings = 10;
+  for (std::size_t i = 0; i < parser.warnings.size() && i < kShownWarnings; ++i)
+    Log::Warning(data->source_ + ": " + parser.warnings[i]);
+  if (parser.warnings.size() > kShownWarnings)
+    Log::Warning(data->source_ + ": " + std::to_string(parser.warnings.size() - kShownWarnings) + " more warnings");
   return data;
 }
 
@@ -379,7 +409,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::Load(std::string_view path) {
   std::lock_guard lock(mutex);
   if (auto it = cache.find(path); it != cache.end()) return it->second;
   std::shared_ptr<const SkeletonData> data;
-  if (std::optional<std::string> text = Resources::ReadText(path)) {
+  if (std::optional<std::string> text = Resources::ReadText(path, file_limits::kSkeleton)) {
     data = FromJson(*text, path);
   } else {
     auto empty = std::make_shared<SkeletonData>();

@@ -13,6 +13,7 @@
 #include <mutex>
 
 #include "engine/audio/audio_service.h"
+#include "engine/core/file_read.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 
@@ -138,7 +139,7 @@ const AudioClip* AudioClip::Load(std::string_view path) {
   auto impl = std::make_unique<Impl>();
   impl->path = std::string(path);
   // ReadText logs a missing or unsafe path itself, naming it.
-  if (auto bytes = Resources::ReadText(path)) {
+  if (auto bytes = Resources::ReadText(path, file_limits::kSound)) {
     SDL_AudioSpec wav;
     Uint8* buffer = nullptr;
     Uint32 length = 0;

@@ -25,7 +25,7 @@ struct LogBackend {
   LogBackend() {
     console = spdlog::stderr_color_mt("log");
     console->set_pattern("[%^%l%$] %v");
-    console->set_level(spdlog::level::info);
+    console->set_level(spdlog::level::debug);  // the level is ours to filter
   }
   static LogBackend& Get() {
     static LogBackend backend;
@@ -35,15 +35,10 @@ struct LogBackend {
     if (static_cast<int>(lv) < level.load()) return;
     if (consoleOn.load()) {
       switch (lv) {
-        case LogLevel::Info:
-          console->info("{}", text);
-          break;
-        case LogLevel::Warning:
-          console->warn("{}", text);
-          break;
-        default:
-          console->error("{}", text);
-          break;
+        case LogLevel::Debug: console->debug("{}", text); break;
+        case LogLevel::Info: console->info("{}", text); break;
+        case LogLevel::Warning: console->warn("{}", text); break;
+        default: console->error("{}", text); break;
       }
     }
     std::lock_guard lock(capturesMutex);
@@ -51,6 +46,7 @@ struct LogBackend {
   }
 };
 
+void Log::Debug(std::string_view text) { LogBackend::Get().Write(LogLevel::Debug, text); }
 void Log::Info(std::string_view text) { LogBackend::Get().Write(LogLevel::Info, text); }
 void Log::Warning(std::string_view text) { LogBackend::Get().Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { LogBackend::Get().Write(LogLevel::Error, text); }
@@ -58,6 +54,13 @@ void Log::Write(LogLevel level, std::string_view text) { LogBackend::Get().Write
 void Log::SetLevel(LogLevel level) { LogBackend::Get().level = static_cast<int>(level); }
 bool Log::Enabled(LogLevel level) { return static_cast<int>(level) >= LogBackend::Get().level.load(); }
 void Log::SetConsole(bool on) { LogBackend::Get().consoleOn = on; }
+
+bool LogOnce::Write(LogLevel level, std::string_view text) {
+  if (std::find(written_.begin(), written_.end(), text) != written_.end()) return false;
+  written_.emplace_back(text);
+  Log::Write(level, text);
+  return true;
+}
 
 LogCapture::LogCapture() : impl_(new Impl) {
   auto& b = LogBackend::Get();

@@ -8,7 +8,8 @@
 
 namespace eng {
 
-enum class LogLevel { Info = 0, Warning = 1, Error = 2, Off = 3 };
+/// Debug lines are dropped unless the level is set to Debug (they would drown the others).
+enum class LogLevel { Debug = -1, Info = 0, Warning = 1, Error = 2, Off = 3 };
 
 struct LogEntry {
   LogLevel level;
@@ -17,6 +18,7 @@ struct LogEntry {
 
 class Log {
  public:
+  static void Debug(std::string_view text);
   static void Info(std::string_view text);
   static void Warning(std::string_view text);
   static void Error(std::string_view text);
@@ -26,6 +28,20 @@ class Log {
   static bool Enabled(LogLevel level);
   /// Whether lines are echoed to stderr (on by default).
   static void SetConsole(bool on);
+};
+
+/// Writes each distinct line once, for lines that would otherwise repeat every frame or for every
+/// pooled copy: one per component says it once per life of the component, a static one once per run.
+class LogOnce {
+ public:
+  /// Writes `text` at `level` unless this LogOnce wrote the same text before; whether it wrote.
+  bool Write(LogLevel level, std::string_view text);
+  bool Warning(std::string_view text) { return Write(LogLevel::Warning, text); }
+  /// Forgets what was written: each line may come once more.
+  void Forget() { written_.clear(); }
+
+ private:
+  std::vector<std::string> written_;
 };
 
 /// Records every log line written while it is alive (several may be alive at once).

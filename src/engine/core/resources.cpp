@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/app_settings.h"
+#include "engine/core/file_read.h"
 #include "engine/core/log.h"
 
 namespace eng {
@@ -81,17 +82,15 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view path) {
   return Root() / std::filesystem::path(std::string(path));
 }
 
-std::optional<std::string> Resources::ReadText(std::string_view path) {
+std::optional<std::string> Resources::ReadText(std::string_view path, std::size_t maxBytes) {
   auto full = Resolve(path);
   if (!full) return std::nullopt;
-  std::ifstream in(*full, std::ios::binary);
-  if (!in) {
-    Log::Error("Cannot read asset '" + std::string(path) + "' (" + full->string() + ")");
+  std::string text, why;
+  if (!ReadWholeFile(*full, maxBytes, text, why)) {
+    Log::Error("Cannot read asset '" + std::string(path) + "' (" + full->string() + "): " + why);
     return std::nullopt;
   }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  return text;
 }
 
 }  // namespace eng

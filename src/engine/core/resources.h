@@ -2,6 +2,7 @@
 // Resource paths ("Prefabs/Hero/HeroCard_天海", "Sprites/Card/...") and the asset root they are
 // confined to. A path with "..", an absolute path or a NUL byte is refused with a logged error.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,8 +26,9 @@ class Resources {
   static bool IsSafePath(std::string_view path);
   /// `path` under the root, or nothing (with a logged error naming the path) if it is unsafe.
   static std::optional<std::filesystem::path> Resolve(std::string_view path);
-  /// Reads a whole file under the root; nothing (with a logged error) if unsafe or unreadable.
-  static std::optional<std::string> ReadText(std::string_view path);
+  /// Reads a whole file under the root; nothing (with a logged error naming the path and the
+  /// reason) if unsafe, unreadable, not a regular file or larger than `maxBytes`.
+  static std::optional<std::string> ReadText(std::string_view path, std::size_t maxBytes = std::size_t{64} << 20);
 };
 
 }  // namespace eng

@@ -1,31 +1,10 @@
 #include "engine/core/text_asset.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
-
+#include "engine/core/file_read.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 
 namespace eng {
-namespace {
-bool ReadWhole(const std::filesystem::path& file, std::string& out, std::string& why) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    why = std::strerror(errno);
-    return false;
-  }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) {
-    why = "read error";
-    return false;
-  }
-  out = std::move(ss).str();
-  return true;
-}
-}  // namespace
 
 bool TextAsset::LoadResource(std::string_view resourcePath) {
   auto full = Resources::Resolve(resourcePath);  // logs refused paths
@@ -36,7 +15,7 @@ bool TextAsset::LoadResource(std::string_view resourcePath) {
 bool TextAsset::LoadFile(const std::filesystem::path& file, std::string displayName) {
   std::string contents, why;
   std::string label = displayName.empty() ? file.string() : displayName;
-  if (!ReadWhole(file, contents, why)) {
+  if (!ReadWholeFile(file, file_limits::kText, contents, why)) {
     Log::Error("Cannot read '" + label + "' (" + file.string() + "): " + why);
     return false;
   }

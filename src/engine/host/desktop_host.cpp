@@ -101,6 +101,10 @@ void DesktopHost::Call(std::string_view method, const HostArguments& args) {
 }
 
 void DesktopHost::OpenPage(const char* what, const std::string& url) {
+  if (url.empty()) {
+    Log::Info("Desktop host: no " + std::string(what) + " page is set");
+    return;
+  }
   std::string error;
   if (!opener_(url, &error)) {
     Log::Warning("Desktop host: cannot open the " + std::string(what) + " page \"" + url + "\": " + error);

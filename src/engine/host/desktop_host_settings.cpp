@@ -1,11 +1,10 @@
 #include "engine/host/desktop_host_settings.h"
 
-#include <fstream>
-#include <sstream>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/file_read.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/host/open_url.h"
@@ -117,14 +116,12 @@ DesktopHostSettings DesktopHostSettings::Parse(const std::string& text, const st
 }
 
 DesktopHostSettings DesktopHostSettings::Load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    Log::Warning("Desktop host settings " + path + " cannot be read; using the defaults");
+  std::string text, why;
+  if (!ReadWholeFile(path, file_limits::kText, text, why)) {
+    Log::Warning("Desktop host settings " + path + " cannot be read (" + why + "); using the defaults");
     return {};
   }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return Parse(ss.str(), path);
+  return Parse(text, path);
 }
 
 std::string DesktopHostSettings::DefaultPath() { return (Resources::Root() / "host" / "desktop_host.json").string(); }

@@ -25,10 +25,11 @@ struct DesktopHostSettings {
   /// method; an absent answer is never sent (the entry stays as it is). "{testValue}" in an
   /// answer stands for the request's third argument.
   std::map<std::string, std::optional<std::string>, std::less<>> pageAnswers = {
-      {"SetPolicy", "1"}, {"SetZhuXiao", "1"}, {"SetMoreGame", "-1"}, {"SetEmail", "lawnheroes_service"}};
-  /// Pages that "Policy" and "MoreGame" open (https only).
-  std::string policyUrl = "https://example.com/lawnheroes/privacy";
-  std::string moreGameUrl = "https://example.com/lawnheroes/games";
+      {"SetPolicy", "1"}, {"SetZhuXiao", "1"}, {"SetMoreGame", "-1"}, {"SetEmail", "service"}};
+  /// Pages that "Policy" and "MoreGame" open (https only; empty: none is opened). The game's own
+  /// addresses are in its settings file.
+  std::string policyUrl;
+  std::string moreGameUrl;
   /// Whether play stops (time scale 0) while an advert or a dialog covers the game, as a phone
   /// pauses the game under the advert's own screen.
   bool pauseGameUnderAdverts = true;

@@ -4,6 +4,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/core/app_settings.h"
 #include "engine/core/log.h"
 #include "engine/net/http_worker.h"
 
@@ -72,6 +73,7 @@ std::unique_ptr<HttpRequest> HttpService::Get(std::string url, const HttpOptions
   auto job = std::make_shared<detail::HttpJob>();
   job->url = std::move(url);
   job->options = options;
+  job->userAgent = AppSettings::Identity().installFolder;
   job->worker = impl_->worker;
   std::unique_ptr<HttpRequest> request(new HttpRequest(job));
   ++impl_->pending;

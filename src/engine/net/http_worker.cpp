@@ -66,7 +66,8 @@ bool Configure(Transfer& t) {
   ok &= curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnBody) == CURLE_OK;
   ok &= curl_easy_setopt(e, CURLOPT_WRITEDATA, &t) == CURLE_OK;
   ok &= curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorText) == CURLE_OK;
-  ok &= curl_easy_setopt(e, CURLOPT_USERAGENT, "lawnheroes") == CURLE_OK;
+  // The program names itself as the game set it (its install folder name), or not at all.
+  if (!t.job->userAgent.empty()) ok &= curl_easy_setopt(e, CURLOPT_USERAGENT, t.job->userAgent.c_str()) == CURLE_OK;
   if (!ok) t.job->response.error = "the HTTP client refused its settings";
   return ok;
 }

@@ -21,6 +21,8 @@ struct HttpWorker;
 struct HttpJob {
   std::string url;
   HttpOptions options;
+  /// How the program names itself to the server (empty: curl's own name is not sent either).
+  std::string userAgent;
   HttpResponse response;
   /// Set by the main thread when the request is dropped; the worker stops the transfer.
   std::atomic<bool> abandoned{false};

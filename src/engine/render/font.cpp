@@ -1,9 +1,11 @@
 #include "engine/render/font.h"
+#include "engine/render/glyphs.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <charconv>
 #include <cstdio>
 #include <list>
 #include <map>
@@ -80,6 +82,9 @@ std::optional<Font::FaceFile> Font::Locate() {
       face->family = reinterpret_cast<const char*>(family);
   }
   FcPatternDestroy(match);
+  // The game asks fontconfig once: its configuration and caches go at once, not kept to the exit
+  // (where they would read as a leak to the sanitizer builds).
+  FcFini();
   return face;
 }
 
@@ -190,7 +195,14 @@ struct TextEntry {
 struct TextStore {
   std::list<TextEntry> lru;  // most recently used first
   std::unordered_map<std::string, std::list<TextEntry>::iterator> index;
+  std::string key;  // the key of the label asked for, rebuilt in place: a hit allocates nothing
 };
+
+void AppendNumber(std::string& out, int value) {
+  char digits[16];
+  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+  out.append(digits, ec == std::errc() ? end : digits);
+}
 TextStore& Store() {
   static TextStore store;
   return store;
@@ -201,9 +213,17 @@ std::shared_ptr<Texture> TextCache::Get(std::string_view text, int pixelSize, Co
   if (text.empty()) return nullptr;
   std::lock_guard lock(FontMutex());
   Color32 c = Color32::From(color);
-  std::string key = std::to_string(pixelSize) + ":" + std::to_string(c.r) + "," + std::to_string(c.g) + "," +
-                    std::to_string(c.b) + "," + std::to_string(c.a) + ":" + std::string(text);
   TextStore& store = Store();
+  std::string& key = store.key;
+  key.clear();
+  AppendNumber(key, pixelSize);
+  const int channels[] = {c.r, c.g, c.b, c.a};
+  for (int i = 0; i < 4; ++i) {
+    key += i == 0 ? ':' : ',';
+    AppendNumber(key, channels[i]);
+  }
+  key += ':';
+  key.append(text);
   if (auto it = store.index.find(key); it != store.index.end()) {
     store.lru.splice(store.lru.begin(), store.lru, it->second);
     return it->second->texture;
@@ -224,7 +244,7 @@ std::shared_ptr<Texture> TextCache::Get(std::string_view text, int pixelSize, Co
   SDL_FreeSurface(rgba);
   if (!tex) return nullptr;
   store.lru.push_front({key, tex});
-  store.index.emplace(std::move(key), store.lru.begin());
+  store.index.emplace(key, store.lru.begin());
   while (store.lru.size() > kCapacity) {
     store.index.erase(store.lru.back().key);
     store.lru.pop_back();
@@ -241,6 +261,29 @@ void TextCache::Clear() {
   std::lock_guard lock(FontMutex());
   Store().lru.clear();
   Store().index.clear();
+}
+
+}  // namespace eng
+
+namespace eng {
+
+std::string DefaultFontFamily() {
+  Font* font = Font::Default(32);
+  return font ? font->family() : std::string();
+}
+
+std::vector<char32_t> MissingGlyphs(std::string_view text) {
+  if (Font* font = Font::Default(32)) return font->MissingGlyphs(text);
+  std::vector<char32_t> all;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const std::size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    char32_t cp = len == 1 ? c : c & (0xFF >> (len + 1));
+    for (std::size_t k = 1; k < len && i + k < text.size(); ++k) cp = (cp << 6) | (text[i + k] & 0x3F);
+    all.push_back(cp);
+    i += len;
+  }
+  return all;
 }
 
 }  // namespace eng

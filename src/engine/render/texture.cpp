@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/core/file_read.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/render/sdl_internal.h"
@@ -21,6 +23,10 @@ std::mutex& CacheMutex() {
   static std::mutex m;
   return m;
 }
+
+constexpr std::uint32_t kMaxImageSide = 8192;
+constexpr std::int64_t kMaxImagePixels = std::int64_t{4096} * 4096;
+
 std::unordered_map<std::string, std::shared_ptr<Texture>>& Cache() {
   static std::unordered_map<std::string, std::shared_ptr<Texture>> cache;
   return cache;
@@ -54,6 +60,46 @@ SDL_Surface* SurfaceFromImage(const PixelImage& image) {
                 image.rgba.data() + static_cast<std::size_t>(y) * image.width * 4,
                 static_cast<std::size_t>(image.width) * 4);
   return s;
+}
+
+/// Decodes a PNG file's bytes, refusing before any pixel is decoded a picture larger than the
+/// game ever draws (a small file can declare 30000 x 30000 pixels: 3.6 GB once decoded).
+SDL_Surface* DecodePng(const std::string& bytes, std::string& why) {
+  static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  auto u32 = [&](std::size_t at) {
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data()) + at;
+    return (std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) | (std::uint32_t{b[2]} << 8) | b[3];
+  };
+  // The first chunk of every PNG file is its header: length 13, "IHDR", width, height.
+  if (bytes.size() < 24 || std::memcmp(bytes.data(), kSignature, 8) != 0 || bytes.compare(12, 4, "IHDR") != 0) {
+    why = "it is not a PNG picture";
+    return nullptr;
+  }
+  const std::uint32_t w = u32(16), h = u32(20);
+  if (w == 0 || h == 0 || w > kMaxImageSide || h > kMaxImageSide ||
+      std::uint64_t{w} * h > static_cast<std::uint64_t>(kMaxImagePixels)) {
+    why = "it declares " + std::to_string(w) + " x " + std::to_string(h) + " pixels; a picture may have at most " +
+          std::to_string(kMaxImageSide) + " a side and " + std::to_string(kMaxImagePixels) + " pixels";
+    return nullptr;
+  }
+  detail::EnsureImageLoader();
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* raw = rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr;
+  if (!raw) {
+    why = IMG_GetError();
+    return nullptr;
+  }
+  SDL_Surface* s = detail::ToRgba32(raw);
+  SDL_FreeSurface(raw);
+  if (!s) why = SDL_GetError();
+  return s;
+}
+
+/// Reads and decodes the PNG file `file`; nullptr with the reason in `why`.
+SDL_Surface* LoadPng(const std::filesystem::path& file, std::string& why) {
+  std::string bytes;
+  if (!ReadWholeFile(file, file_limits::kImage, bytes, why)) return nullptr;
+  return DecodePng(bytes, why);
 }
 
 }  // namespace
@@ -108,15 +154,12 @@ bool SavePng(const PixelImage& image, const std::string& file) {
 }
 
 PixelImage LoadImageFile(const std::string& file) {
-  detail::EnsureImageLoader();
-  SDL_Surface* raw = IMG_Load(file.c_str());
-  if (!raw) {
-    Log::Error("Cannot read image '" + file + "': " + IMG_GetError());
+  std::string why;
+  SDL_Surface* s = LoadPng(file, why);
+  if (!s) {
+    Log::Error("Cannot read image '" + file + "': " + why);
     return {};
   }
-  SDL_Surface* s = detail::ToRgba32(raw);
-  SDL_FreeSurface(raw);
-  if (!s) return {};
   PixelImage img = detail::ImageFromSurface(s);
   SDL_FreeSurface(s);
   return img;
@@ -141,15 +184,13 @@ std::shared_ptr<Texture> Texture::Load(std::string_view path) {
   auto doubled = DoubleSizeFile(path);
   if (auto full = doubled ? doubled : Resources::Resolve(path)) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(*full, ec)) {
+    if (!std::filesystem::exists(*full, ec)) {
       Log::Error("Texture '" + key + "' not found (" + full->string() + ")");
     } else {
-      detail::EnsureImageLoader();
-      SDL_Surface* raw = IMG_Load(full->string().c_str());
-      SDL_Surface* s = raw ? detail::ToRgba32(raw) : nullptr;
-      if (raw) SDL_FreeSurface(raw);
+      std::string why;
+      SDL_Surface* s = LoadPng(*full, why);
       if (!s) {
-        Log::Error("Texture '" + key + "' cannot be read: " + IMG_GetError());
+        Log::Error("Texture '" + key + "' cannot be read (" + full->string() + "): " + why);
       } else {
         tex.reset(new Texture());
         tex->impl_->surface = s;

@@ -3,14 +3,21 @@
 #include <SDL.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <exception>
 #include <filesystem>
 #include <limits>
+#include <set>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "engine/core/app_settings.h"
@@ -33,11 +40,66 @@ std::string Quote(std::string_view s) {
 }
 
 /// What went wrong while opening a file.
-enum class OpenResult { Ok, Damaged, Unusable };
+enum class OpenResult { Ok, ReadOnly, Damaged, Unusable };
 
 bool IsDamageCode(int rc) {
   int primary = rc & 0xff;
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+/// A write that failed because the file can no longer take writes (full disk, I/O error, made
+/// read-only, moved away), not because of the write itself.
+bool LosesTheFile(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return true;
+    default:
+      return false;
+  }
+}
+
+/// The folders whose store was already reported as kept in memory: said once per folder and run.
+bool FirstReportFor(const std::string& file) {
+  static std::set<std::string> reported;
+  std::error_code ec;
+  fs::path folder = file.empty() ? fs::path() : fs::absolute(fs::path(file), ec).parent_path();
+  return reported.insert(folder.lexically_normal().string()).second;
+}
+
+/// "file:" + `path` as an SQLite URI, reserved characters escaped.
+std::string FileUri(const std::string& path, const char* query) {
+  std::string uri = "file:";
+  for (unsigned char c : path) {
+    if (c == '%' || c == '?' || c == '#' || c < 0x20) {
+      char buf[4];
+      std::snprintf(buf, sizeof buf, "%%%02X", c);
+      uri += buf;
+    } else {
+      uri += static_cast<char>(c);
+    }
+  }
+  return uri + "?" + query;
+}
+
+/// Renames `from` to `to` unless `to` exists: a file moved aside is never overwritten.
+bool RenameNoReplace(const std::string& from, const std::string& to, std::error_code& ec) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) {
+    ec.assign(errno, std::generic_category());
+    return false;
+  }
+  // A file system without the flag: a hard link fails on an existing name, then the old name goes.
+  if (::link(from.c_str(), to.c_str()) != 0 || ::unlink(from.c_str()) != 0) {
+    ec.assign(errno, std::generic_category());
+    return false;
+  }
+  return true;
 }
 
 /// "store.sqlite.corrupt-20240501-133700", with a counter if that name is taken.
@@ -66,6 +128,9 @@ struct KeyValueStore::Impl {
   sqlite3_stmt* clear = nullptr;
   // One entry per open transaction level: whether a write in it failed.
   std::vector<bool> failed;
+  // Why the file stopped taking writes inside a transaction; the store moves to memory once that
+  // transaction is taken back.
+  std::string lostFile;
   std::string lastError;
   int lastCode = SQLITE_OK;
 
@@ -80,6 +145,7 @@ struct KeyValueStore::Impl {
     db = nullptr;
     persistent = false;
     failed.clear();
+    lostFile.clear();
   }
 
   bool Note(int rc) {
@@ -132,12 +198,25 @@ struct KeyValueStore::Impl {
         lastError = "quick_check: " + check;
         return OpenResult::Damaged;
       }
+      // SQLite opens a file it may not write read-only, without a word: every write would fail.
+      if (sqlite3_db_readonly(db, "main") == 1) {
+        lastCode = SQLITE_READONLY;
+        lastError = "the file is read-only";
+        return OpenResult::ReadOnly;
+      }
       std::string mode;
       if (!Exec("PRAGMA journal_mode=WAL", &mode)) return Fail();
       if (mode != "wal") Log::Warning("Key-value store " + Quote(file) + " runs in journal mode " + mode + ", not WAL");
       if (!Exec("PRAGMA synchronous=FULL")) return Fail();
     }
-    if (!Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)")) return Fail();
+    if (!Prepare()) return Fail();
+    persistent = !inMemory;
+    return OpenResult::Ok;
+  }
+
+  /// The table and the statements on the open connection.
+  bool Prepare() {
+    if (!Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)")) return false;
     struct {
       sqlite3_stmt** st;
       const char* sql;
@@ -148,39 +227,90 @@ struct KeyValueStore::Impl {
         {&clear, "DELETE FROM prefs"},
     };
     for (auto& s : statements) {
-      rc = sqlite3_prepare_v3(db, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.st, nullptr);
-      if (rc != SQLITE_OK) {
-        Note(rc);
-        return Fail();
-      }
+      int rc = sqlite3_prepare_v3(db, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.st, nullptr);
+      if (rc != SQLITE_OK) return Note(rc);
     }
-    persistent = !inMemory;
-    return OpenResult::Ok;
+    return true;
   }
 
-  /// Renames the damaged file (and its journal files) out of the way; the new name or empty.
-  std::string MoveAside(const std::string& file) {
-    std::string aside = AsideName(file);
+  /// From now on the values live in memory only, starting from those of `source` (nullptr: none).
+  /// Says so once per folder and run, with `why` the file cannot be used.
+  void KeepInMemory(const std::string& why, sqlite3* source) {
+    sqlite3* memory = nullptr;
+    bool copied = false;
+    if (sqlite3_open_v2(":memory:", &memory, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
+        source) {
+      if (sqlite3_backup* b = sqlite3_backup_init(memory, "main", source, "main")) {
+        copied = sqlite3_backup_step(b, -1) == SQLITE_DONE;
+        sqlite3_backup_finish(b);
+      }
+    }
+    Close();  // also `source` when it is the store's own connection
+    db = memory;
+    if (!db || !Prepare()) {
+      // Not even memory: every read gives its default, every write is dropped with an error.
+      Log::Error("Key-value store cannot keep values even in memory: " + lastError);
+      Close();
+      return;
+    }
+    if (!FirstReportFor(path)) return;
+    std::string where = path.empty() ? "has no file" : Quote(path) + " cannot be saved to (" + why + ")";
+    Log::Error("Key-value store " + where + ". Kept in memory only for this run" +
+               (copied ? ": the saved values are read, changes are lost when the game closes" : ""));
+  }
+
+  /// The values of a file that cannot be written, read without writing anything beside it; the
+  /// connection (to close) or nullptr.
+  static sqlite3* OpenForReadingOnly(const std::string& file) {
     std::error_code ec;
-    fs::rename(file, aside, ec);
+    if (!fs::is_regular_file(file, ec)) return nullptr;
+    sqlite3* ro = nullptr;
+    for (const char* query : {"mode=ro", "immutable=1"}) {
+      int rc = sqlite3_open_v2(FileUri(file, query).c_str(), &ro, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+      std::string check;
+      sqlite3_stmt* st = nullptr;
+      if (rc == SQLITE_OK && sqlite3_prepare_v2(ro, "PRAGMA quick_check", -1, &st, nullptr) == SQLITE_OK &&
+          sqlite3_step(st) == SQLITE_ROW) {
+        const unsigned char* t = sqlite3_column_text(st, 0);
+        check = t ? reinterpret_cast<const char*>(t) : "";
+      }
+      sqlite3_finalize(st);
+      if (check == "ok") return ro;
+      sqlite3_close_v2(ro);
+      ro = nullptr;
+    }
+    return nullptr;
+  }
+
+  /// Renames the damaged file (and its journal files) out of the way, never over another file; the
+  /// new name, or empty with the reason in `why`.
+  std::string MoveAside(const std::string& file, std::string& why) {
+    std::error_code ec;
+    std::string aside;
+    for (int tries = 0; tries < 3; ++tries) {  // a name taken since it was chosen: choose again
+      aside = AsideName(file);
+      ec.clear();
+      if (RenameNoReplace(file, aside, ec)) break;
+      if (ec != std::errc::file_exists) break;
+    }
     if (ec) {
-      Log::Error("Key-value store " + Quote(file) + " could not be moved to " + Quote(aside) + ": " + ec.message());
+      why = "it could not be moved to " + Quote(aside) + ": " + ec.message();
       return {};
     }
     // A write-ahead log left beside a fresh file would be read into it: keep it with its file.
     for (const char* side : {"-wal", "-shm"}) {
       std::error_code sideEc;
-      if (fs::exists(file + side, sideEc)) fs::rename(file + side, aside + side, sideEc);
-      if (sideEc) fs::remove(file + side, sideEc);
+      if (fs::exists(file + side, sideEc) && !RenameNoReplace(file + side, aside + side, sideEc))
+        fs::remove(file + side, sideEc);
     }
     return aside;
   }
 
   bool Open(const std::string& file) {
+    Close();
     path = file;
     if (file.empty()) {
-      Log::Warning("Key-value store has no file; values are kept in memory only for this run");
-      OpenAt(":memory:", true);
+      KeepInMemory("", nullptr);
       return false;
     }
     std::error_code ec;
@@ -189,19 +319,30 @@ struct KeyValueStore::Impl {
 
     OpenResult r = OpenAt(file, false);
     if (r == OpenResult::Damaged) {
-      std::string reason = lastError;
+      std::string reason = lastError, why;
       Close();
-      std::string aside = MoveAside(file);
-      if (!aside.empty()) {
-        Log::Warning("Key-value store " + Quote(file) + " is damaged (" + reason + "); moved it to " + Quote(aside) +
-                     " and started a fresh store");
-        r = OpenAt(file, false);
+      std::string aside = MoveAside(file, why);
+      if (aside.empty()) {
+        // Not moved, so not replaced either: the file stays as it is for whoever can mend it.
+        KeepInMemory("it is damaged (" + reason + ") and " + why, nullptr);
+        return false;
       }
+      Log::Warning("Key-value store " + Quote(file) + " is damaged (" + reason + "); moved it to " + Quote(aside) +
+                   " and started a fresh store");
+      r = OpenAt(file, false);
     }
     if (r == OpenResult::Ok) return true;
-    Log::Error("Key-value store " + Quote(file) + " cannot be used (" + lastError +
-               "); values are kept in memory only for this run");
-    OpenAt(":memory:", true);
+    if (r == OpenResult::ReadOnly) {
+      KeepInMemory(lastError, db);
+      return false;
+    }
+    // The file cannot be written (a read-only folder, a folder in its place...): keep its values if
+    // they can be read at all.
+    std::string why = lastError;
+    Close();
+    sqlite3* source = OpenForReadingOnly(file);
+    KeepInMemory(why, source);
+    if (source) sqlite3_close_v2(source);
     return false;
   }
 
@@ -211,15 +352,33 @@ struct KeyValueStore::Impl {
   }
   static void BindKey(sqlite3_stmt* st, std::string_view key) { BindText(st, 1, key); }
 
-  /// Runs a prepared write; logs and marks the open transaction on failure.
-  void Write(sqlite3_stmt* st, std::string_view what, std::string_view key) {
-    int rc = sqlite3_step(st);
-    if (rc != SQLITE_DONE) {
-      Log::Error("Key-value store could not " + std::string(what) + " " + Quote(key) + ": " + sqlite3_errmsg(db));
+  /// Runs the prepared write `*which` with `bind` setting its parameters. When the file stops
+  /// taking writes the store goes on in memory: outside a transaction the write is made there;
+  /// inside one the whole transaction is taken back first (nothing half-kept), then the store moves.
+  template <class Bind>
+  void Write(sqlite3_stmt* Impl::*which, std::string_view what, std::string_view key, Bind bind) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      sqlite3_stmt* st = this->*which;
+      bind(st);
+      int rc = sqlite3_step(st);
+      std::string error = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(db);
+      sqlite3_reset(st);
+      sqlite3_clear_bindings(st);
+      if (rc == SQLITE_DONE) return;
+      if (persistent && LosesTheFile(rc)) {
+        if (failed.empty()) {
+          KeepInMemory(error, db);
+          if (db && this->*which) continue;  // the same write, in memory
+        } else {
+          lostFile = error;
+          for (std::size_t i = 0; i < failed.size(); ++i) failed[i] = true;
+          return;
+        }
+      }
+      Log::Error("Key-value store could not " + std::string(what) + " " + Quote(key) + ": " + error);
       if (!failed.empty()) failed.back() = true;
+      return;
     }
-    sqlite3_reset(st);
-    sqlite3_clear_bindings(st);
   }
 
   bool Ready(std::string_view what, std::string_view key) {
@@ -288,27 +447,28 @@ bool KeyValueStore::HasKey(std::string_view key) const {
 
 void KeyValueStore::SetInt(std::string_view key, int value) {
   if (!impl_->Ready("save", key)) return;
-  Impl::BindKey(impl_->set, key);
-  sqlite3_bind_int64(impl_->set, 2, value);
-  impl_->Write(impl_->set, "save", key);
+  impl_->Write(&Impl::set, "save", key, [&](sqlite3_stmt* st) {
+    Impl::BindKey(st, key);
+    sqlite3_bind_int64(st, 2, value);
+  });
 }
 
 void KeyValueStore::SetString(std::string_view key, std::string_view value) {
   if (!impl_->Ready("save", key)) return;
-  Impl::BindKey(impl_->set, key);
-  Impl::BindText(impl_->set, 2, value);
-  impl_->Write(impl_->set, "save", key);
+  impl_->Write(&Impl::set, "save", key, [&](sqlite3_stmt* st) {
+    Impl::BindKey(st, key);
+    Impl::BindText(st, 2, value);
+  });
 }
 
 void KeyValueStore::DeleteKey(std::string_view key) {
   if (!impl_->Ready("delete", key)) return;
-  Impl::BindKey(impl_->del, key);
-  impl_->Write(impl_->del, "delete", key);
+  impl_->Write(&Impl::del, "delete", key, [&](sqlite3_stmt* st) { Impl::BindKey(st, key); });
 }
 
 void KeyValueStore::DeleteAll() {
   if (!impl_->Ready("delete", "every key")) return;
-  impl_->Write(impl_->clear, "delete", "every key");
+  impl_->Write(&Impl::clear, "delete", "every key", [](sqlite3_stmt*) {});
 }
 
 std::vector<std::string> KeyValueStore::Keys() const {
@@ -333,7 +493,12 @@ bool KeyValueStore::Transaction(const std::function<void()>& writes) {
   if (!im.Ready("begin a transaction for", "its writes")) return false;
   const std::size_t level = im.failed.size();
   const std::string savepoint = "kv_" + std::to_string(level);
-  if (!im.Exec(level == 0 ? "BEGIN IMMEDIATE" : ("SAVEPOINT " + savepoint).c_str())) {
+  bool begun = im.Exec(level == 0 ? "BEGIN IMMEDIATE" : ("SAVEPOINT " + savepoint).c_str());
+  if (!begun && level == 0 && im.persistent && LosesTheFile(im.lastCode)) {
+    im.KeepInMemory(im.lastError, im.db);  // nothing is written yet: the transaction runs in memory
+    begun = im.db && im.Exec("BEGIN IMMEDIATE");
+  }
+  if (!begun) {
     Log::Error("Key-value store could not begin a transaction: " + im.lastError + "; nothing was written");
     return false;
   }
@@ -352,10 +517,15 @@ bool KeyValueStore::Transaction(const std::function<void()>& writes) {
   im.failed.pop_back();
   if (level == 0) {
     if (ok && !im.Exec("COMMIT")) {
-      Log::Error("Key-value store could not commit a transaction: " + im.lastError + "; its writes were taken back");
+      if (im.persistent && LosesTheFile(im.lastCode))
+        im.lostFile = im.lastError;
+      else
+        Log::Error("Key-value store could not commit a transaction: " + im.lastError + "; its writes were taken back");
       ok = false;
     }
     if (!ok && sqlite3_get_autocommit(im.db) == 0) im.Exec("ROLLBACK");
+    if (!im.lostFile.empty())
+      im.KeepInMemory(std::exchange(im.lostFile, {}) + "; the transaction in progress was taken back", im.db);
   } else {
     if (!ok) im.Exec(("ROLLBACK TO " + savepoint).c_str());
     im.Exec(("RELEASE " + savepoint).c_str());

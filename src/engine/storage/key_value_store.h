@@ -25,8 +25,11 @@ class KeyValueStore {
   KeyValueStore& operator=(const KeyValueStore&) = delete;
 
   /// Opens (or creates) the file. A file that is damaged or not a database is renamed to
-  /// "<name>.corrupt-<timestamp>" and replaced by a fresh one. When no file can be used at all
-  /// the store keeps its values in memory for this run and says so in the log. False then.
+  /// "<name>.corrupt-<timestamp>" (never over another file) and replaced by a fresh one. When the
+  /// file cannot be written (read-only, in a read-only folder, a damaged one that cannot be moved)
+  /// the store keeps its values in memory for this run, starting from the saved ones it can read,
+  /// and says so once per folder. False then. A write that later finds the disk full or the file
+  /// unwritable moves the store to memory the same way (a transaction in progress is taken back).
   bool Open(const std::string& path);
   void Close();
   bool isOpen() const;

@@ -1,11 +1,8 @@
 #include "game/adgating/AreaAdMgr.h"
 
-#include <nlohmann/json.hpp>
-
 #include <array>
 #include <cstdio>
 #include <limits>
-#include <regex>
 #include <utility>
 
 #include "engine/core/clock.h"
@@ -66,50 +63,7 @@ std::string AreaAdMgr::holidayMsg =
 
 namespace {
 
-using Json = nlohmann::json;
-
 constexpr std::int64_t kBeijingEpoch = std::int64_t{8} * 3600;  // 1970-01-01 08:00:00 on the wall clock
-
-// Readers that take a key only when it is there with the right type; anything else keeps the default.
-void Read(const Json& o, const char* key, bool& out) {
-  auto it = o.find(key);
-  if (it != o.end() && it->is_boolean()) out = it->get<bool>();
-}
-void Read(const Json& o, const char* key, std::string& out) {
-  auto it = o.find(key);
-  if (it != o.end() && it->is_string()) out = it->get<std::string>();
-}
-void Read(const Json& o, const char* key, std::int32_t& out) {
-  auto it = o.find(key);
-  if (it == o.end() || !it->is_number_integer()) return;
-  if (it->is_number_unsigned()) {
-    if (const auto v = it->get<std::uint64_t>(); v <= static_cast<std::uint64_t>(INT32_MAX))
-      out = static_cast<std::int32_t>(v);
-  } else if (const auto v = it->get<std::int64_t>(); v >= INT32_MIN && v <= INT32_MAX) {
-    out = static_cast<std::int32_t>(v);
-  }
-}
-
-/// Parses `text` as JSON without throwing; the reason goes to `problem`.
-std::optional<Json> Parse(const std::string& text, std::string& problem) {
-  try {
-    return Json::parse(text);
-  } catch (const Json::exception& e) {
-    problem = e.what();
-    return std::nullopt;
-  }
-}
-
-AreaAdMgr::SpecialDay ReadSpecialDay(const Json& o) {
-  AreaAdMgr::SpecialDay d;
-  Read(o, "holiday", d.holiday);
-  Read(o, "name", d.name);
-  Read(o, "wage", d.wage);
-  Read(o, "after", d.after);
-  Read(o, "date", d.date);
-  Read(o, "rest", d.rest);
-  return d;
-}
 
 std::string Iso(const LocalDateTime& dt) {
   char buf[32];
@@ -142,22 +96,10 @@ const AreaAdMgr::SpecialDay* AreaAdMgr::SpecialDayList::FindInfo(std::int64_t ti
 
 void AreaAdMgr::RequestSpecialDay() {
   if (gotSpecialDayInfo) return;
-  // Every flat entry object that starts with "holiday", with its comma.
-  static const std::regex kEntry(R"(\{"holiday"[^}]*\},?)");
-  std::string text = R"({"specialDays":[)";
-  for (auto it = std::sregex_iterator(holidayMsg.begin(), holidayMsg.end(), kEntry); it != std::sregex_iterator(); ++it)
-    text += it->str();
-  text += "]}";
-
-  SpecialDayList list;
   std::string problem;
-  std::optional<Json> json = Parse(text, problem);
-  if (!json) {
+  SpecialDayList list = ReadSpecialDays(holidayMsg, problem);
+  if (!problem.empty())
     eng::Log::Warning("Holiday calendar could not be read (" + problem + "); only weekdays and hours count");
-  } else if (auto days = json->find("specialDays"); days != json->end() && days->is_array()) {
-    for (const Json& e : *days)
-      if (e.is_object()) list.specialDays.push_back(ReadSpecialDay(e));
-  }
   specialDayList = std::move(list);
   gotSpecialDayInfo = true;
   ELog(std::to_string(specialDayList->specialDays.size()), this);
@@ -202,21 +144,8 @@ eng::Coroutine AreaAdMgr::AddressRequest(std::string url) {
   }
   AddressResponseBody body;
   std::string problem;
-  std::optional<Json> json = Parse(reply.body, problem);
-  if (!json) {
-    eng::Log::Warning("City address reply from " + request->url() + " is not JSON: " + problem);
-  } else if (!json->is_object()) {
-    eng::Log::Warning("City address reply from " + request->url() + " is not a JSON object");
-  } else {
-    Read(*json, "code", body.code);
-    if (auto data = json->find("data"); data != json->end() && data->is_object()) {
-      Read(*data, "country", body.data.country);
-      Read(*data, "province", body.data.province);
-      Read(*data, "city", body.data.city);
-      Read(*data, "ip", body.data.ip);
-      Read(*data, "server_time", body.data.server_time);
-    }
-  }
+  if (!ReadAddressReply(reply.body, body, problem))
+    eng::Log::Warning("City address reply from " + request->url() + " is " + problem);
   lookup_ = AddressLookup::Answered;
   city_ = body.data.city;
   eng::Log::Info("City address: " + city_);

@@ -137,6 +137,14 @@ class AreaAdMgr : public eng::Component {
   /// Whether `city` is one of "深圳市", "成都市", "南京市" (exactly).
   static bool IsRestrictedCity(std::string_view city);
 
+  // ---- the two readers (AreaAdMgrReaders.cpp; no engine, so that they can be fuzzed alone) ----
+  /// The IP-location reply `body` as the look-up reads it: a field that is missing or of another
+  /// type keeps its default. False, with the reason in `problem`, when `body` is no JSON object.
+  static bool ReadAddressReply(std::string_view body, AddressResponseBody& out, std::string& problem);
+  /// The calendar text `msg` (as holidayMsg) as RequestSpecialDay reads it: every flat entry
+  /// object that starts with "holiday". Empty, with the reason in `problem`, when that is no JSON.
+  static SpecialDayList ReadSpecialDays(std::string_view msg, std::string& problem);
+
  private:
   eng::Coroutine AddressRequest(std::string url);
 

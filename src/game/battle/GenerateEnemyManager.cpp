@@ -46,14 +46,15 @@ void GenerateEnemyManager::Update() {
 void GenerateEnemyManager::UpdateGameLevelData() {
   GameManager* gm = GameManager::Instance();
   if (!soData_GameLevelData || !gm) {
-    eng::Log::Warning("GenerateEnemyManager on " + gameObject().name() +
-                      (gm ? " has no level table" : " finds no GameManager") + "; the wave values stay");
+    // Each frame can end a wave when the values stay at zero: said once per cause.
+    logOnce_.Warning("GenerateEnemyManager on " + gameObject().name() +
+                     (gm ? " has no level table" : " finds no GameManager") + "; the wave values stay");
     return;
   }
   const int n = gm->currentGameLevel;
   if (n >= static_cast<int>(soData_GameLevelData->gameLevalDatas.size()) || n < 0) {
     gameLevel = finalLeve;
-    eng::Log::Warning("Current game level is out of range. Defaulting to level 10.");
+    logOnce_.Warning("Current game level is out of range. Defaulting to level 10.");
   } else {
     gameLevel = n;
   }

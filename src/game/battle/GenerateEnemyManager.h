@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "engine/core/log.h"
 #include "game/battle/System_BaseGenerateObject.h"
 
 namespace eng {
@@ -76,12 +77,13 @@ class GenerateEnemyManager : public System_BaseGenerateObject {
   bool canGenerating = false;
   std::vector<eng::Ref<eng::Transform>> genratedPoints;
   VoidEventChannel* evnet_UpdateSunGenerateData = nullptr;
-  float enemyType_PT = 0, enemyType_WB = 0, enemyType_DD = 0, enemyType_TT = 0, enemyType_CG = 0,
-        enemyType_GLQ = 0, enemyType_JR = 0;
+  float enemyType_PT = 0, enemyType_WB = 0, enemyType_DD = 0, enemyType_TT = 0, enemyType_CG = 0, enemyType_GLQ = 0,
+        enemyType_JR = 0;
   eng::Ref<eng::Image> image_JDT;
   int finalLeve = 14;
   int gameLevel = 0;
   std::vector<int> usedRows_;  // rows taken by the group being spawned (storage reused)
+  eng::LogOnce logOnce_;       // warnings that every wave end (every frame, at worst) would repeat
 };
 
 }  // namespace lh

@@ -26,13 +26,24 @@ void HeroSwitchWeapon::Update() {
   if (isMouseEnter && eng::Input::GetMouseButtonUp(0)) UseCare();
 }
 
-void HeroSwitchWeapon::UseCare() {
+bool HeroSwitchWeapon::ReceivesSelection() const {
   GameManager* gm = GameManager::Instance();
   SelectHero* preview = gm ? gm->selectHero.Get() : nullptr;
-  if (!preview || !preview->gameObject().activeInHierarchy()) return;
-  if (!controller_Hero || controller_Hero->heroName == "HeroCard_白泽") return;
-  if (auto it = weaponCardMapping.find(gm->selectCardName); it != weaponCardMapping.end()) {
-    controller_Hero->weapon = it->second;
+  if (!preview || !preview->gameObject().activeInHierarchy()) return false;
+  return controller_Hero && controller_Hero->heroName != "HeroCard_白泽";
+}
+
+const WeaponType* HeroSwitchWeapon::SelectedWeapon() const {
+  if (!ReceivesSelection()) return nullptr;
+  auto it = weaponCardMapping.find(GameManager::Instance()->selectCardName);
+  return it != weaponCardMapping.end() ? &it->second : nullptr;
+}
+
+void HeroSwitchWeapon::UseCare() {
+  if (!ReceivesSelection()) return;
+  if (const WeaponType* weapon = SelectedWeapon()) {
+    GameManager* gm = GameManager::Instance();
+    controller_Hero->weapon = *weapon;
     controller_Hero->UpdateWeaponData();
     if (raycastDetection) raycastDetection->rayDistance = controller_Hero->attack_Range;
     if (UI_CardInformation* card = gm->cardInformation.Get()) card->UseCard();

@@ -26,6 +26,12 @@ class HeroSwitchWeapon : public eng::Component {
 
   /// Applies the selected card to this hero if it is a weapon card.
   void UseCare();
+  /// Whether a release over this hero now reaches it at all: the preview is shown and the hero is
+  /// not 白泽. UseCare stops at once otherwise.
+  bool ReceivesSelection() const;
+  /// The weapon a release over this hero now gives it; nullptr when the release would change
+  /// nothing (no preview, 白泽, or no weapon card selected). UseCare gives exactly this.
+  const WeaponType* SelectedWeapon() const;
 
   void Awake() override;
   void Start() override;

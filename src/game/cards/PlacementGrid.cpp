@@ -72,16 +72,23 @@ void PlacementGrid::Update() {
   if (isMouseIn) SeceltCard();
 }
 
-void PlacementGrid::SeceltCard() {
+bool PlacementGrid::TakesSelectedCard() const {
   GameManager* gm = GameManager::Instance();
-  if (!isPlacement) {
-    if (ActivePreview(gm) && IsHeroCardName(gm->selectCardName)) PlacementHero(gm->selectCardName);
-  } else if (ShovelActive(gm)) {
+  return !isPlacement && ActivePreview(gm) && IsHeroCardName(gm->selectCardName);
+}
+
+bool PlacementGrid::TakesShovel() const { return isPlacement && ShovelActive(GameManager::Instance()); }
+
+void PlacementGrid::SeceltCard() {
+  if (TakesSelectedCard()) {
+    PlacementHero(GameManager::Instance()->selectCardName);
+  } else if (TakesShovel()) {
     RemoveHero();
   }
 }
 
-void PlacementGrid::PlacementHero(std::string heroName) {
+// A copy of the name: placing clears the selection it usually comes from.
+void PlacementGrid::PlacementHero(std::string heroName) {  // NOLINT(performance-unnecessary-value-param)
   ClearSprite();
   isPlacement = true;
   const std::string path = "Prefabs/Hero/" + heroName;

@@ -32,6 +32,11 @@ class PlacementGrid : public eng::Component {
 
   /// What a release over this cell does: place the selected hero card or remove the hero.
   void SeceltCard();
+  /// Whether a release over this cell now places the selected card: the cell is free, the
+  /// preview is shown and the selection is a hero card. SeceltCard decides by the same test.
+  bool TakesSelectedCard() const;
+  /// Whether a release over this cell now removes its hero: it is occupied and the shovel is held.
+  bool TakesShovel() const;
   /// Creates "Prefabs/Hero/" + heroName in this cell at z - 1 and uses the selected card. A
   /// missing template is logged; the cell stays free and nothing is paid.
   void PlacementHero(std::string heroName);
@@ -48,9 +53,10 @@ class PlacementGrid : public eng::Component {
   void OnMouseEnter() override;
   void OnMouseExit() override;
 
- private:
+  /// Clears the hover ghost (also done by every release).
   void ClearSprite();
 
+ private:
   /// The world's pointer, asked by every cell in every frame (found once).
   const eng::InputService* input_ = nullptr;
   bool isPlaySFX = false;

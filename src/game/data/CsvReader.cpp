@@ -267,6 +267,17 @@ bool CsvRowReader::Weapon(int col, WeaponType& out) {
 
 CsvReport CsvRowReader::Finish() {
   EndRow();
+  // A table without rows reads "successfully" into nothing: every card would cost 0 and cool down
+  // at once, every enemy die at its first blow. That is a fault of the file.
+  if (!errorSeen_ && report_.rowLines.empty()) {
+    const bool empty = TrimSpace(text_).empty();
+    const int header = headerLines_;
+    report_.problems.push_back({CsvSeverity::Error, report_.file, 0, -1,
+                                empty ? std::string("the file is empty; it needs its header and at least one row")
+                                      : "no rows after the header" + std::string(header == 1 ? " line" : " lines") +
+                                            "; the table needs at least one"});
+    errorSeen_ = true;
+  }
   return std::move(report_);
 }
 

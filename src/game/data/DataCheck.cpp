@@ -1,8 +1,6 @@
 #include "game/data/DataCheck.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/core/file_read.h"
 #include "game/data/Card/SOData_CaedData.h"
 #include "game/data/DataCheckRules.h"
 #include "game/data/Enemy/SOData_EnemyData.h"
@@ -17,8 +15,12 @@ namespace {
 template <class Table, class Record>
 void ReadFile(const DataFileText& f, CheckedFile<Record>& into, std::vector<CsvProblem>& out) {
   if (!f.readable) {
-    out.push_back({CsvSeverity::Error, f.name, 0, -1, "cannot read the file"});
+    // Kept in the file's report too, so that the rules of other files do not judge against it.
     into.report.file = f.name;
+    into.report.problems.push_back(
+        {CsvSeverity::Error, f.name, 0, -1,
+         "cannot read the file" + (f.whyUnreadable.empty() ? std::string() : ": " + f.whyUnreadable)});
+    out.push_back(into.report.problems.back());
     return;
   }
   into.report = Table::ReadRows(f.text, f.name, into.rows, CsvMode::ReadAll);
@@ -74,14 +76,7 @@ DataCheckResult CheckDataFolder(const std::filesystem::path& dir) {
     DataFileText f;
     std::filesystem::path p = dir / std::string(file);
     f.name = p.string();
-    std::ifstream in(p, std::ios::binary);
-    if (!in) {
-      f.readable = false;
-      return f;
-    }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    f.text = std::move(ss).str();
+    if (!eng::ReadWholeFile(p, eng::file_limits::kText, f.text, f.whyUnreadable)) f.readable = false;
     return f;
   };
   return CheckDataTexts(read(CardFile::kName), read(HeroFile::kName), read(WeaponFile::kName), read(EnemyFile::kName),

@@ -19,6 +19,8 @@ struct DataFileText {
   std::string text;
   /// False when the file could not be read (then `text` is ignored).
   bool readable = true;
+  /// Why it could not be read ("No such file or directory", "it is a folder").
+  std::string whyUnreadable;
 };
 
 struct DataCheckResult {

@@ -1,5 +1,9 @@
 #include "game/enemies/Controller_Enemy.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -29,6 +33,14 @@ void SetGiantSlots(eng::SkeletonAnimation* skeleton, bool ownWeapon, bool broadB
   skeleton->skeleton().SetAttachment(kGiantWeaponSlot, ownWeapon ? kGiantWeaponSlot : std::string_view{});
 }
 
+/// The battle score plus a kill's points, the points' fraction dropped as before; at the ends of
+/// the score's range it stays there (a long battle, or an odd table, must not overflow it).
+int AddScore(int score, float points) {
+  const double sum = static_cast<double>(score) + std::trunc(static_cast<double>(std::isnan(points) ? 0.0f : points));
+  return static_cast<int>(std::clamp(sum, static_cast<double>(std::numeric_limits<int>::min()),
+                                     static_cast<double>(std::numeric_limits<int>::max())));
+}
+
 }  // namespace
 
 void Controller_Enemy::Awake() {
@@ -37,7 +49,9 @@ void Controller_Enemy::Awake() {
 }
 
 void Controller_Enemy::OnEnable() {
-  if (eng::Log::Enabled(eng::LogLevel::Info)) eng::Log::Info(enemyName + " initiaSpeed " + std::to_string(initiaSpeed));
+  // Every activation of every pooled copy: a line for whoever debugs the speeds, not for the console.
+  if (eng::Log::Enabled(eng::LogLevel::Debug))
+    eng::Log::Debug(enemyName + " initiaSpeed " + std::to_string(initiaSpeed));
   enemyWeaponType = EnemyWeapon::无;
   if (isPlayEnterSFX) {
     static constexpr const char* kEnter[] = {"Enter1", "Enter2", "Enter3", "Enter4"};
@@ -276,7 +290,7 @@ void Controller_Enemy::BeHit(float damage) {
   if (enemyHealth <= 0) {
     ChangeState(State_Easy::Die);
     if (GameManager* gm = GameManager::Instance())
-      gm->gameScore += static_cast<int>(enemyWeaponType != EnemyWeapon::无 ? attackScore : score);
+      gm->gameScore = AddScore(gm->gameScore, enemyWeaponType != EnemyWeapon::无 ? attackScore : score);
   }
 }
 

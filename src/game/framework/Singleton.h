@@ -23,7 +23,7 @@ template <class T>
 class Singleton : public eng::Component {
  public:
   static T* Instance() { return detail::CurrentInstance<T>(); }
-  void Awake() override { gameObject().world().SetInstance<T>(static_cast<T*>(this)); }
+  void Awake() override { gameObject().world().template SetInstance<T>(static_cast<T*>(this)); }
 };
 
 /// The first instance stays and persists across scene loads; later copies destroy their object.
@@ -47,7 +47,7 @@ template <class T>
 class MonoSingleton : public eng::Component {
  public:
   static T* GetInstance() { return detail::CurrentInstance<T>(); }
-  void Awake() override { gameObject().world().SetInstance<T>(static_cast<T*>(this)); }
+  void Awake() override { gameObject().world().template SetInstance<T>(static_cast<T*>(this)); }
 };
 
 }  // namespace lh

@@ -1,6 +1,7 @@
 #pragma once
 // The battle's pause habits on a desktop: Esc opens the settings panel and closes it again
-// (closing the hint box with it), and leaving the window (another window takes the focus, or it
+// (closing the hint box with it); an Esc while a card or the shovel is held only lets go of it
+// (CancelSelection), and leaving the window (another window takes the focus, or it
 // is minimised) during a running battle pauses it as the pause button does. Nothing happens while
 // the game-over panel is shown.
 

@@ -10,7 +10,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/cards/DelayCancleObjectActivate.h"
+#include "game/cards/UI_CardAffordable.h"
 #include "game/cards/UI_CardInformation.h"
+#include "game/cards/UI_CardShake.h"
 #include "game/data/GameData.h"
 
 namespace lh {
@@ -36,6 +38,9 @@ void BuildCard(eng::GameObject& root, const std::string& name) {
   label.SetAlignment(eng::TextAnchor::MiddleCenter);
   label.SetColor({0.2f, 0.14f, 0.08f, 1});
   info.textCoin.Reset(&label);
+  // Dimmed, its cost in red, while the balance does not cover it; a shake when a drop is refused.
+  root.AddComponent<UI_CardAffordable>().picture.Reset(&picture);
+  root.AddComponent<UI_CardShake>();
 
   // The overlay lies over the card and takes the presses while it is shown, so a cooling card
   // cannot be selected.

@@ -32,7 +32,7 @@ const std::vector<SoundList>& SoundTable() {
       {"Hero_季沧海", {"Enter", "lowHealth", "Skill"}},
       {"Hero_胡桃", {"Enter", "lowHealth", "Skill"}},
       {"Hero_宁红夜", {"Enter", "lowHealth", "Skill"}},
-      {"Scelect", {"点击阳光", "选择英雄", "铲除", "点击铲子", "获得武器"}},
+      {"Scelect", {"点击阳光", "选择英雄", "铲除", "点击铲子", "获得武器", "拒绝"}},
       {"UI", {"下一波"}},
   };
   return table;
@@ -67,7 +67,7 @@ void BuildManagerData(eng::GameObject& root) {
 
 void RegisterManagerDataPrefab() { eng::Prefabs::Register("Prefabs/Manager/Manager_Data", BuildManagerData); }
 
-eng::AudioSource& AddMusic(eng::GameObject& go, std::string clipPath, float volume) {
+eng::AudioSource& AddMusic(eng::GameObject& go, const std::string& clipPath, float volume) {
   auto& out = go.AddComponent<eng::AudioSource>();
   out.SetClip(eng::AudioClip::Load(clipPath));
   out.SetLoop(true);

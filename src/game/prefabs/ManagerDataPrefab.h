@@ -22,6 +22,6 @@ void RegisterManagerDataPrefab();
 
 /// Adds a music output to `go`: the clip at `clipPath` ("audio/music/battle.wav"), looped, started
 /// on activation, at `volume`. The scene's settings panel stops, restarts and sets its volume.
-eng::AudioSource& AddMusic(eng::GameObject& go, std::string clipPath, float volume = 1.0f);
+eng::AudioSource& AddMusic(eng::GameObject& go, const std::string& clipPath, float volume = 1.0f);
 
 }  // namespace lh

@@ -19,6 +19,8 @@
 #include "game/skills/HeroSkillEvent_白泽.h"
 #include "game/skills/HeroSkillEvent_胡桃.h"
 
+#include "game/prefabs/PrefabParts.h"
+
 namespace lh {
 
 namespace {
@@ -36,21 +38,6 @@ constexpr int kGroundOrder = -10;
 
 // 天海's guard stands around his body, a little above his centre.
 constexpr eng::Vec3 kGuardOffset{0.02f, 0.06f, 0};
-
-eng::SpriteRenderer& AddPicture(eng::GameObject& go, const char* sprite, const char* layer, int order) {
-  auto& r = go.AddComponent<eng::SpriteRenderer>();
-  r.SetSprite(eng::Sprite::Load(sprite));
-  r.SetSortingLayer(layer);
-  r.SetSortingOrder(order);
-  return r;
-}
-
-void RegisterVfx(const char* path, const char* sprite, float coolDowns) {
-  eng::Prefabs::Register(path, [sprite, coolDowns](eng::GameObject& root) {
-    AddPicture(root, sprite, "Effect", 0);
-    root.AddComponent<Controller_VFX>().coolDowns = coolDowns;
-  });
-}
 
 /// A hidden child of the hero: shown only while the skill runs.
 eng::GameObject& SkillObject(eng::GameObject& root, const char* name, eng::Vec3 at) {

@@ -16,6 +16,8 @@
 #include "game/heroes/WeaponAttackRange.h"
 #include "game/heroes/WeaponAttack_GameTC.h"
 
+#include "game/prefabs/PrefabParts.h"
+
 namespace lh {
 
 namespace {
@@ -40,8 +42,12 @@ constexpr RangeLook kLooks[] = {
     {"长剑", WeaponType::weapon_Melee_长剑, Detection::Multiple, "Sprites/Weapon/Slash_长剑", {0.6f, 1.0f}, 0.2f},
     {"阔刀", WeaponType::weapon_Melee_阔刀, Detection::Multiple, "Sprites/Weapon/Slash_阔刀", {1.3f, 2.6f}, 0.25f},
     {"火铳", WeaponType::weapon_LongRange_火铳, Detection::Single, "Sprites/Weapon/Bullet_火铳", {0.3f, 0.2f}, 0.2f},
-    {"豌豆五眼铳", WeaponType::weapon_LongRange_豌豆五眼铳, Detection::Single, "Sprites/Weapon/Bullet_豌豆五眼铳",
-     {0.25f, 0.25f}, 0.2f},
+    {"豌豆五眼铳",
+     WeaponType::weapon_LongRange_豌豆五眼铳,
+     Detection::Single,
+     "Sprites/Weapon/Bullet_豌豆五眼铳",
+     {0.25f, 0.25f},
+     0.2f},
 };
 
 // Damage of the corn shell's burst when the weapon table has no row for it.
@@ -57,21 +63,6 @@ WeaponAttackRange& BuildRange(eng::GameObject& root, WeaponType type, Detection 
   range.weaponData = &GameData::Weapons();
   range.weaponAttackDetection = detection;
   return range;
-}
-
-eng::SpriteRenderer& AddPicture(eng::GameObject& go, const char* sprite, const char* layer = "Effect", int order = 0) {
-  auto& r = go.AddComponent<eng::SpriteRenderer>();
-  r.SetSprite(eng::Sprite::Load(sprite));
-  r.SetSortingLayer(layer);
-  r.SetSortingOrder(order);
-  return r;
-}
-
-void RegisterVfx(const char* path, const char* sprite, float coolDowns) {
-  eng::Prefabs::Register(path, [sprite, coolDowns](eng::GameObject& root) {
-    AddPicture(root, sprite);
-    root.AddComponent<Controller_VFX>().coolDowns = coolDowns;
-  });
 }
 
 // Size of the bar: 0.6 long at full health (length 5), 0.08 thick.

@@ -23,11 +23,12 @@
 #include "game/battle/GameManager.h"
 #include "game/battle/GenerateEnemyManager.h"
 #include "game/battle/GenerateSunManager.h"
-#include "game/cards/DelayCancleObjectActivate.h"
+#include "game/battle/SpriteOnTop.h"
 #include "game/cards/PlacementGrid.h"
 #include "game/cards/RemoveHero.h"
 #include "game/cards/SelectHero.h"
 #include "game/cards/UIController_CardGround.h"
+#include "game/cards/UI_SunCounterPulse.h"
 #include "game/data/GameData.h"
 #include "game/framework/DataManager.h"
 #include "game/framework/EventChannels.h"
@@ -41,6 +42,7 @@
 #include "game/prefabs/SpeedButtonPrefab.h"
 #include "game/prefabs/SunPrefab.h"
 #include "game/prefabs/WeaponPrefabs.h"
+#include "game/scenes/BattleGuides.h"
 #include "game/scenes/BattlePanels.h"
 #include "game/scenes/SceneParts.h"
 
@@ -56,9 +58,7 @@ constexpr int kBulletPoolSize = 16;
 constexpr int kBurstPoolSize = 6;
 constexpr int kSkillProjectilePoolSize = 4;
 constexpr int kVfxPoolSize = 8;
-constexpr float kBannerSeconds = 3;
 constexpr const char* kFirstLevelName = "1";
-constexpr eng::Color kWhite{1, 1, 1, 1};
 constexpr eng::Color kDarkBrown{0.25f, 0.16f, 0.08f, 1};
 
 eng::SpriteRenderer& AddSprite(eng::GameObject& go, const char* path, const char* layer, int order) {
@@ -141,6 +141,7 @@ BattleUi BuildUi(eng::World& world, eng::Camera& uiCamera, RemoveHero& shovel) {
   eng::GameObject& counter = UiObject(world, "SunCounter", panel.transform(), {0, 0.5f}, {0, 0.5f}, {12, 0}, {170, 60});
   counter.SetTag("UISun");
   AddImage(counter, "Sprites/UI/SunCounter", true);
+  counter.AddComponent<UI_SunCounterPulse>();
   eng::GameObject& value = world.CreateGameObject("SunValue", &counter.transform());
   value.AddComponent<eng::RectTransform>().Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {28, 0}, {-70, -12});
   eng::Text& sunLabel = AddLabel(value, "0", 32, kDarkBrown);
@@ -184,17 +185,15 @@ BattleUi BuildUi(eng::World& world, eng::Camera& uiCamera, RemoveHero& shovel) {
   eng::GameObject& head = UiObject(world, "Head", bar.transform(), {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {48, 48});
   AddImage(head, "Sprites/UI/ProgressBar_Head", false);
 
-  // Wave banner in the middle, hidden again a few seconds after each wave start.
-  eng::GameObject& banner = UiObject(world, "WaveBanner", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {900, 160});
-  AddImage(banner, "Sprites/UI/WaveBanner", false);
-  eng::GameObject& bannerLabel = world.CreateGameObject("Text", &banner.transform());
-  bannerLabel.AddComponent<eng::RectTransform>().Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 6}, {});
-  ui.bannerText = &AddLabel(bannerLabel, "第1波僵尸", 64, kWhite);
-  auto& timer = banner.AddComponent<DelayCancleObjectActivate>();
-  timer.isUI = false;
-  timer.coolDowns = kBannerSeconds;
-  banner.SetActive(false);
-  ui.banner = &banner;
+  BuildProgressCaption(world, bar.transform());
+
+  // Wave banner large over the lawn, hidden again a few seconds after each wave start.
+  WaveBanner banner = BuildWaveBanner(world, root);
+  ui.banner = banner.banner;
+  ui.bannerText = banner.text;
+  BuildCardTooltip(world, root);
+  // Flying suns and the dragged card or shovel are drawn over all of the above.
+  BuildSpritesOnTop(world, root);
   return ui;
 }
 
@@ -236,6 +235,7 @@ void BuildBattle(eng::World& world, const std::string& levelName, bool demonstra
   // The pools come first so that they are filled before anything releases a copy.
   BuildPools(world);
   std::vector<eng::Transform*> spawnPoints = BuildLawn(world);
+  BuildDropGuides(world);
 
   auto& wave = eng::Assets::Get<VoidEventChannel>(kWaveChannelPath);
 
@@ -244,9 +244,11 @@ void BuildBattle(eng::World& world, const std::string& levelName, bool demonstra
   auto& previewPicture = previewGo.AddComponent<eng::SpriteRenderer>();
   previewPicture.SetSortingLayer("UI");
   auto& preview = previewGo.AddComponent<SelectHero>();
+  previewGo.AddComponent<SpriteOnTop>().order = 2;  // the dragged card is seen over the card bank
   eng::GameObject& shovelGo = world.CreateGameObject("RemoveHero");
   AddSprite(shovelGo, "Sprites/Battle/Shovel", "UI", 1);
   auto& shovel = shovelGo.AddComponent<RemoveHero>();
+  shovelGo.AddComponent<SpriteOnTop>().order = 2;
   shovelGo.SetActive(false);
 
   BattleUi ui = BuildUi(world, uiCamera, shovel);

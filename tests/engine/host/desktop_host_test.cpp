@@ -157,12 +157,21 @@ TEST(DesktopHost, CleanPackageDataAsksFirstThenEmptiesTheStoreAndSaysWhatWent) {
 }
 
 TEST(DesktopHost, ExitQuitsPagesOpenTheirAddressesAndUnknownMethodsFail) {
-  test::DesktopHostWorld w;
+  {
+    test::DesktopHostWorld unset;  // no pages in the settings: nothing is opened
+    unset.host.Call("Policy");
+    EXPECT_TRUE(unset.opened.empty());
+    EXPECT_TRUE(unset.log.Contains(eng::LogLevel::Info, "no privacy policy page is set"));
+  }
+  eng::DesktopHostSettings pages;
+  pages.policyUrl = "https://example.org/privacy";
+  pages.moreGameUrl = "https://example.org/games";
+  test::DesktopHostWorld w(pages);
   w.host.Call("GameExit");
   EXPECT_TRUE(w.world.quitRequested());
   w.host.Call("Policy");
   w.host.Call("MoreGame");
-  EXPECT_EQ(w.opened, (std::vector<std::string>{w.host.settings().policyUrl, w.host.settings().moreGameUrl}));
+  EXPECT_EQ(w.opened, (std::vector<std::string>{"https://example.org/privacy", "https://example.org/games"}));
   w.openerWorks = false;
   w.host.Call("Policy");
   EXPECT_TRUE(w.log.Contains(eng::LogLevel::Warning, "cannot open the privacy policy page"));

@@ -205,7 +205,7 @@ TEST_F(Store, AFolderInTheWayKeepsValuesInMemoryAndSaysSo) {
   eng::LogCapture log;
   KeyValueStore s(path);
   EXPECT_FALSE(s.persistent());
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "memory only"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Kept in memory only for this run"));
   s.SetInt("Coin", 3);
   EXPECT_EQ(s.GetInt("Coin"), 3);
   EXPECT_TRUE(fs::is_directory(path));

@@ -248,6 +248,38 @@ TEST_F(AreaAdMgrClock, UnreadableCalendarFallsBackToWeekdaysWithAWarning) {
   EXPECT_TRUE(mgr.IsWorkDay());  // an ordinary Tuesday now
 }
 
+// The calendar reader takes every {"holiday"...} entry up to its first "}", with its comma. Found by
+// fuzzing: a regular expression engine that recurses per character overflowed the stack on a
+// 36 KB entry; the reader now scans.
+TEST(AreaAdMgrCalendarText, EntriesAreFoundLeftToRightAndALongOneIsNoFault) {
+  struct Case {
+    const char* what;
+    std::string msg;
+    std::vector<std::string> dates;  // of the entries read
+    bool readable = true;
+  };
+  const std::string longName(1 << 20, 'x');
+  const Case cases[] = {
+      {"two entries", R"({"a":{"holiday":true,"date":"1"},"b":{"holiday":false,"date":"2"}})", {"1", "2"}},
+      {"text between them", R"(junk{"holiday":1,"date":"1"},more junk{"holiday":true,"date":"2"}x)", {"1", "2"}},
+      {"a later start swallowed by an open entry", R"({"holiday"{"holiday":true,"date":"2"})", {}, false},
+      {"an entry that never ends", R"({"holiday":true,"date":"1"},{"holiday":true,"date":"2")", {}, false},
+      {"no entries", "{}", {}},
+      {"empty", "", {}},
+      {"one entry of a megabyte", "{\"holiday\":true,\"name\":\"" + longName + "\",\"date\":\"3\"}", {"3"}},
+      {"a megabyte that never closes", "{\"holiday\"" + longName, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string problem;
+    AreaAdMgr::SpecialDayList list = AreaAdMgr::ReadSpecialDays(c.msg, problem);
+    EXPECT_EQ(problem.empty(), c.readable) << problem;
+    std::vector<std::string> dates;
+    for (const AreaAdMgr::SpecialDay& d : list.specialDays) dates.push_back(d.date);
+    EXPECT_EQ(dates, c.dates);
+  }
+}
+
 TEST_F(AreaAdMgrClock, OutOfRangeClockIsWarnedAboutOnce) {
   SetClock("2040-06-01T12:00:00+08:00");
   AreaAdMgr::InFreeTime();

@@ -187,9 +187,9 @@ TEST(Waves, WeightedPickBreaksTiesTowardsTheEarlierEntry) {
     float r;
     int slot;  // -1: nothing
   };
-  for (Case c : {Case{{0.5f, 0.5f}, 0.5f, 0}, Case{{0.5f, 0.5f}, 0.5001f, 1}, Case{{0, 1}, 0, 0},
-                 Case{{0, 1}, 0.0001f, 1}, Case{{0, 0, 0}, 0, 0}, Case{{0.2f, 0, 0.3f}, 0.2f, 0},
-                 Case{{0.2f, 0, 0.3f}, 0.2001f, 2}}) {
+  for (Case c :
+       {Case{{0.5f, 0.5f}, 0.5f, 0}, Case{{0.5f, 0.5f}, 0.5001f, 1}, Case{{0, 1}, 0, 0}, Case{{0, 1}, 0.0001f, 1},
+        Case{{0, 0, 0}, 0, 0}, Case{{0.2f, 0, 0.3f}, 0.2f, 0}, Case{{0.2f, 0, 0.3f}, 0.2001f, 2}}) {
     WaveRig rig;
     rig.b.Step();  // pools
     auto& g = rig.b.world.CreateGameObject("Picker").AddComponent<lh::System_BaseGenerateObject>();
@@ -227,11 +227,25 @@ TEST_F(WavesTest, WavesBeyondTheTableRepeatTheLastRowWithAWarning) {
   EXPECT_EQ(g.GetGameLevel(), 10);
   EXPECT_EQ(g.GetGenerateProbabilityHaveWeapon(), 100);
   EXPECT_EQ(log.Count(eng::LogLevel::Warning, warning), 1u);
-  Step();  // wave 11: row 10 again
-  EXPECT_EQ(b.gm->currentGameLevel, 11);
+  Step(20);  // waves 11 to 30: row 10 again, and no second warning
+  EXPECT_EQ(b.gm->currentGameLevel, 30);
   EXPECT_EQ(g.GetGameLevel(), 10);
   EXPECT_EQ(g.GetFinalLeve(), 10);
-  EXPECT_EQ(log.Count(eng::LogLevel::Warning, warning), 2u);
+  EXPECT_EQ(log.Count(eng::LogLevel::Warning, warning), 1u);
+}
+
+TEST_F(WavesTest, AnEmptyOrMissingLevelTableIsReportedOnceNotEveryFrame) {
+  eng::LogCapture log;
+  Generator({});  // no rows: every frame ends a wave
+  Step(120);
+  EXPECT_GE(b.gm->currentGameLevel, 100);
+  EXPECT_EQ(log.Count(eng::LogLevel::Warning, "Current game level is out of range"), 1u);
+
+  eng::GameObject& other = b.world.CreateGameObject("NoTable");
+  other.AddComponent<lh::GenerateEnemyManager>();
+  Step(120);
+  EXPECT_EQ(log.Count(eng::LogLevel::Warning, "GenerateEnemyManager on NoTable has no level table"), 1u);
+  EXPECT_EQ(log.Count(eng::LogLevel::Warning, "Current game level is out of range"), 1u);
 }
 
 TEST_F(WavesTest, AWaveWithoutARowKeepsThePreviousValues) {

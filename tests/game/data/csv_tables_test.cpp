@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -65,8 +66,8 @@ struct CsvCase {
   Table table;
   std::string text;
   std::size_t rows;
-  // The one problem expected (line 0: none).
-  int line = 0;
+  // The one problem of its severity expected (line -1: no problem at all; 0: the whole file).
+  int line = -1;
   int column = -1;
   const char* message = "";
   CsvSeverity severity = CsvSeverity::Error;
@@ -81,12 +82,13 @@ TEST_P(CsvCases, RowsAndProblem) {
   auto [report, appended] = Read(c.table, c.text);
   EXPECT_EQ(appended, c.rows);
   EXPECT_EQ(report.rows, c.rows);
-  if (c.line == 0) {
+  if (c.line < 0) {
     EXPECT_TRUE(report.problems.empty()) << report.problems.front().ToString();
     return;
   }
-  ASSERT_EQ(report.problems.size(), 1u);
-  const CsvProblem& p = report.problems[0];
+  ASSERT_EQ(report.Count(c.severity), 1u);
+  const CsvProblem& p =
+      *std::find_if(report.problems.begin(), report.problems.end(), [&](auto& q) { return q.severity == c.severity; });
   EXPECT_EQ(p.severity, c.severity);
   EXPECT_EQ(p.line, c.line);
   EXPECT_EQ(p.column, c.column);
@@ -96,8 +98,12 @@ TEST_P(CsvCases, RowsAndProblem) {
 INSTANTIATE_TEST_SUITE_P(
     Format, CsvCases,
     ::testing::Values(
-        CsvCase{"empty text", Table::Cards, "", 0}, CsvCase{"header only", Table::Cards, "id,name,costSunValue,cd", 0},
-        CsvCase{"header and line break", Table::Cards, "id,name,costSunValue,cd\n", 0, 2, -1,
+        // A table without rows is an error of the whole file: every card would cost 0.
+        CsvCase{"empty text", Table::Cards, "", 0, 0, -1, "the file is empty"},
+        CsvCase{"header only", Table::Cards, "id,name,costSunValue,cd", 0, 0, -1, "no rows after the header line"},
+        CsvCase{"header and line break", Table::Cards, "id,name,costSunValue,cd\n", 0, 0, -1,
+                "no rows after the header"},
+        CsvCase{"rows and one line break", Table::Cards, "h\n1,A,50,7\n", 1, 3, -1,
                 "ends with an empty line; all rows read", CsvSeverity::Notice},
         CsvCase{"rows and final line break", Table::Cards, "h\n1,A,50,7\n2,B,75,7.5\n", 2, 4, -1,
                 "ends with an empty line", CsvSeverity::Notice},
@@ -124,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "'Weapon_melee_拳' is not a WeaponType"},
         CsvCase{"enemy line one field short", Table::Enemies, "h\n1,普通僵尸,100,10,1.5,0.05,16,18,24,10,20", 0, 2, 11,
                 "missing weaponHealth (the line has 11 fields, 12 needed)"},
-        CsvCase{"levels need two header lines", Table::Levels, "id,name\n" + LevelRow(1), 0},
+        CsvCase{"levels need two header lines", Table::Levels, "id,name\n" + LevelRow(1), 0, 0, -1,
+                "no rows after the header lines"},
         CsvCase{"levels", Table::Levels, kLevelHead + LevelRow(1) + "\n" + LevelRow(2), 2},
         CsvCase{"3.5 in column 12", Table::Levels, kLevelHead + LevelRow(1) + "\n" + LevelRow(2, "1", "3.5"), 1, 4, 12,
                 "'3.5' is not a whole number for minGenerateSun"},

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -149,6 +151,50 @@ TEST(DataCheck, MissingFilesAreErrors) {
   EXPECT_THAT(Problems(r), HasSubstr((dir.path() / "cards.csv").string() + ": cannot read the file"));
   // With no cards there is nothing to cross-check against the heroes; nothing else is wrong.
   EXPECT_EQ(r.Count(CsvSeverity::Error), 1u) << Problems(r);
+}
+
+// A file that gives no rows reads "successfully" into nothing: in play every card would cost 0 and
+// cool down at once. Each is one error naming the file; nothing blocks or reads without end.
+TEST(DataCheck, AFileWithoutRowsOrThatIsNoFileIsAnError) {
+  struct Damage {
+    const char* what;
+    void (*make)(const std::filesystem::path& file);
+    const char* expected;
+  };
+  const Damage damages[] = {
+      {"empty", [](const std::filesystem::path& f) { WriteFileText(f, ""); }, "the file is empty"},
+      {"blank", [](const std::filesystem::path& f) { WriteFileText(f, "  \n"); }, "the file is empty"},
+      {"header only",
+       [](const std::filesystem::path& f) {
+         std::string text = ReadFileText(f);
+         std::size_t end = text.find('\n', f.filename() == "levels.csv" ? text.find('\n') + 1 : 0);
+         WriteFileText(f, text.substr(0, end + 1));
+       },
+       "no rows after the header"},
+      {"a folder",
+       [](const std::filesystem::path& f) { std::filesystem::remove(f), std::filesystem::create_directory(f); },
+       "cannot read the file: it is a folder"},
+      {"a FIFO", [](const std::filesystem::path& f) { std::filesystem::remove(f), mkfifo(f.c_str(), 0644); },
+       "cannot read the file: it is a FIFO"},
+      {"a link to /dev/zero",
+       [](const std::filesystem::path& f) {
+         std::filesystem::remove(f), std::filesystem::create_symlink("/dev/zero", f);
+       },
+       "cannot read the file: it is a character device"},
+      {"larger than any table", [](const std::filesystem::path& f) { std::filesystem::resize_file(f, 17u << 20); },
+       "cannot read the file: it is larger than 16 MiB"},
+  };
+  for (const char* file : {"cards.csv", "heroes.csv", "weapons.csv", "enemies.csv", "levels.csv"})
+    for (const Damage& d : damages) {
+      SCOPED_TRACE(std::string(file) + " " + d.what);
+      TempDir dir;
+      CopyDataFolder(kShipped, dir.path());
+      d.make(dir.path() / file);
+      DataCheckResult r = CheckDataFolder(dir.path());
+      EXPECT_FALSE(r.ok());
+      EXPECT_EQ(r.Count(CsvSeverity::Error), 1u) << Problems(r);
+      EXPECT_THAT(Problems(r), HasSubstr((dir.path() / file).string() + ": " + d.expected));
+    }
 }
 
 }  // namespace

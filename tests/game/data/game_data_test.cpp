@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <thread>
 
@@ -97,6 +99,27 @@ TEST_F(LiveData, UnreadableFileKeepsTheTable) {
   GameData::Reload();
   EXPECT_EQ(GameData::Weapons().weaponDatas.size(), weapons);
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "weapons.csv"));
+}
+
+// A table that never ends, one that blocks its reader, or one with no rows: a logged error naming
+// the file and the reason, and the game goes on (the unreadable ones keep their rows).
+TEST_F(LiveData, TablesThatAreNoFilesOrHaveNoRowsAreLoggedAndTheGameGoesOn) {
+  namespace fs = std::filesystem;
+  std::size_t heroes = GameData::Heroes().heroDatas.size(), enemies = GameData::Enemies().enemyDatas.size();
+  fs::remove(dir_.path() / "heroes.csv");
+  ASSERT_EQ(mkfifo((dir_.path() / "heroes.csv").c_str(), 0644), 0);
+  fs::remove(dir_.path() / "enemies.csv");
+  fs::create_symlink("/dev/zero", dir_.path() / "enemies.csv");
+  WriteFileText(dir_.path() / "cards.csv", "");
+  eng::LogCapture log;
+  GameData::Reload();
+  EXPECT_EQ(GameData::Heroes().heroDatas.size(), heroes);
+  EXPECT_EQ(GameData::Enemies().enemyDatas.size(), enemies);
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, (dir_.path() / "heroes.csv").string() + "): it is a FIFO"));
+  EXPECT_TRUE(
+      log.Contains(eng::LogLevel::Error, (dir_.path() / "enemies.csv").string() + "): it is a character device"));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, (dir_.path() / "cards.csv").string() + ": the file is empty"));
+  EXPECT_TRUE(GameData::Cards().cardDatas.empty());
 }
 
 TEST_F(LiveData, TheRunningGameNoticesWithinASecond) {

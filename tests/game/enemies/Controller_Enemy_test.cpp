@@ -2,6 +2,8 @@
 // the hits it takes and the score, staggering, death and the game-over line.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "game/enemies/enemy_fixture.h"
@@ -246,6 +248,28 @@ TEST(Controller_Enemy, LethalHitsScoreEveryTimeAndHealthIsRaisedToMinusHalf) {
   e.BeHit(3);  // while the death animation plays, every hit scores again
   EXPECT_EQ(e.state, State_Easy::Die);
   EXPECT_EQ(rig.b.gm->gameScore, 20);
+}
+
+// The checker lets a kill score up to 10000, and every hit on a dying enemy scores again: a long
+// battle must not overflow the battle's 32-bit score (undefined behaviour); it stops at the top.
+TEST(Controller_Enemy, TheBattleScoreStopsAtItsLargestValueInsteadOfOverflowing) {
+  EnemyRig rig;
+  lh::Controller_Enemy& e = rig.Spawn(EnemyType::普通僵尸, 2, kRight);
+  rig.b.Step();
+  e.score = 10000;  // the largest score the data check allows
+  rig.b.gm->gameScore = std::numeric_limits<int>::max() - 15000;
+  e.enemyHealth = 1;
+  e.BeHit(5);
+  EXPECT_EQ(rig.b.gm->gameScore, std::numeric_limits<int>::max() - 5000);
+  for (int i = 0; i < 3; ++i) e.BeHit(5);
+  EXPECT_EQ(rig.b.gm->gameScore, std::numeric_limits<int>::max());
+  // A table edited in play holds what the reader takes, checked or not: still no overflow.
+  e.score = 3e38f;
+  e.BeHit(5);
+  EXPECT_EQ(rig.b.gm->gameScore, std::numeric_limits<int>::max());
+  e.score = -3e38f;
+  e.BeHit(5);
+  EXPECT_EQ(rig.b.gm->gameScore, std::numeric_limits<int>::min());
 }
 
 TEST(Controller_Enemy, DeathAnimationEndsTheLifeSilentlyClosingTheCollider) {

@@ -36,9 +36,7 @@ class SfxTest : public ::testing::Test {
     for (auto& c : clips) list.audioDataList.push_back({c, eng::AudioClip::Load(kClip), 1.0f});
     return list;
   }
-  eng::GameObject& ManagerData() {
-    return *world.Instantiate(*eng::Prefabs::Load("Prefabs/Manager/Manager_Data"));
-  }
+  eng::GameObject& ManagerData() { return *world.Instantiate(*eng::Prefabs::Load("Prefabs/Manager/Manager_Data")); }
   eng::AudioService& service() { return world.Service<eng::AudioService>(); }
 
   eng::World world;
@@ -74,7 +72,7 @@ TEST_F(SfxTest, SameNamedListsAreSearchedInOrder) {
   b.audioDataList[1].volume = 0.5f;
   sfx.SetSfxList({List("Scelect", first, {"点击阳光", "点击铲子"}), b});
 
-  sfx.PlaySFX("Scelect", "铲除");  // only the second list has it; its first entry wins
+  sfx.PlaySFX("Scelect", "铲除");      // only the second list has it; its first entry wins
   sfx.PlaySFX("Scelect", "点击铲子");  // both have it: the first list's
   ASSERT_EQ(service().Played().size(), 2u);
   EXPECT_EQ(service().Played()[0].source, "Scelect_B");
@@ -161,7 +159,7 @@ TEST_F(SfxTest, ManagerDataHoldsEverySoundAndEveryFileExists) {
       {"Hero_季沧海", {"Enter", "lowHealth", "Skill"}},
       {"Hero_胡桃", {"Enter", "lowHealth", "Skill"}},
       {"Hero_宁红夜", {"Enter", "lowHealth", "Skill"}},
-      {"Scelect", {"点击阳光", "选择英雄", "铲除", "点击铲子", "获得武器"}},
+      {"Scelect", {"点击阳光", "选择英雄", "铲除", "点击铲子", "获得武器", "拒绝"}},
       {"UI", {"下一波"}},
   };
   eng::GameObject& md = ManagerData();

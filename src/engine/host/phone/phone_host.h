@@ -22,22 +22,20 @@ namespace eng {
 
 class PhoneHost : public HostActivity {
  public:
-  /// The game's activity class (its binary name with slashes).
-  static constexpr const char* kActivityClass = "com/lawnheroes/game/LawnHeroesActivity";
   /// The static field of the activity class that holds the running activity (of the class's type).
   static constexpr const char* kActivityField = "currentActivity";
 
   /// Calls go through `vm` on the calling thread, which must be attached to it (the game's main
-  /// thread on a phone is a Java thread).
-  explicit PhoneHost(JavaVM* vm, std::string activityClass = kActivityClass);
+  /// thread on a phone is a Java thread), to the activity held by `activityClass` (the game's
+  /// activity class, its binary name with slashes).
+  PhoneHost(JavaVM* vm, std::string activityClass);
 
   void Call(std::string_view method) override;
   void Call(std::string_view method, const HostArguments& args) override;
 
   /// Binds `nativeSendMessage` of `activityClass` to the host's answer path. False with the reason
   /// in `error` (and no Java exception left pending) when the class or the method is missing.
-  static bool RegisterAnswerMethod(JNIEnv* env, const char* activityClass = kActivityClass,
-                                   std::string* error = nullptr);
+  static bool RegisterAnswerMethod(JNIEnv* env, const char* activityClass, std::string* error = nullptr);
 
  private:
   void Invoke(std::string_view method, const HostArguments* args);
