@@ -92,7 +92,8 @@ TEST(Simulate, TheSameRowsWithOneOrFourWorkersAndFromThreeShardsMerged) {
   EXPECT_EQ(test::ReadText(fs::path(four) / "results.csv"), rows);
   EXPECT_EQ(test::ReadText(fs::path(merged) / "results.csv"), rows);
   const std::string waves = test::ReadText(fs::path(one) / "waves.csv");
-  EXPECT_TRUE(waves.starts_with("strategy,seed,wave,sent,killed,health_sent,health_killed,heroes_lost\nplain,1,1,")) << waves;
+  EXPECT_TRUE(waves.starts_with("strategy,seed,wave,sent,killed,health_sent,health_killed,heroes_lost\nplain,1,1,"))
+      << waves;
   EXPECT_EQ(test::ReadText(fs::path(four) / "waves.csv"), waves);
   EXPECT_EQ(test::ReadText(fs::path(merged) / "waves.csv"), waves);
 
