@@ -6,15 +6,16 @@ BUILD   := build/$(PRESET)
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 
 # Debian packages the build needs (the toolchain, the libraries, the JDK for the phone host's test,
-# the art step, the CJK font, the manual page, and the validators of the launcher entry and AppStream
-# metadata the tests run).
+# the art step, the CJK font, the manual page, the validators of the launcher entry and AppStream
+# metadata the tests run, and the balance simulator's plotter and GNU parallel for its example).
 PACKAGES := cmake ninja-build g++ ccache pkg-config \
             libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
             libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libsqlite3-dev liblz4-dev \
             libcli11-dev libspdlog-dev libfontconfig-dev libcpp-httplib-dev libssl-dev \
             libgtest-dev libgmock-dev libbenchmark-dev \
             default-jdk-headless librsvg2-bin fonts-wqy-microhei python3 \
-            help2man groff-base desktop-file-utils appstream
+            help2man groff-base desktop-file-utils appstream \
+            gnuplot-nox parallel
 # ...and what `make package` needs on top: dpkg-shlibdeps (dpkg-dev, file) and lintian.
 PACKAGE_TOOLS := dpkg-dev file lintian
 # ...and what `make bench` and `make bench-check` need: callgrind, and a virtual display for the
@@ -53,10 +54,11 @@ play: build ## build and start the game in a window, at the title screen
 test: build ## build and run every test
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-bench: deps ## build and run the benchmarks: the battle step, the drawn frame and start-up, beside their floors
+bench: deps ## build and run the benchmarks: the battle step, the simulator, the drawn frame and start-up beside floors
 	@$(MAKE) --no-print-directory deps PACKAGES="$(BENCH_TOOLS)"
 	@cmake --preset bench >/dev/null && cmake --build build/bench -j $(JOBS)
 	./build/bench/bench/battle_bench
+	./build/bench/bench/simulate_bench
 	xvfb-run -a -s "-screen 0 1920x1080x24" ./build/bench/bench/draw_bench --gl
 	./build/bench/bench/startup_bench
 

@@ -59,11 +59,10 @@ inline constexpr lh::WeaponType kWeapons[] = {
     lh::WeaponType::weapon_LongRange_玉米炮};
 
 // Keeps 150 enemies on the lawn: every one that went back to its pool is replaced at the right
-// edge. Every 10 s it sends a skill projectile along each row from the 季沧海 heroes: enemies that
-// stop at a last-column hero stand right of x = 4.0, out of every ray's reach, and would stay for
-// good. And, as a player would, it collects every sun (the 白泽 heroes' too) now and then and puts
-// 20 back: suns never go on their own, and one left at the front of the pool's queue would make
-// the pool grow at every release.
+// edge. Every 10 s it sends a skill projectile along each row from the 季沧海 heroes, so that the
+// enemies held by the unkillable heroes keep falling and coming. And, as a player would, it
+// collects every sun (the 白泽 heroes' too) now and then and puts 20 back: suns never go on their
+// own, and one left at the front of the pool's queue would make the pool grow at every release.
 class StressDriver : public eng::Component {
  public:
   std::vector<const eng::Prefab*> kinds;

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "engine/core/clock.h"
+#include "game/autoplay/AutoplayBot.h"
 
 namespace app {
 namespace {
@@ -114,6 +115,26 @@ void AddRunOptions(CLI::App& cli, Options& o) {
                        : "expected an instant with its zone, e.g. 2025-01-05T10:00:00+08:00 or ...Z";
           },
           ""));
+
+  std::string strategies;
+  for (const auto& s : lh::AutoplayBot::Strategies())
+    strategies += (strategies.empty() ? "" : ", ") + std::string(s.name);
+  auto* record = cli.add_option("--record", o.record,
+                                "Record every pointer event, the seed and a digest of the data tables to a replay file "
+                                "(docs/replays.md); a window run then steps a fixed --dt per frame");
+  auto* replay =
+      cli.add_option("--replay", o.replay,
+                     "Play a replay file back frame for frame (with --headless: to its end, then compare the "
+                     "state hash with the recorded one)");
+  auto* autoplay = cli.add_option("--autoplay", o.autoplay,
+                                  "Let the autoplay bot play through the pointer: " + strategies +
+                                      " (with --headless and no --frames or --seconds: until the game is over)")
+                       ->check(CLI::IsMember([] {
+                         std::vector<std::string> names;
+                         for (const auto& s : lh::AutoplayBot::Strategies()) names.emplace_back(s.name);
+                         return names;
+                       }()));
+  replay->excludes(record)->excludes(autoplay);
 }
 
 }  // namespace app

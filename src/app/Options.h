@@ -26,7 +26,10 @@ struct Options {
   std::string dataDir;
   std::string tablesDir;     ///< folder of the five data tables; empty: the installed ones
   std::string hostSettings;  ///< the desktop host's settings file; empty: the installed one
-  std::string clock;  ///< instant the device clock starts at ("2025-01-05T10:00:00+08:00"); empty: the real clock
+  std::string clock;     ///< instant the device clock starts at ("2025-01-05T10:00:00+08:00"); empty: the real clock
+  std::string record;    ///< replay file to record the run's pointer into
+  std::string replay;    ///< replay file to play back
+  std::string autoplay;  ///< strategy of the autoplay bot; empty: a person plays
 };
 
 /// Bounds of the run options: a headless run is at most this many frames (over 190 days at 60

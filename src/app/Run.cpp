@@ -1,4 +1,5 @@
 #include "app/Run.h"
+#include "app/InputTape.h"
 #include "app/StopSignals.h"
 #include "engine/audio/audio_service.h"
 #include "engine/storage/player_prefs.h"
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -25,6 +27,9 @@
 #include "engine/render/frame_pacer.h"
 #include "engine/render/render_service.h"
 #include "engine/render/window.h"
+#include "game/autoplay/AutoplayBot.h"
+#include "game/autoplay/BattleStateHash.h"
+#include "game/battle/GameManager.h"
 #include "game/data/GameData.h"
 #include "game/prefabs/Prefabs.h"
 #include "game/rewards/ADSSRewardAdverts.h"
@@ -86,25 +91,63 @@ int Finish(const Shot& shot) {
   return shot.ok ? 0 : 1;
 }
 
-int RunHeadless(const Options& o, eng::World& world, eng::RenderService& render) {
+/// What drives the run besides the loop: the input tape, the bot, the fixed step.
+struct Session {
+  InputTape tape;
+  std::unique_ptr<lh::AutoplayBot> bot;
+  double dt = 1.0 / 60.0;  ///< the fixed step (headless, and a window while recording or replaying)
+  int code = 0;            ///< a replay that ended elsewhere than recorded sets 1
+
+  bool GameOver() const {
+    const lh::GameManager* gm = lh::GameManager::Instance();
+    return gm && gm->isGameOver;
+  }
+  /// After each Step: a replay that came to its end is checked.
+  void AfterStep(eng::World& world) {
+    if (tape.playing() && tape.finished(world)) code = std::max(code, tape.CheckEnd(world));
+  }
+};
+
+// A game left to the bot or a replay without a frame limit still ends: after this much play.
+constexpr double kUnattendedLimitSeconds = 4 * 3600;
+
+int RunHeadless(const Options& o, eng::World& world, eng::RenderService& render, Session& session) {
   Shot shot{o.screenshot, o.at};
-  const double dt = o.dt;
-  const long frames = HeadlessFrames(o);
+  const double dt = session.dt;
+  // The run's length in frames of its own step (a replay's may differ from --dt).
+  Options own = o;
+  own.dt = dt;
+  const long frames = HeadlessFrames(own);
   const bool untilShot = o.frames < 0 && o.seconds < 0 && shot.wanted();
+  // Unlimited, the bot plays to the game over and a replay to its end.
+  const bool toTheEnd = o.frames < 0 && o.seconds < 0 && !shot.wanted() && (session.bot || session.tape.playing());
   StopSignals signals;
   long n = 0;
-  while (n < frames && !world.quitRequested() && !StopSignals::Received() && !(untilShot && shot.done)) {
+  while (!world.quitRequested() && !StopSignals::Received()) {
+    if (toTheEnd) {
+      if (session.tape.playing() ? session.tape.finished(world) : session.GameOver()) break;
+      if (world.realtime() >= kUnattendedLimitSeconds) break;
+    } else if (n >= frames || (untilShot && shot.done)) {
+      break;
+    }
     shot.BeforeStep(render, static_cast<double>(n + 1) * dt);
     world.Step(static_cast<float>(dt));
     shot.AfterStep(render);
+    session.AfterStep(world);
     ++n;
   }
   std::printf("ran %ld frames (%.2f s of game time)\n", n, world.time());
+  if (session.bot) {
+    const lh::GameManager* gm = lh::GameManager::Instance();
+    std::printf("autoplay %s: %d gestures, wave %d, score %d%s\n", std::string(session.bot->name()).c_str(),
+                session.bot->gestures(), gm ? gm->currentGameLevel : 0, gm ? gm->gameScore : 0,
+                session.GameOver() ? ", game over" : "");
+  }
   if (int sig = StopSignals::Received()) {
     std::fprintf(stderr, "Stopped by %s after %ld frames\n", StopSignals::Name(sig), n);
     return 128 + sig;
   }
-  return Finish(shot);
+  return std::max(Finish(shot), session.code);
 }
 
 /// For the start-up benchmark (bench/startup_bench.cpp): with LH_REPORT_FIRST_FRAME set, the
@@ -118,7 +161,7 @@ void ReportFirstFrame() {
   std::fflush(stdout);
 }
 
-int RunWindow(const Options& o, eng::World& world, eng::RenderService& render, eng::Window& window) {
+int RunWindow(const Options& o, eng::World& world, eng::RenderService& render, eng::Window& window, Session& session) {
   using Clock = std::chrono::steady_clock;
   Shot shot{o.screenshot, o.at};
   bool limited = o.frames >= 0 || o.seconds >= 0;
@@ -134,9 +177,12 @@ int RunWindow(const Options& o, eng::World& world, eng::RenderService& render, e
     if (!limited && shot.done) break;
     window.PollEvents(world);
     if (world.quitRequested()) break;
+    // Recorded and replayed runs step the fixed delta, so that the replay steps the same.
+    if (session.tape.recording() || session.tape.playing()) dt = session.dt;
     shot.BeforeStep(render, world.realtime() + dt);
     world.Step(static_cast<float>(dt));
     shot.AfterStep(render);
+    session.AfterStep(world);
     if (++n == 1) ReportFirstFrame();
 
     // Without vsync the loop waits out the rest of the frame (idle, not spinning); --no-vsync runs free.
@@ -148,14 +194,23 @@ int RunWindow(const Options& o, eng::World& world, eng::RenderService& render, e
     dt = std::min(std::chrono::duration<double>(now - last).count(), kMaxFrameSeconds);
     last = now;
   }
-  return Finish(shot);
+  return std::max(Finish(shot), session.code);
 }
 
 }  // namespace
 
 int Run(const Options& o, const char* argv0) {
   eng::Resources::SetRoot(eng::Resources::LocateRoot(argv0));
-  eng::Random::Seed(o.seed);
+  std::optional<Replay> replay;
+  if (!o.replay.empty()) {
+    std::string error;
+    replay = ReadReplay(o.replay, error);
+    if (!replay) {
+      std::fprintf(stderr, "Cannot play the replay: %s\n", error.c_str());
+      return 2;
+    }
+  }
+  eng::Random::Seed(replay ? replay->seed : o.seed);
   eng::AppSettings::SetDataDir(o.dataDir);
   eng::AppSettings::SetHeadless(o.headless);
   eng::AudioService::SetHeadless(o.headless);
@@ -165,6 +220,13 @@ int Run(const Options& o, const char* argv0) {
   lh::RegisterGameScenes();
 
   int scene = ResolveScene(o.scene);
+  if (replay && replay->sceneIndex >= 0) {
+    if (!eng::SceneManager::Has(replay->sceneIndex)) {
+      std::fprintf(stderr, "The replay opens scene %d, which this game does not have\n", replay->sceneIndex);
+      return 2;
+    }
+    scene = replay->sceneIndex;
+  }
   if (scene == -2) {
     std::fprintf(stderr, "Unknown scene '%s'\n", o.scene.c_str());
     return 2;
@@ -226,11 +288,45 @@ int Run(const Options& o, const char* argv0) {
       render.CreateOffscreen(eng::kReferenceWidth, eng::kReferenceHeight);
       render.SetDrawPolicy(eng::RenderService::DrawPolicy::WhenAsked);
     }
-    if (scene >= 0)
-      world.LoadSceneNow(scene);
-    else
-      BuildEmptyScene(world);
-    code = window ? RunWindow(o, world, render, *window) : RunHeadless(o, world, render);
+    Session session;
+    session.dt = replay ? replay->dt : o.dt;
+    const std::uint64_t digest = lh::GameData::Digest();
+    if (replay) {
+      if (replay->data && *replay->data != digest) {
+        std::fprintf(stderr,
+                     "Warning: the data tables differ from the recording's (recorded %s, now %s): the battle may "
+                     "play differently\n",
+                     lh::FormatHash(*replay->data).c_str(), lh::FormatHash(digest).c_str());
+        eng::Log::Warning("The replay was recorded with other data tables");
+      }
+      session.tape.Play(world, *replay);
+    }
+    if (!o.autoplay.empty()) {
+      session.bot = lh::AutoplayBot::Make(o.autoplay, o.seed);
+      if (session.bot) session.bot->Attach(world);
+    }
+    if (!o.record.empty()) {
+      Replay header;
+      header.seed = o.seed;
+      header.sceneIndex = scene;
+      header.dt = o.dt;
+      header.data = digest;
+      header.player = session.bot ? "autoplay " + o.autoplay : "a person";
+      std::string recordError;
+      if (!session.tape.Record(world, o.record, header, recordError)) {
+        std::fprintf(stderr, "Cannot record: %s\n", recordError.c_str());
+        code = 2;
+      }
+    }
+    if (code == 0) {
+      if (scene >= 0)
+        world.LoadSceneNow(scene);
+      else
+        BuildEmptyScene(world);
+      code = window ? RunWindow(o, world, render, *window, session) : RunHeadless(o, world, render, session);
+    }
+    if (session.tape.recording() && !session.tape.Stop(world)) code = std::max(code, 1);
+    if (session.bot) session.bot->Detach();
   }
   window.reset();
   lh::RewardAdverts::Install(nullptr);

@@ -15,6 +15,7 @@
 #include "app/CheckData.h"
 #include "app/Options.h"
 #include "app/Run.h"
+#include "app/SimulateCommand.h"
 
 namespace {
 
@@ -34,6 +35,9 @@ int Main(int argc, char** argv) {
   CLI::App* dataReadme = cli.add_subcommand("data-readme", "Write the column tables of the data README from the code");
   dataReadme->add_option("file", readme, "The README (default: assets/data/README.md)");
 
+  app::SimulateOptions simulate;
+  CLI::App* simulateCmd = app::AddSimulateCommand(cli, simulate);
+
   app::AdGatingOptions adGating;
   CLI::App* adGatingCmd = app::AddAdGatingCommand(cli, adGating);
   app::AddAddressServiceOption(cli);
@@ -48,6 +52,7 @@ int Main(int argc, char** argv) {
 
   CLI11_PARSE(cli, argc, argv);
   if (*checkData) return RunCheckData(dataDir);
+  if (*simulateCmd) return app::RunSimulate(simulate, argv[0]);
   if (*adGatingCmd) return app::RunAdGating(adGating);
   if (*dataReadme) return RunDataReadme(readme);
   if (!preview.empty() || !contactSheet.empty()) {

@@ -142,7 +142,7 @@ TEST_F(BattleSceneTest, OpenedDirectlyItBringsItsSettingsAndRunsWaveOneCleanly) 
     ++enemies;
     EXPECT_LT(e->transform().position().x, lh::layout::kSpawnX);  // they walk in from the spawn points
   }
-  EXPECT_GE(enemies, 1);  // the quiet time is 20 s, then a group every 14-18 s
+  EXPECT_GE(enemies, 1);  // the quiet time is 35 s, then a group every 22-28 s
   EXPECT_EQ(lh::GameManager::Instance()->currentGameLevel, 1);
   auto* counter = world.Find("WaveCounter")->GetComponent<eng::Text>();
   EXPECT_EQ(counter->text(), "第1波");

@@ -5,34 +5,20 @@
 // kRecordedHash below.
 #include <gtest/gtest.h>
 
-#include <cinttypes>
-#include <cstdio>
-#include <string>
+#include <cstdint>
 
 #include "engine/core/engine.h"
+#include "game/autoplay/BattleStateHash.h"
 #include "game/battle/GameManager.h"
 #include "game/enemies/Controller_Enemy.h"
 #include "game/heroes/Controller_Hero.h"
-#include "game/heroes/WeaponAttackRange.h"
 #include "game/prefabs/Prefabs.h"
 #include "game/scenes/Scenes.h"
 
 namespace {
 
-constexpr std::uint64_t kRecordedHash = 0x1dc93a7025ded210;
+constexpr std::uint64_t kRecordedHash = 0x84a1cf0ebd1ba0ed;
 constexpr std::uint64_t kSeed = 2024;
-
-struct Hasher {
-  std::uint64_t h = 1469598103934665603ull;  // FNV-1a
-  void Add(const std::string& s) {
-    for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
-  }
-  void Add(const char* fmt, double v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, fmt, v);
-    Add(std::string(buf) + ";");
-  }
-};
 
 struct Outcome {
   std::uint64_t hash;
@@ -52,33 +38,13 @@ Outcome RunBattle() {
     gm = lh::GameManager::Instance();
     if (gm && (gm->currentGameLevel > 3 || gm->isGameOver)) break;
   }
-  Hasher h;
   Outcome o{};
   o.frames = world.frameCount();
-  h.Add("%.0f", static_cast<double>(o.frames));
   o.wave = gm->currentGameLevel;
   o.score = gm->gameScore;
-  h.Add("%.0f", o.wave);
-  h.Add("%.0f", o.score);
-  h.Add("%.0f", gm->CurrentSunValue());
-  h.Add("%.0f", gm->isGameOver);
-  for (lh::Controller_Enemy* e : world.FindObjectsOfType<lh::Controller_Enemy>()) {
-    ++o.enemies;
-    h.Add(e->enemyName);
-    for (double v : {double(e->row), double(static_cast<int>(e->state)), double(static_cast<int>(e->enemyWeaponType))})
-      h.Add("%.0f", v);
-    h.Add("%.3f", e->enemyHealth);
-    h.Add("%.3f", e->transform().position().x);
-    h.Add("%.3f", e->transform().position().y);
-  }
-  for (lh::Controller_Hero* hero : world.FindObjectsOfType<lh::Controller_Hero>()) {
-    ++o.heroes;
-    h.Add(hero->heroName);
-    h.Add("%.0f", static_cast<int>(hero->state));
-    h.Add("%.3f", hero->HeroHealth());
-  }
-  h.Add("%.0f", static_cast<double>(world.FindObjectsOfType<lh::WeaponAttackRange>().size()));
-  o.hash = h.h;
+  o.enemies = static_cast<int>(world.FindObjectsOfType<lh::Controller_Enemy>().size());
+  o.heroes = static_cast<int>(world.FindObjectsOfType<lh::Controller_Hero>().size());
+  o.hash = lh::BattleStateHash(world);
   return o;
 }
 

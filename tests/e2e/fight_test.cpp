@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/ui/text.h"
+#include "game/battle/BattleLayout.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/GenerateEnemyManager.h"
 #include "game/data/GameData.h"
@@ -39,10 +40,9 @@ class FightTest : public ::testing::Test {
     for (int i = 0; i < frames; ++i) world.Step(kDt);
   }
   /// A 普通僵尸 from the battle's pool at the spawn point of `row`, set up as the wave manager does.
-  lh::Controller_Enemy& Send(int row) {
+  lh::Controller_Enemy& Send(int row, lh::EnemyType kind = lh::EnemyType::普通僵尸) {
     const eng::Vec3 at = world.Find("SpawnPoint_" + std::to_string(row))->transform().position();
-    eng::GameObject* go =
-        lh::ObjectPoolManager::Release(eng::Prefabs::Load(lh::EnemyPrefabPath(lh::EnemyType::普通僵尸)), at);
+    eng::GameObject* go = lh::ObjectPoolManager::Release(eng::Prefabs::Load(lh::EnemyPrefabPath(kind)), at);
     auto* enemy = go->GetComponent<lh::Controller_Enemy>();
     enemy->isHaveWeaponEnemy = false;
     enemy->row = row;
@@ -107,6 +107,26 @@ TEST_F(FightTest, AnEnemyAloneInItsRowReachesTheLineAndEndsTheBattle) {
   const float x = second.transform().position().x;
   Step(60);
   EXPECT_EQ(second.transform().position().x, x);
+}
+
+// Ray weapons engage only enemies at x <= 4.0: an enemy that stops at a gunner of the last column,
+// the giant with its wide body too, must stand within that reach and be shot.
+TEST_F(FightTest, AnEnemyStoppedAtAGunnerInTheLastColumnIsShot) {
+  for (lh::EnemyType kind : {lh::EnemyType::普通僵尸, lh::EnemyType::巨人僵尸}) {
+    SCOPED_TRACE(lh::ToString(kind));
+    const int row = kind == lh::EnemyType::普通僵尸 ? 1 : 3;
+    lh::Controller_Hero* hero =
+        lh::PlaceHero(world, row, lh::layout::kColumns - 1, "HeroCard_天海", lh::WeaponType::weapon_LongRange_火铳);
+    ASSERT_NE(hero, nullptr);
+    hero->heroMaxHealth = 1e6f;  // it stands while the enemy is at it
+    hero->HeroHealth(1e6f);
+    lh::Controller_Enemy& enemy = Send(row, kind);
+    // The gun waits while the enemy walks in beyond reach; it stops at the hero and is shot there.
+    ASSERT_TRUE(StepUntil([&] { return enemy.state == lh::State_Easy::Attack; }, 120));
+    EXPECT_LE(enemy.transform().position().x, lh::layout::kRayEngageMaxX);
+    ASSERT_TRUE(StepUntil([&] { return enemy.healthBarLength < 4.5f; }, 20));
+    EXPECT_EQ(hero->state, lh::State_Easy::Attack);
+  }
 }
 
 }  // namespace

@@ -82,6 +82,8 @@ TEST(SceneList, EverySceneTheGamesCodeLoadsIsRegistered) {
       {"LevelSceneName(next)", [] { return SceneManager::IndexOf(lh::LevelSceneName(1)) == lh::LevelSceneIndex(1); }},
       // the program's start: the command line's scene, resolved in the registry, else build index 0
       {"scene", [] { return SceneManager::Has(lh::kTitleSceneIndex); }},
+      // the simulator's battles: the first battle level (SimulateCommand.cpp, simulate_bench.cpp)
+      {"setup.scene", [] { return SceneManager::NameOf(lh::kFirstBattleSceneIndex) == lh::kFirstBattleSceneName; }},
   };
   const std::vector<LoadCall> calls = SceneLoadsInTheCode();
   EXPECT_GE(calls.size(), 5u);

@@ -9,7 +9,7 @@ import sprites
 
 GREEN = "#4fe04a"
 RED = "#ff4a3d"
-CELL_W, CELL_H = 105, 130  # one lawn cell at 100 pixels per unit
+CELL_W, CELL_H = 100, 130  # one lawn cell at 100 pixels per unit (src/game/battle/BattleLayout.h)
 
 
 # ---------------------------------------------------------------- cell outlines

@@ -16,6 +16,7 @@ import hostbridge  # noqa: E402
 import rewards  # noqa: E402
 import skills  # noqa: E402
 import icon  # noqa: E402
+import speed  # noqa: E402
 import feel  # noqa: E402
 
 
@@ -33,6 +34,7 @@ def main():
     rewards.write_all(wr)
     skills.write_all(wr)
     icon.write_all(wr)
+    speed.write_all(wr)
     feel.write_all(wr)
     # drop pictures this generator no longer draws, so the tree matches the code
     written = set(os.path.normpath(os.path.join(root, p)) for p in wr.written)

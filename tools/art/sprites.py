@@ -124,6 +124,10 @@ def weapon_card(word):
 
 
 # ---------------------------------------------------------------- battlefield
+# The lawn's edges in world units (src/game/battle/BattleLayout.h: 9 cells of 1.0 from x = -5.1).
+LAWN_LEFT, LAWN_RIGHT = -5.6, 3.4
+
+
 def W(x, y):
     """World point to background pixels."""
     return ((x + 8.89) * 100.0, (5.0 - y) * 100.0)
@@ -175,8 +179,8 @@ def background():
     for i, x in enumerate(range(300, 1440, 150)):
         bush(c, x + (i % 2) * 40, 248, 0.9 + 0.15 * (i % 3), "#4fa63a" if i % 2 else "#5db443")
     # the lawn's bed (the tiles cover it) and a flower border below it
-    x0, y0 = W(-5.625, 2.55)
-    x1, y1 = W(3.825, -3.95)
+    x0, y0 = W(LAWN_LEFT, 2.55)
+    x1, y1 = W(LAWN_RIGHT, -3.95)
     c.shape(rrect(x0 - 10, y0 - 6, x1 - x0 + 20, y1 - y0 + 16, 12), "#5da436", sh=None, ow=3)
     c.flat(rrect(x0, y0, x1 - x0, y1 - y0, 4), "#7fc646")
     for i, x in enumerate(range(int(x0), int(x1), 38)):
@@ -222,22 +226,22 @@ def background():
 
 
 def lawn_tile(light_tile):
-    c = sprite(105, 130)
+    c = sprite(100, 130)
     base = "#92d552" if light_tile else "#7cc446"
     blade = shade(base, 0.18)
-    c.flat(rrect(0, 0, 105, 130, 0), base)
+    c.flat(rrect(0, 0, 100, 130, 0), base)
     rnd = random.Random(7 if light_tile else 13)
     # tufts scattered on a jittered grid, clear of the edges so tiles meet cleanly
     for gx in range(3):
         for gy in range(4):
-            x = 12 + gx * 30 + rnd.uniform(0, 14)
+            x = 11 + gx * 29 + rnd.uniform(0, 13)
             y = 24 + gy * 29 + rnd.uniform(0, 10)
             k = rnd.uniform(0.8, 1.15)
             c.line([(x, y), (x - 3 * k, y - 9 * k)], blade, 2.5)
             c.line([(x + 4, y), (x + 5, y - 11 * k)], blade, 2.5)
             c.line([(x + 8, y), (x + 11 * k, y - 8 * k)], blade, 2.5)
     for i in range(3):
-        x, y = rnd.uniform(18, 86), rnd.uniform(18, 112)
+        x, y = rnd.uniform(17, 82), rnd.uniform(18, 112)
         c.flat(ellipse(x, y, 7, 3), light(base, 0.25), opacity=0.7)
     return c
 

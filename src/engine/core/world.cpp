@@ -533,6 +533,13 @@ void World::UpdatePass() {
 }
 
 void World::Step(float realDeltaSeconds) {
+  const int steps = stepsPerFrame_;  // a change during these frames applies from the next Step
+  for (int i = 1; i <= steps; ++i) StepOnce(realDeltaSeconds, i == steps);
+}
+
+void World::SetStepsPerFrame(int steps) { stepsPerFrame_ = std::clamp(steps, 1, kMaxStepsPerFrame); }
+
+void World::StepOnce(float realDeltaSeconds, bool draw) {
   Scope scope(*this);
   inFrame_ = true;
   ++frame_;
@@ -549,7 +556,8 @@ void World::Step(float realDeltaSeconds) {
   UpdatePass();
   scheduler_->RunDue();
   for (std::size_t i = 0; i < services_.size(); ++i) services_[i].second->OnLatePhase();
-  for (std::size_t i = 0; i < services_.size(); ++i) services_[i].second->OnRenderPhase();
+  if (draw)
+    for (std::size_t i = 0; i < services_.size(); ++i) services_[i].second->OnRenderPhase();
 
   FlushDestroyed();
   if (pendingScene_) {

@@ -11,6 +11,11 @@
 //   6. late phase (services), then render phase (services)
 //   7. deferred destruction, then a requested scene load (and the destructions it causes)
 //
+// Fast-forward: with n steps per frame (SetStepsPerFrame), one Step runs n whole frames of the
+// same delta, one after the other, and draws only the last: the game runs n times as fast without
+// ever taking one larger step (which would let a bullet pass an enemy). Each of them is a frame of
+// its own (frame count, time, pointer presses and releases).
+//
 // Worlds are independent: each owns its objects and services, a handle reaches objects of its
 // own world only, and two worlds may step one after the other on one thread or at the same time
 // on two threads. The static facades of game code (Time, SceneManager, Physics2D, Input,
@@ -115,8 +120,12 @@ class World {
   std::size_t ObjectCount() const { return liveCount_; }
 
   // ---- frame ------------------------------------------------------------------------------
-  /// Runs one frame of `realDeltaSeconds`.
+  /// Runs one frame of `realDeltaSeconds`; with fast-forward, that many frames of it (see above).
   void Step(float realDeltaSeconds);
+  /// Frames each Step runs, 1 to kMaxStepsPerFrame (clamped); takes effect at the next Step.
+  void SetStepsPerFrame(int steps);
+  int stepsPerFrame() const { return stepsPerFrame_; }
+  static constexpr int kMaxStepsPerFrame = 8;
   float deltaTime() const { return delta_; }
   float unscaledDeltaTime() const { return unscaledDelta_; }
   float timeScale() const { return timeScale_; }
@@ -210,6 +219,7 @@ class World {
   void Detach(Transform& t);
   void CompactBuckets();
   void DoSceneLoad(int buildIndex);
+  void StepOnce(float realDeltaSeconds, bool draw);
 
   std::uint32_t serial_;
   /// This world's own data assets (event channels); they outlive every object of the world.
@@ -260,6 +270,7 @@ class World {
   std::vector<HostMessage> hostDelivering_;
 
   float delta_ = 0, unscaledDelta_ = 0, timeScale_ = 1;
+  int stepsPerFrame_ = 1;
   unsigned long long timeScaleSets_ = 0;
   double time_ = 0, realtime_ = 0;
   unsigned long long frame_ = 0;

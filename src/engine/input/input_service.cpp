@@ -70,6 +70,7 @@ void InputService::PushPointer(Vec2 screen, PointerAction action, int button) {
 }
 
 bool InputService::HandleSdlEvent(const SDL_Event& e) {
+  if (!liveInput_) return false;
   auto toScreen = [this](int x, int y) {
     Vec2 w{static_cast<float>(x), static_cast<float>(y)};
     if (windowToScreen_) return windowToScreen_(w);
@@ -149,6 +150,7 @@ void InputService::Route(bool press, bool release) {
 }
 
 void InputService::Apply(const Event& e) {
+  if (observer_) observer_({world_.frameCount(), e.screen, e.action, e.button});
   position_ = e.screen;
   hasPosition_ = true;
   bool press = false, release = false;
@@ -167,6 +169,7 @@ void InputService::Apply(const Event& e) {
 }
 
 void InputService::OnInputPhase() {
+  if (source_) source_(world_.frameCount(), *this);
   down_.fill(false);
   up_.fill(false);
   ui_.Refresh();

@@ -28,6 +28,12 @@
 // Tests drive the service without a window: Press/Release/MoveTo at screen points, or the *World
 // variants at world points (converted through the main camera's view); the events take effect in
 // the next frame's input phase.
+//
+// Replays and the autoplay bot: an event source is asked at the start of every frame's input
+// phase for that frame's events, which take effect in that same phase; an observer sees every
+// event as it takes effect, with its frame. So a source that gives back what the observer saw, at
+// the same frames, plays the same input again, with fast-forward too. While live input is off,
+// the window's events are dropped (the source alone drives the pointer).
 
 #include <array>
 #include <functional>
@@ -48,6 +54,14 @@ class Collider2D;
 class UiSystem;
 
 enum class PointerAction { Move, Down, Up };
+
+/// One pointer event as it took effect: in the input phase of `frame`, at `screen`.
+struct AppliedPointerEvent {
+  unsigned long long frame;
+  Vec2 screen;  ///< reference pixels, origin bottom-left
+  PointerAction action;
+  int button;
+};
 
 /// What lies under the pointer in the world: the object of the front-most collider at a point.
 class PointerTargets {
@@ -84,6 +98,18 @@ class InputService : public WorldService {
   /// Maps window points (origin top-left) to screen pixels: the open window's letterbox by
   /// default (a y flip alone when there is no window).
   void SetWindowToScreen(std::function<Vec2(Vec2)> map) { windowToScreen_ = std::move(map); }
+  /// Whether the window's pointer events are taken (default); off, HandleSdlEvent drops them.
+  void SetLiveInput(bool on) { liveInput_ = on; }
+  bool liveInput() const { return liveInput_; }
+  /// Called at the start of every input phase with the frame's number, to push its events (null:
+  /// none).
+  void SetEventSource(std::function<void(unsigned long long frame, InputService&)> source) {
+    source_ = std::move(source);
+  }
+  /// Called with every event as it takes effect (null: none).
+  void SetAppliedEventObserver(std::function<void(const AppliedPointerEvent&)> observer) {
+    observer_ = std::move(observer);
+  }
 
   // ---- driving without a window -----------------------------------------------------------
   void MoveTo(Vec2 screen) { PushPointer(screen, PointerAction::Move); }
@@ -144,6 +170,9 @@ class InputService : public WorldService {
   int windowListener_ = 0;
   std::unique_ptr<PointerTargets> targets_;
   std::function<Vec2(Vec2)> windowToScreen_;
+  std::function<void(unsigned long long, InputService&)> source_;
+  std::function<void(const AppliedPointerEvent&)> observer_;
+  bool liveInput_ = true;
 };
 
 }  // namespace eng

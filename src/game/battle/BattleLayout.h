@@ -11,13 +11,16 @@ constexpr int kColumns = 9;
 constexpr float kRowY[kRows] = {1.9f, 0.6f, -0.7f, -2.0f, -3.3f};
 constexpr float kRowSpacing = 1.3f;
 
-constexpr float kCellWidth = 1.05f;
+constexpr float kCellWidth = 1.0f;
 constexpr float kCellHeight = 1.3f;
 constexpr float kFirstColumnX = -5.1f;
 /// Centre of the cell in column `c`.
 constexpr float ColumnX(int c) { return kFirstColumnX + kCellWidth * static_cast<float>(c); }
-/// The last column's right edge stays left of 4.0, where ray weapons stop engaging.
-static_assert(kFirstColumnX + kCellWidth * (kColumns - 1) + kCellWidth / 2 < 4.0f);
+/// Ray weapons only engage enemies at x <= 4.0. An enemy that stops at a hero of the last column
+/// stands that hero's and its own half widths right of the cell's centre, and must still be within
+/// reach (the enemy templates check it against their body sizes).
+constexpr float kRayEngageMaxX = 4.0f;
+constexpr float kLastColumnX = ColumnX(kColumns - 1);
 
 /// Enemies appear right of where bullets vanish (5.5) and walk in.
 constexpr float kSpawnX = 7.2f;

@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/prefab.h"
 #include "engine/core/world.h"
-#include "engine/input/input.h"
+#include "engine/input/input_service.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/battle/GameManager.h"
 #include "game/cards/RemoveHero.h"
@@ -64,8 +64,10 @@ void PlacementGrid::OnMouseExit() {
   isMouseIn = false;
 }
 
+void PlacementGrid::Awake() { input_ = &gameObject().world().Service<eng::InputService>(); }
+
 void PlacementGrid::Update() {
-  if (!eng::Input::GetMouseButtonUp(0)) return;
+  if (!input_->GetMouseButtonUp(0)) return;
   ClearSprite();
   if (isMouseIn) SeceltCard();
 }

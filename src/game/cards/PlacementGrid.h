@@ -10,6 +10,7 @@
 
 namespace eng {
 class GameObject;
+class InputService;
 class SpriteRenderer;
 }  // namespace eng
 
@@ -45,6 +46,7 @@ class PlacementGrid : public eng::Component {
   bool IsPlaySFX() const { return isPlaySFX; }
   bool IsMouseIn() const { return isMouseIn; }
 
+  void Awake() override;
   void OnEnable() override;
   void Start() override;
   void Update() override;
@@ -55,6 +57,8 @@ class PlacementGrid : public eng::Component {
   void ClearSprite();
 
  private:
+  /// The world's pointer, asked by every cell in every frame (found once).
+  const eng::InputService* input_ = nullptr;
   bool isPlaySFX = false;
   bool isMouseIn = false;
 };

@@ -91,6 +91,20 @@ void GameData::SetFolder(std::filesystem::path folder) {
 
 std::filesystem::path GameData::Folder() { return FileOf("").parent_path(); }
 
+std::uint64_t GameData::Digest() {
+  Cards(), Heroes(), Weapons(), Enemies(), Levels();  // bound and read
+  std::uint64_t h = 1469598103934665603ull;
+  auto add = [&h](std::string_view bytes) {
+    for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+  };
+  for (std::string_view file : {kCardsFile, kHeroesFile, kWeaponsFile, kEnemiesFile, kLevelsFile}) {
+    add(file);
+    add(std::string_view("\0", 1));
+    add(eng::Assets::Get<eng::TextAsset>(TextPath(file)).text);
+  }
+  return h;
+}
+
 void GameData::WatchFiles(eng::FileWatcher& watcher) {
   UnwatchFiles();
   Watches().watcher = &watcher;

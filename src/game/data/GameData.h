@@ -4,6 +4,7 @@
 // so templates and tests all see the same rows:
 //   const HeroData* row = lh::GameData::Heroes().Find("HeroCard_天海");
 
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -57,6 +58,10 @@ class GameData {
   static void SetFolder(std::filesystem::path folder);
   /// Where the five files are read from.
   static std::filesystem::path Folder();
+  /// A digest of the five files' text as the game read it (64-bit FNV-1a over the files in a
+  /// fixed order, each preceded by its name): two runs with the same digest play with the same
+  /// numbers. Reads the tables first if they were not read yet.
+  static std::uint64_t Digest();
 
   /// Rebuilds a table whenever its file changes on disk (the watcher checks once a second when
   /// polled; the game polls FileWatcher::Shared() through eng::FileWatchService).

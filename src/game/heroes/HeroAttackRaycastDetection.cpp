@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics_world.h"
+#include "game/battle/BattleLayout.h"
 #include "game/heroes/Controller_Hero.h"
 
 namespace lh {
@@ -11,8 +12,6 @@ namespace {
 
 // The broad blade's box: 1.5 wide, 2.8 high (reaching into the neighbouring rows).
 constexpr eng::Vec2 kBoxSize{1.5f, 2.8f};
-// Ray weapons engage only enemies that have come this far onto the lawn.
-constexpr float kRayEngageMaxX = 4.0f;
 
 }  // namespace
 
@@ -45,7 +44,7 @@ void HeroAttackRaycastDetection::RayDetection() {
     if (controller_Hero->state == State_Easy::Attack) controller_Hero->ChangeState(State_Easy::Idle);
     return;
   }
-  if (hit->transform->position().x > kRayEngageMaxX) return;  // still beyond reach: nothing changes
+  if (hit->transform->position().x > layout::kRayEngageMaxX) return;  // still beyond reach: nothing changes
   // 白泽 never starts attacking on its own, but still follows the enemies it sees.
   if (controller_Hero->state == State_Easy::Idle && controller_Hero->heroName != "HeroCard_白泽")
     controller_Hero->ChangeState(State_Easy::Attack);

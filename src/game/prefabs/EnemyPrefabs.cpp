@@ -1,17 +1,19 @@
 #include "game/prefabs/EnemyPrefabs.h"
 
 #include "engine/anim/skeleton_animation.h"
+#include "engine/core/data_asset.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider2d.h"
-#include "engine/core/data_asset.h"
 #include "game/battle/BattleLayers.h"
+#include "game/battle/BattleLayout.h"
 #include "game/data/GameData.h"
 #include "game/enemies/ClipAnimationEvent_Enemy.h"
 #include "game/enemies/Controller_Enemy.h"
 #include "game/enemies/EnemySpineAnimation.h"
 #include "game/framework/EventChannels.h"
+#include "game/prefabs/HeroPrefabs.h"
 #include "game/prefabs/WeaponPrefabs.h"
 
 namespace lh {
@@ -19,6 +21,9 @@ namespace {
 
 constexpr eng::Vec2 kBodySize{0.7f, 1.3f};
 constexpr eng::Vec2 kGiantBodySize{1.1f, 2.2f};
+// An enemy touching a hero of the last column stands within the reach of that hero's gun.
+static_assert(layout::kLastColumnX + kHeroColliderWidth / 2 + kGiantBodySize.x / 2 < layout::kRayEngageMaxX - 0.1f);
+static_assert(layout::kLastColumnX + kHeroColliderWidth / 2 + kBodySize.x / 2 < layout::kRayEngageMaxX - 0.1f);
 
 void BuildEnemy(eng::GameObject& root, EnemyType kind) {
   const std::string name(ToString(kind));

@@ -39,6 +39,7 @@
 #include "game/prefabs/HostBridgePrefabs.h"
 #include "game/prefabs/ManagerDataPrefab.h"
 #include "game/prefabs/SkillPrefabs.h"
+#include "game/prefabs/SpeedButtonPrefab.h"
 #include "game/prefabs/SunPrefab.h"
 #include "game/prefabs/WeaponPrefabs.h"
 #include "game/scenes/BattleGuides.h"
@@ -277,6 +278,7 @@ void BuildBattle(eng::World& world, const std::string& levelName, bool demonstra
   eng::AudioSource& music =
       AddMusic(world.CreateGameObject("BGM"), kBattleMusic, settings ? settings->value_BGM : 0.6f);
   BuildVideoButton(world, *ui.canvas);
+  BuildSpeedButton(world, *ui.canvas);
   // The panels go over everything else on the canvas.
   BuildBattlePanels(world, *ui.canvas, music, &eng::Assets::Get<VoidEventChannel>(kGameOverChannelPath),
                     demonstration ? "" : levelName, !demonstration);

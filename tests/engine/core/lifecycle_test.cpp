@@ -197,6 +197,40 @@ TEST(Lifecycle, TimeScaleZeroStillTicksWithZeroDelta) {
   EXPECT_DOUBLE_EQ(world.realtime(), 1.5);
 }
 
+// Fast-forward: a Step runs whole frames of the same delta, never one larger delta, and only the
+// last of them is drawn; at time scale 0 all of them stand still.
+TEST(Lifecycle, StepsPerFrameRunWholeFramesOfTheSameDeltaAndDrawTheLast) {
+  eng::World world;
+  struct Probe : eng::Component {
+    std::vector<float> seen;
+    void Update() override { seen.push_back(eng::Time::deltaTime()); }
+  };
+  struct DrawCount : eng::WorldService {
+    explicit DrawCount(eng::World&) {}
+    int drawn = 0, input = 0;
+    void OnInputPhase() override { ++input; }
+    void OnRenderPhase() override { ++drawn; }
+  };
+  auto& probe = world.CreateGameObject("p").AddComponent<Probe>();
+  auto& count = world.Service<DrawCount>();
+  world.SetStepsPerFrame(3);
+  world.Step(0.25f);
+  EXPECT_EQ(probe.seen, (std::vector<float>{0.25f, 0.25f, 0.25f}));
+  EXPECT_EQ(world.frameCount(), 3u);
+  EXPECT_DOUBLE_EQ(world.time(), 0.75);
+  EXPECT_EQ(count.input, 3);
+  EXPECT_EQ(count.drawn, 1);
+
+  world.SetTimeScale(0);
+  world.Step(0.25f);
+  EXPECT_DOUBLE_EQ(world.time(), 0.75);  // paused: nothing moves, however fast
+  world.SetTimeScale(1);
+  world.SetStepsPerFrame(0);  // clamped to 1
+  EXPECT_EQ(world.stepsPerFrame(), 1);
+  world.SetStepsPerFrame(99);
+  EXPECT_EQ(world.stepsPerFrame(), eng::World::kMaxStepsPerFrame);
+}
+
 }  // namespace
 
 namespace {

@@ -1,4 +1,8 @@
 // The pointer: press and release this frame, routing to world colliders, UI before the world.
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/input/input.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/render/camera.h"
@@ -60,6 +64,53 @@ TEST(Input, PointerPositionOnScreenAndInTheWorld) {
   ui.input.MoveToWorld({-1, 4, 7});
   ui.Step();
   test::ExpectNear(Input::pointerWorldPosition(), Vec3{-1, 4, 0});
+}
+
+// Replays: the observer sees each event with the frame it took effect in; a source that pushes
+// those events at those frames gives the same presses and releases in the same frames, also with
+// several frames per Step.
+TEST(Input, ObservedEventsFedBackAtTheirFramesPlayTheSameInput) {
+  std::vector<eng::AppliedPointerEvent> seen;
+  std::vector<std::string> first;
+  auto journal = [](std::vector<std::string>& out, eng::World& w) {
+    out.push_back(std::to_string(w.frameCount()) + (Input::GetMouseButtonDown(0) ? " down" : "") +
+                  (Input::GetMouseButtonUp(0) ? " up" : "") + " " +
+                  std::to_string(static_cast<int>(Input::mousePosition().x)));
+  };
+  {
+    test::UiWorld ui;
+    ui.input.SetAppliedEventObserver([&](const eng::AppliedPointerEvent& e) { seen.push_back(e); });
+    ui.Step();
+    ui.input.MoveTo({10, 20});
+    ui.input.Press({30, 40});
+    ui.input.Release({50, 60});  // waits for the next frame
+    for (int i = 0; i < 3; ++i) {
+      ui.Step();
+      journal(first, ui.world);
+    }
+  }
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0].frame, 2u);
+  EXPECT_EQ(seen[1].frame, 2u);
+  EXPECT_EQ(seen[1].action, eng::PointerAction::Down);
+  EXPECT_EQ(seen[2].frame, 3u);
+  EXPECT_EQ(seen[2].screen.x, 50);
+
+  test::UiWorld ui;
+  std::vector<std::string> again;
+  ui.input.SetEventSource([&](unsigned long long frame, eng::InputService& in) {
+    for (const eng::AppliedPointerEvent& e : seen)
+      if (e.frame == frame) in.PushPointer(e.screen, e.action, e.button);
+  });
+  ui.Step();
+  ui.world.SetStepsPerFrame(3);  // frames 2, 3 and 4 in one Step
+  struct Journal : eng::Component {
+    std::function<void()> f;
+    void Update() override { f(); }
+  };
+  ui.world.CreateGameObject("j").AddComponent<Journal>().f = [&] { journal(again, ui.world); };
+  ui.Step();
+  EXPECT_EQ(again, first);
 }
 
 /// A lawn cell at z 0 and a hero standing on it at z -1, overlapping on x 0..1.

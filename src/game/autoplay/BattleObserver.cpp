@@ -1,0 +1,133 @@
+#include "game/autoplay/BattleObserver.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "game/battle/Controller_Sun.h"
+#include "game/battle/GameManager.h"
+#include "game/cards/PlacementGrid.h"
+#include "game/data/GameData.h"
+#include "game/enemies/Controller_Enemy.h"
+#include "game/framework/ObjectPoolManager.h"
+#include "game/heroes/Controller_Hero.h"
+
+namespace lh {
+
+bool BattleObserver::Bind(eng::World& world) {
+  world_ = &world;
+  GameManager* gm = GameManager::Instance();
+  auto* pools = world.FindObjectOfType<ObjectPoolManager>();
+  if (!gm || !pools) return false;
+  gm_.Reset(gm);
+  for (int r = 0; r < layout::kRows; ++r)
+    for (int c = 0; c < layout::kColumns; ++c) {
+      eng::GameObject* cell = world.Find("Cell_" + std::to_string(r) + "_" + std::to_string(c));
+      PlacementGrid* grid = cell ? cell->GetComponent<PlacementGrid>() : nullptr;
+      if (!grid) return false;
+      cells_[static_cast<std::size_t>(r) * layout::kColumns + static_cast<std::size_t>(c)] = grid;
+    }
+  enemyPools_.clear();
+  for (const ObjectPool& pool : pools->enemy) {
+    enemyPools_.emplace_back();
+    if (!enemyPools_.back().Bind(world, pool.Prefab())) enemyPools_.pop_back();
+  }
+  enemyWatch_.assign(enemyPools_.size(), {});
+  bool haveSuns = false;
+  for (const ObjectPool& pool : pools->vfx)
+    if (!haveSuns) haveSuns = sunPool_.Bind(world, pool.Prefab());
+  lastWave_ = gm->currentGameLevel;
+  stats_ = BattleStats{};
+  cellWatch_ = {};
+  cellsOwner_.Reset(cells_[0]);
+  return true;
+}
+
+WaveTally& BattleObserver::Wave(int wave) {
+  const auto i = static_cast<std::size_t>(wave < 1 ? 0 : wave - 1);
+  if (stats_.waves.size() <= i) stats_.waves.resize(i + 1);
+  return stats_.waves[i];
+}
+
+void BattleObserver::AfterFrame() {
+  GameManager* gm = gm_.Get();
+  if (!gm || !world_ || !cellsOwner_) return;  // the battle is gone (its cells with it)
+
+  // Enemies: a life begins when a copy comes out of its pool (or, handed out again in the frame
+  // it went back, when it stops dying); it is a kill when it starts to die. A life belongs to
+  // the wave that was running when the frame began: the wave number goes up right after the
+  // wave's last group has come.
+  for (std::size_t p = 0; p < enemyPools_.size(); ++p) {
+    const auto& copies = enemyPools_[p].Copies();
+    std::vector<EnemyWatch>& watch = enemyWatch_[p];
+    if (watch.size() < copies.size()) watch.resize(copies.size());
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+      Controller_Enemy* e = copies[i];
+      EnemyWatch& w = watch[i];
+      const bool active = e->gameObject().activeInHierarchy();
+      const bool dying = active && e->state == State_Easy::Die;
+      if (active && (!w.active || (w.dying && !dying))) {
+        w.wave = lastWave_;
+        const EnemyData* row = GameData::Enemies().Find(e->enemyName);
+        w.health = row ? row->health : 0;
+        WaveTally& t = Wave(w.wave);
+        ++t.sent;
+        t.healthSent += w.health;
+      }
+      if (dying && !w.dying) {
+        const auto kind = static_cast<std::size_t>(e->enemyType);
+        if (kind < stats_.kills.size()) ++stats_.kills[kind];
+        WaveTally& t = Wave(w.wave);
+        ++t.killed;
+        t.healthKilled += w.health;
+      }
+      w.active = active;
+      w.dying = dying;
+    }
+  }
+
+  // Heroes: a new hero on a cell was placed; one that went was lost if it was dying, else
+  // shovelled. A hero's cell is taken exactly while the hero stands (the hero frees it as it
+  // goes), so its controller is safe to read while the cell is taken by the same hero.
+  for (std::size_t i = 0; i < cells_.size(); ++i) {
+    PlacementGrid* cell = cells_[i];
+    CellWatch& w = cellWatch_[i];
+    const eng::ObjectId now = cell->isPlacement ? cell->currentHero.owner() : eng::ObjectId{};
+    if (!w.hero.IsNull() && !(now == w.hero)) {  // the hero seen last frame has gone
+      if (w.dying) {
+        ++stats_.heroesLost;
+        ++Wave(gm->currentGameLevel).heroesLost;
+      } else {
+        ++stats_.heroesRemoved;
+      }
+      w = CellWatch{};
+    }
+    if (!now.IsNull() && w.hero.IsNull()) {
+      eng::GameObject* hero = cell->currentHero.Get();
+      if (!hero) continue;
+      ++stats_.heroesPlaced;
+      w.hero = now;
+      w.controller = hero->GetComponent<Controller_Hero>();
+    }
+    if (w.controller) w.dying = w.controller->state == State_Easy::Die;
+  }
+
+  // Suns: one that was flying to the counter and stopped has arrived.
+  const auto& suns = sunPool_.Copies();
+  if (sunMoving_.size() < suns.size()) sunMoving_.resize(suns.size(), false);
+  for (std::size_t i = 0; i < suns.size(); ++i) {
+    Controller_Sun* s = suns[i];
+    const bool moving = s->gameObject().activeInHierarchy() && s->GetIsMoving();
+    if (sunMoving_[i] && !moving) stats_.sunCollected += Controller_Sun::kSunValue;
+    sunMoving_[i] = moving;
+  }
+
+  lastWave_ = gm->currentGameLevel;
+  stats_.wavesSurvived = gm->currentGameLevel - 1;
+  stats_.score = gm->gameScore;
+  stats_.gameOver = gm->isGameOver;
+  stats_.gameSeconds = world_->time();
+  stats_.frames = world_->frameCount();
+}
+
+}  // namespace lh
