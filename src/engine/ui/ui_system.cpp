@@ -25,7 +25,7 @@ bool Execute(GameObject* go, F&& f) {
   const auto& comps = go->components();
   for (std::size_t i = 0; i < comps.size(); ++i) {
     Component* c = comps[i].get();
-    auto* h = dynamic_cast<H*>(c);
+    auto* h = ComponentCast<H>(c);
     if (!h || !c->isActiveAndEnabled()) continue;
     any = true;
     f(*h);
@@ -36,7 +36,7 @@ bool Execute(GameObject* go, F&& f) {
 template <class H>
 bool HasHandler(const GameObject& go) {
   for (const auto& c : go.components())
-    if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) return true;
+    if (ComponentCast<H>(c.get()) && c->isActiveAndEnabled()) return true;
   return false;
 }
 
@@ -142,7 +142,7 @@ Graphic* UiSystem::RaycastIn(GameObject& node, const OrthoView* view, Vec2 scree
   for (std::size_t i = kids.size(); i-- > 0;)
     if (Graphic* g = RaycastIn(kids[i]->gameObject(), view, screen)) return g;
   for (const auto& c : node.components()) {
-    auto* g = dynamic_cast<Graphic*>(c.get());
+    auto* g = ComponentCast<Graphic>(c.get());
     if (!g || !g->raycastTarget() || !g->isActiveAndEnabled()) continue;
     Vec2 local;
     if (RectTransformUtility::ScreenPointToLocalPointInRectangle(g->rectTransform(), screen, view, local) &&
