@@ -35,8 +35,18 @@ const Affine& Transform::LocalToWorld() const {
   if (dirty_) {
     world_ = parent_ ? parent_->LocalToWorld() * LocalMatrix() : LocalMatrix();
     dirty_ = false;
+    inverseDirty_ = true;
   }
   return world_;
+}
+
+const Affine& Transform::WorldToLocal() const {
+  const Affine& m = LocalToWorld();
+  if (inverseDirty_) {
+    inverse_ = m.Inverse();
+    inverseDirty_ = false;
+  }
+  return inverse_;
 }
 
 void Transform::MarkDirty() {
@@ -66,7 +76,7 @@ void Transform::SetLocalScale(Vec3 s) {
 }
 
 void Transform::SetPosition(Vec3 worldPos) {
-  localPos_ = parent_ ? parent_->LocalToWorld().Inverse().TransformPoint(worldPos) : worldPos;
+  localPos_ = parent_ ? parent_->WorldToLocal().TransformPoint(worldPos) : worldPos;
   MarkDirty();
 }
 

@@ -38,6 +38,11 @@ TEST(Transform, WorldValuesFollowParentsAndReparentingCanKeepThem) {
   child.transform().SetParent(&parent.transform(), false);  // keep local values
   ExpectNear(child.transform().localPosition(), {4, 4.5f, 0});
   ExpectNear(parent.transform().InverseTransformPoint(child.transform().position()), {4, 4.5f, 0});
+  parent.transform().SetLocalScale({1, 1, 1});  // the way back follows every change
+  ExpectNear(parent.transform().InverseTransformPoint(child.transform().position()), {4, 4.5f, 0});
+  ExpectNear(parent.transform().InverseTransformPoint({1, 2, 0}), {0, 0, 0});
+  child.transform().SetPosition({1, 3, 0});
+  ExpectNear(child.transform().localPosition(), {1, 0, 0});
 }
 
 TEST(Transform, ReparentingUnderAnInactiveParentDeactivates) {
