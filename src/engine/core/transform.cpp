@@ -116,6 +116,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = newParent;
   if (parent_) parent_->children_.push_back(this);
+  owner_->world().NoteHierarchyChange();
   if (worldPositionStays) {
     Vec3 ps = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
     auto safe = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : a; };
@@ -153,6 +154,7 @@ void Transform::SetAsLastSibling() {
   if (!parent_) return;
   std::erase(parent_->children_, this);
   parent_->children_.push_back(this);
+  owner_->world().NoteHierarchyChange();
 }
 
 bool Transform::IsChildOf(const Transform& other) const {

@@ -191,6 +191,7 @@ GameObject& World::NewObject(std::string name) {
   go.id_ = ObjectId{serial_, index, s.generation};
   go.serial_ = nextSerial_++;
   ++liveCount_;
+  ++hierarchyEpoch_;
   return go;
 }
 
@@ -471,6 +472,7 @@ void World::FreeSubtree(GameObject& go) {
     c->dead_ = true;
     LeaveTickList(*c);
   }
+  ++hierarchyEpoch_;
   std::uint32_t index = go.id().index;
   Slot& s = slots_[index];
   graveyard_.push_back(std::move(s.obj));  // freed after the tick lists forget its components
@@ -483,6 +485,7 @@ void World::Detach(Transform& t) {
   // Unlink without any activation change: the object is on its way out.
   if (t.parent_) std::erase(t.parent_->children_, &t);
   t.parent_ = nullptr;
+  ++hierarchyEpoch_;
 }
 
 void World::FlushDestroyed() {

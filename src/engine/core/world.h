@@ -163,6 +163,10 @@ class World {
   /// world, so that a system can tell cheaply whether anything moved since it last looked.
   unsigned long long transformEpoch() const { return transformEpoch_; }
   void NoteTransformChange() { ++transformEpoch_; }
+  /// Counts every change of the hierarchy's shape in this world: an object made or freed, a
+  /// parent or a sibling order changed, a component added (not activation, nor transforms).
+  unsigned long long hierarchyEpoch() const { return hierarchyEpoch_; }
+  void NoteHierarchyChange() { ++hierarchyEpoch_; }
 
   // ---- one object per type ----------------------------------------------------------------
   /// The component this world keeps under the type T (the game's singletons: one per world),
@@ -278,6 +282,7 @@ class World {
   std::vector<Ref<Component>> instances_;
   RandomStream random_;
   unsigned long long transformEpoch_ = 0;
+  unsigned long long hierarchyEpoch_ = 0;
   std::mutex hostMutex_;
   std::deque<HostMessage> hostQueue_;
   std::vector<HostMessage> hostDelivering_;
