@@ -19,6 +19,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
   Component& ref = *c;
   ref.owner_ = this;
   components_.push_back(std::move(c));
+  world_->NoteHierarchyChange();
   ref.OnAttached();
   world_->OnComponentAttached(*this, ref);
 }

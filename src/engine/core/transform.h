@@ -67,8 +67,10 @@ class Transform {
   Transform* Find(std::string_view nameOrPath) const;
 
   Vec3 TransformPoint(Vec3 local) const { return LocalToWorld().TransformPoint(local); }
-  Vec3 InverseTransformPoint(Vec3 world) const { return LocalToWorld().Inverse().TransformPoint(world); }
+  Vec3 InverseTransformPoint(Vec3 world) const { return WorldToLocal().TransformPoint(world); }
   const Affine& LocalToWorld() const;
+  /// The inverse of LocalToWorld (kept until the world values change).
+  const Affine& WorldToLocal() const;
   /// Bumped on every change of this transform's world values (for colliders and renderers); each
   /// change is also counted by its world (World::transformEpoch).
   unsigned version() const {
@@ -89,7 +91,9 @@ class Transform {
   Quat localRot_{};
   Vec3 localScale_{1, 1, 1};
   mutable Affine world_{};
+  mutable Affine inverse_{};
   mutable bool dirty_ = true;
+  mutable bool inverseDirty_ = true;
   mutable unsigned version_ = 0;
 };
 
