@@ -18,6 +18,7 @@ void SkeletonAnimation::Initialize() {
   skeleton_ = std::make_unique<Skeleton>(data);
   state_ = std::make_unique<AnimationState>(data);
   quads_.reserve(data->slots().size());  // at most one quad per slot: drawing never grows it
+  data->Textures();                      // looked up now: the first frame it is drawn allocates nothing
   if (!initialSkinName.empty()) skeleton_->SetSkin(initialSkinName);
   skeleton_->SetSlotsToSetupPose();
   if (!initialAnimation.empty()) state_->SetAnimation(initialAnimation, loop);

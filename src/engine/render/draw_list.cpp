@@ -22,12 +22,26 @@ constexpr float kMaxPiece = 256.0f;
 
 bool Near(float a, float b) { return std::fabs(a - b) < kAligned; }
 
+// Room made at the first frame drawn, so that a battle filling up later (a new kind of enemy, a
+// crowded lawn) does not grow the lists while it is drawn: quads in a frame, and in one batch.
+constexpr std::size_t kFrameQuads = 4096;
+constexpr std::size_t kBatchQuads = 256;
+
 }  // namespace
 
-DrawList::DrawList() : labels_(std::make_unique<detail::LabelCache>()) { Reset(Letterbox{}); }
+DrawList::DrawList() : labels_(std::make_unique<detail::LabelCache>()) { Clear(Letterbox{}); }
 DrawList::~DrawList() = default;
 
 void DrawList::Reset(const Letterbox& letterbox) {
+  if (vertices_.capacity() == 0) {  // the first frame drawn (a world that never draws makes no room)
+    vertices_.reserve(4 * kFrameQuads);
+    indices_.reserve(6 * kFrameQuads);
+    commands_.reserve(64);
+  }
+  Clear(letterbox);
+}
+
+void DrawList::Clear(const Letterbox& letterbox) {
   letterbox_ = letterbox;
   commands_.clear();
   vertices_.clear();
@@ -83,7 +97,11 @@ DrawList::Batch* DrawList::BatchFor(const Texture* page, Bounds b) {
       break;
     }
   if (chosen < 0) {
-    if (open_ == batches_.size()) batches_.emplace_back();
+    if (open_ == batches_.size()) {
+      batches_.emplace_back();
+      batches_.back().vertices.reserve(4 * kBatchQuads);
+      batches_.back().indices.reserve(6 * kBatchQuads);
+    }
     Batch& fresh = batches_[open_];
     fresh.page = page;
     fresh.vertices.clear();

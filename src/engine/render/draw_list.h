@@ -153,6 +153,7 @@ class DrawList {
   void EmitQuad(const Texture* page, const Vec2 (&p)[4], const Vec2 (&uv)[4], Color color);
   void EmitTriangles(Batch& batch, const Vec2 (&p)[4], const Vec2 (&uv)[4], std::uint8_t (&c)[4], bool separate);
   void ClosePass();
+  void Clear(const Letterbox& letterbox);
   Bounds Visible() const;
 
   Letterbox letterbox_;
