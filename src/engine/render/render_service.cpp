@@ -11,6 +11,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/font.h"
 #include "engine/render/render_registry.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sdl_internal.h"
@@ -92,6 +93,7 @@ bool RenderService::CreateOffscreen(int width, int height, Offscreen drawing) {
     return false;
   }
   target_ = std::move(t);
+  Font::LocateInBackground();  // labels are drawn soon
   return true;
 }
 

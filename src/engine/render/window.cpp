@@ -11,6 +11,7 @@
 #include "engine/core/app_settings.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/render/font.h"
 #include "engine/render/sdl_internal.h"
 #include "engine/render/texture.h"
 
@@ -69,6 +70,7 @@ std::unique_ptr<Window> Window::Open(const Settings& s, std::string* error) {
     return nullptr;
   };
   if (std::string why = NoDisplayReason(); !why.empty()) return fail(why);
+  Font::LocateInBackground();  // fontconfig's search runs while SDL opens the window
   if (SDL_InitSubSystem(kSubsystems) != 0) return fail(SDL_GetError());
   std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   if ((driver == "offscreen" || driver == "dummy") && !EnvSet("SDL_VIDEODRIVER")) {
