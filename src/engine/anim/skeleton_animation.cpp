@@ -1,4 +1,5 @@
 #include "engine/anim/skeleton_animation.h"
+#include "engine/anim/skeleton_set_up.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -23,6 +24,12 @@ void SkeletonAnimation::Initialize() {
   skeleton_->SetSlotsToSetupPose();
   if (!initialAnimation.empty()) state_->SetAnimation(initialAnimation, loop);
   Pose();
+}
+
+void SkeletonAnimation::Awake() {
+  if (skeleton_ || dataPath.empty()) return Initialize();
+  SkeletonData::LoadInBackground(dataPath);
+  gameObject().world().Service<SkeletonSetUp>().Add(*this);
 }
 
 Skeleton& SkeletonAnimation::skeleton() {
