@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -82,6 +83,11 @@ class Target {
   /// The pixels of `tex` for SoftRaster: a picture drawn into is read where it is; others are
   /// decoded once (a page from its file) and kept here.
   const PixelView* SoftPixels(const Texture& tex);
+  /// Whether `tex` is an atlas page SoftPixels has still to read from its file.
+  bool NeedsReading(const Texture& tex) const;
+  /// Reads those of `pages` still to be read side by side, one thread each (the first frame
+  /// of a scene shows several at once), for SoftPixels to find.
+  void ReadPages(std::span<const Texture* const> pages);
   void Forget(std::uint64_t textureId);
   /// The pixels of `area` of the current frame (before it is presented, for a window).
   PixelImage Read(Rect area) const;
@@ -109,7 +115,7 @@ class Target {
   void Refresh(const Texture& tex, Uploaded& up);
   std::unordered_map<std::uint64_t, Uploaded> uploads_;
   struct SoftPicture {
-    std::vector<std::uint32_t> pixels;  // empty: the texture's own surface is read
+    std::unique_ptr<std::uint32_t[]> pixels;  // none: the texture's own surface is read
     PixelView view;
   };
   std::unordered_map<std::uint64_t, SoftPicture> soft_;

@@ -284,6 +284,10 @@ bool RenderService::SubmitSoftware() {
   raster_->Begin(out);
   const auto& verts = list_.vertices();
   const auto& idx = list_.indices();
+  unread_.clear();
+  for (const DrawList::Command& c : list_.commands())
+    if (c.texture && c.indexCount > 0 && target_->NeedsReading(*c.texture)) unread_.push_back(c.texture);
+  if (!unread_.empty()) target_->ReadPages(unread_);
   for (const DrawList::Command& c : list_.commands()) {
     switch (c.kind) {
       case DrawList::Command::Kind::Clip:

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <future>
 #include <string_view>
 
 #include "engine/core/log.h"
@@ -143,44 +145,74 @@ bool Target::SoftTarget(PixelView& out) {
   return true;
 }
 
+namespace {
+/// An atlas page read from its file: straight into the picture kept (nothing on failure, logged).
+std::unique_ptr<std::uint32_t[]> ReadSoftPage(const Texture& tex, int& w, int& h) {
+  std::string error;
+  std::unique_ptr<std::uint32_t[]> pixels;
+  if (ReadPageSize(tex.impl().pageFile, w, h, &error)) {
+    // Not cleared first: every pixel is written by the read.
+    pixels.reset(new std::uint32_t[static_cast<std::size_t>(w) * static_cast<std::size_t>(h)]);
+    if (!ReadPageInto(tex.impl().pageFile, pixels.get(), w * 4, &error)) pixels.reset();
+  }
+  if (!pixels) Log::Error("Cannot read the atlas page '" + tex.name() + "': " + error);
+  return pixels;
+}
+bool IsPageFile(const Texture& tex) { return !tex.impl().surface && !tex.impl().pageFile.empty(); }
+}  // namespace
+
+bool Target::NeedsReading(const Texture& tex) const { return IsPageFile(tex) && !soft_.count(tex.id()); }
+
+void Target::ReadPages(std::span<const Texture* const> pages) {
+  struct Read {
+    const Texture* tex;
+    int w = 0, h = 0;
+    std::future<std::unique_ptr<std::uint32_t[]>> pixels;
+  };
+  std::vector<Read> reads;
+  for (const Texture* tex : pages)
+    if (NeedsReading(*tex) && std::none_of(reads.begin(), reads.end(), [&](const Read& r) { return r.tex == tex; }))
+      reads.push_back({tex});
+  if (reads.size() < 2) return;  // SoftPixels reads a lone page where it is drawn
+  for (Read& r : reads)
+    r.pixels = std::async(std::launch::async, ReadSoftPage, std::cref(*r.tex), std::ref(r.w), std::ref(r.h));
+  for (Read& r : reads) {
+    SoftPicture& pic = soft_[r.tex->id()];  // a failure is not retried every frame
+    pic.pixels = r.pixels.get();
+    if (pic.pixels) pic.view = {pic.pixels.get(), r.w, r.h, r.w};
+  }
+}
+
 const PixelView* Target::SoftPixels(const Texture& tex) {
   if (auto it = soft_.find(tex.id()); it != soft_.end()) return it->second.view.pixels ? &it->second.view : nullptr;
   SoftPicture pic;
   const Texture::Impl& im = tex.impl();
+  int w = 0, h = 0;
   if (im.surface && im.surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
     // Drawn into (the labels' pages): read where it is, always current.
     pic.view = {static_cast<std::uint32_t*>(im.surface->pixels), im.surface->w, im.surface->h, im.surface->pitch / 4};
+  } else if (IsPageFile(tex)) {
+    pic.pixels = ReadSoftPage(tex, w, h);
   } else {
     bool owned = false;
-    SDL_Surface* src = nullptr;
-    int w = 0, h = 0;
-    std::string error;
-    if (!im.surface && !im.pageFile.empty()) {
-      // An atlas page: straight from its file into the picture kept here.
-      if (ReadPageSize(im.pageFile, w, h, &error)) {
-        pic.pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-        if (!ReadPageInto(im.pageFile, pic.pixels.data(), w * 4, &error)) pic.pixels.clear();
-      }
-      if (pic.pixels.empty()) Log::Error("Cannot read the atlas page '" + tex.name() + "': " + error);
-    } else if ((src = PixelsOf(tex, owned))) {
+    if (SDL_Surface* src = PixelsOf(tex, owned)) {
       SDL_Surface* argb = src->format->format == SDL_PIXELFORMAT_ARGB8888
                               ? src
                               : SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
       if (argb) {
         w = argb->w, h = argb->h;
-        pic.pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        pic.pixels.reset(new std::uint32_t[static_cast<std::size_t>(w) * static_cast<std::size_t>(h)]);
         for (int y = 0; y < h; ++y)
-          std::memcpy(pic.pixels.data() + static_cast<std::size_t>(y) * w,
+          std::memcpy(pic.pixels.get() + static_cast<std::size_t>(y) * w,
                       static_cast<const Uint8*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch,
                       static_cast<std::size_t>(w) * 4);
         if (argb != src) SDL_FreeSurface(argb);
       }
       if (owned) SDL_FreeSurface(src);
     }
-    if (!pic.pixels.empty()) pic.view = {pic.pixels.data(), w, h, w};
   }
+  if (pic.pixels) pic.view = {pic.pixels.get(), w, h, w};
   auto& kept = soft_[tex.id()] = std::move(pic);  // a failure is not retried every frame
-  if (!kept.pixels.empty()) kept.view.pixels = kept.pixels.data();
   return kept.view.pixels ? &kept.view : nullptr;
 }
 
