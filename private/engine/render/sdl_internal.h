@@ -48,8 +48,6 @@ struct TextureMaker {
 
 namespace detail {
 
-/// Makes sure SDL_image (and nothing else) is ready; decoding needs no SDL subsystem.
-void EnsureImageLoader();
 /// The pixels of a texture as an ARGB8888 or RGBA32 surface: its own, or its page file read now
 /// (then `owned` is set and the caller frees it). nullptr, logged, if the file cannot be read.
 SDL_Surface* PixelsOf(const Texture& tex, bool& owned);
