@@ -293,7 +293,8 @@ std::optional<float> PcmWaveLength(std::string_view bytes) {
       if (!format) return std::nullopt;
     } else if (id == "data") {
       if (!format) return std::nullopt;
-      return static_cast<float>(static_cast<double>(size / align) / rate);
+      const std::uint32_t frames = size / align;  // whole sample frames
+      return static_cast<float>(static_cast<double>(frames) / rate);
     }
     at += 8 + size + (size & 1);  // chunks are padded to an even length
   }
