@@ -3,8 +3,8 @@
 // Only forward declarations here; the .cpp files include SDL themselves.
 
 #include <cstdint>
+#include <future>
 #include <memory>
-#include <span>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -83,9 +83,12 @@ class Target {
   const PixelView* SoftPixels(const Texture& tex);
   /// Whether `tex` is an atlas page SoftPixels has still to read from its file.
   bool NeedsReading(const Texture& tex) const;
-  /// Reads those of `pages` still to be read side by side, one thread each (the first frame
-  /// of a scene shows several at once), for SoftPixels to find.
-  void ReadPages(std::span<const Texture* const> pages);
+  /// With the engine's own rasteriser: starts reading `page` on a thread of its own if it is an
+  /// atlas page still to be read (the list of a scene's first frame names it; the pages are read
+  /// side by side while the rest of the list, its labels, is made). SoftPixels waits for them.
+  void StartReading(const Texture& page);
+  /// Whether frames are drawn by the engine's own rasteriser (SDL's software renderer underneath).
+  bool drawsSoftware() const { return renderer_ && software_ && !sdlDraws_; }
   void Forget(std::uint64_t textureId);
   /// The pixels of `area` of the current frame (before it is presented, for a window).
   PixelImage Read(Rect area) const;
@@ -117,6 +120,14 @@ class Target {
     PixelView view;
   };
   std::unordered_map<std::uint64_t, SoftPicture> soft_;
+  struct PageRead {
+    std::unique_ptr<std::uint32_t[]> pixels;  // none: it could not be read (logged)
+    int w = 0, h = 0;
+  };
+  static PageRead ReadSoftPage(const Texture& tex);
+  void Keep(std::uint64_t textureId, PageRead read);
+  void FinishReading();
+  std::vector<std::pair<std::uint64_t, std::future<PageRead>>> reading_;  // pages on their way
   bool software_ = false;  // SDL's software renderer: nearest sampling (what its triangles do anyway)
   bool redraw_ = true;
   bool sdlDraws_ = false;

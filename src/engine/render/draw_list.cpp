@@ -103,6 +103,7 @@ DrawList::Batch* DrawList::BatchFor(const Texture* page, Bounds b) {
       batches_.back().indices.reserve(6 * kBatchQuads);
     }
     Batch& fresh = batches_[open_];
+    if (page && pageHook_) pageHook_(pageHookContext_, *page);
     fresh.page = page;
     fresh.vertices.clear();
     fresh.indices.clear();

@@ -229,6 +229,9 @@ void RenderService::Draw() {
   drawing_ = true;
   Letterbox lb = letterbox();
   list_.Reset(lb);
+  // An atlas page met for the first time is read while the rest of the list is made.
+  list_.SetPageHook([](void* target, const Texture& page) { static_cast<detail::Target*>(target)->StartReading(page); },
+                    target_.get());
   Rect whole{0, 0, static_cast<float>(lb.outputWidth), static_cast<float>(lb.outputHeight)};
   Rect picture = lb.Viewport();
   list_.AddClip({});
@@ -284,10 +287,6 @@ bool RenderService::SubmitSoftware() {
   raster_->Begin(out);
   const auto& verts = list_.vertices();
   const auto& idx = list_.indices();
-  unread_.clear();
-  for (const DrawList::Command& c : list_.commands())
-    if (c.texture && c.indexCount > 0 && target_->NeedsReading(*c.texture)) unread_.push_back(c.texture);
-  if (!unread_.empty()) target_->ReadPages(unread_);
   for (const DrawList::Command& c : list_.commands()) {
     switch (c.kind) {
       case DrawList::Command::Kind::Clip:

@@ -146,7 +146,6 @@ class RenderService : public WorldService {
   std::vector<std::pair<const GameObject*, SortingGroup*>> groups_;
   std::vector<const SortingGroup*> chain_;
   std::vector<Camera*> cameras_;
-  std::vector<const Texture*> unread_;  // atlas pages this frame shows for the first time
 };
 
 }  // namespace eng

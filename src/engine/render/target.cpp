@@ -146,44 +146,43 @@ bool Target::SoftTarget(PixelView& out) {
 }
 
 namespace {
-/// An atlas page read from its file: straight into the picture kept (nothing on failure, logged).
-std::unique_ptr<std::uint32_t[]> ReadSoftPage(const Texture& tex, int& w, int& h) {
-  std::string error;
-  std::unique_ptr<std::uint32_t[]> pixels;
-  if (ReadPageSize(tex.impl().pageFile, w, h, &error)) {
-    // Not cleared first: every pixel is written by the read.
-    pixels.reset(new std::uint32_t[static_cast<std::size_t>(w) * static_cast<std::size_t>(h)]);
-    if (!ReadPageInto(tex.impl().pageFile, pixels.get(), w * 4, &error)) pixels.reset();
-  }
-  if (!pixels) Log::Error("Cannot read the atlas page '" + tex.name() + "': " + error);
-  return pixels;
-}
 bool IsPageFile(const Texture& tex) { return !tex.impl().surface && !tex.impl().pageFile.empty(); }
 }  // namespace
 
+Target::PageRead Target::ReadSoftPage(const Texture& tex) {
+  PageRead r;
+  std::string error;
+  if (ReadPageSize(tex.impl().pageFile, r.w, r.h, &error)) {
+    // Not cleared first: every pixel is written by the read.
+    r.pixels.reset(new std::uint32_t[static_cast<std::size_t>(r.w) * static_cast<std::size_t>(r.h)]);
+    if (!ReadPageInto(tex.impl().pageFile, r.pixels.get(), r.w * 4, &error)) r.pixels.reset();
+  }
+  if (!r.pixels) Log::Error("Cannot read the atlas page '" + tex.name() + "': " + error);
+  return r;
+}
+
+void Target::Keep(std::uint64_t id, PageRead read) {
+  SoftPicture& pic = soft_[id];  // a failure is not retried every frame
+  pic.pixels = std::move(read.pixels);
+  if (pic.pixels) pic.view = {pic.pixels.get(), read.w, read.h, read.w};
+}
+
 bool Target::NeedsReading(const Texture& tex) const { return IsPageFile(tex) && !soft_.count(tex.id()); }
 
-void Target::ReadPages(std::span<const Texture* const> pages) {
-  struct Read {
-    const Texture* tex;
-    int w = 0, h = 0;
-    std::future<std::unique_ptr<std::uint32_t[]>> pixels;
-  };
-  std::vector<Read> reads;
-  for (const Texture* tex : pages)
-    if (NeedsReading(*tex) && std::none_of(reads.begin(), reads.end(), [&](const Read& r) { return r.tex == tex; }))
-      reads.push_back({tex});
-  if (reads.size() < 2) return;  // SoftPixels reads a lone page where it is drawn
-  for (Read& r : reads)
-    r.pixels = std::async(std::launch::async, ReadSoftPage, std::cref(*r.tex), std::ref(r.w), std::ref(r.h));
-  for (Read& r : reads) {
-    SoftPicture& pic = soft_[r.tex->id()];  // a failure is not retried every frame
-    pic.pixels = r.pixels.get();
-    if (pic.pixels) pic.view = {pic.pixels.get(), r.w, r.h, r.w};
-  }
+void Target::StartReading(const Texture& page) {
+  if (!drawsSoftware() || !NeedsReading(page)) return;
+  for (const auto& r : reading_)
+    if (r.first == page.id()) return;
+  reading_.emplace_back(page.id(), std::async(std::launch::async, &Target::ReadSoftPage, std::cref(page)));
+}
+
+void Target::FinishReading() {
+  for (auto& [id, read] : reading_) Keep(id, read.get());
+  reading_.clear();
 }
 
 const PixelView* Target::SoftPixels(const Texture& tex) {
+  if (!reading_.empty()) FinishReading();  // the pages the frame started reading
   if (auto it = soft_.find(tex.id()); it != soft_.end()) return it->second.view.pixels ? &it->second.view : nullptr;
   SoftPicture pic;
   const Texture::Impl& im = tex.impl();
@@ -192,7 +191,8 @@ const PixelView* Target::SoftPixels(const Texture& tex) {
     // Drawn into (the labels' pages): read where it is, always current.
     pic.view = {static_cast<std::uint32_t*>(im.surface->pixels), im.surface->w, im.surface->h, im.surface->pitch / 4};
   } else if (IsPageFile(tex)) {
-    pic.pixels = ReadSoftPage(tex, w, h);
+    Keep(tex.id(), ReadSoftPage(tex));
+    return SoftPixels(tex);
   } else {
     bool owned = false;
     if (SDL_Surface* src = PixelsOf(tex, owned)) {
@@ -217,6 +217,11 @@ const PixelView* Target::SoftPixels(const Texture& tex) {
 }
 
 void Target::Forget(std::uint64_t textureId) {
+  for (const auto& r : reading_)
+    if (r.first == textureId) {
+      FinishReading();  // the texture is still whole while it goes
+      break;
+    }
   soft_.erase(textureId);
   auto it = uploads_.find(textureId);
   if (it == uploads_.end()) return;
@@ -250,6 +255,7 @@ void Target::Present() {
 }
 
 void Target::Shutdown() {
+  FinishReading();
   if (renderer_)
     for (auto& [id, up] : uploads_)
       if (up.texture) SDL_DestroyTexture(up.texture);
