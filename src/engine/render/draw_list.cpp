@@ -11,7 +11,10 @@
 namespace eng {
 namespace {
 
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(Clamp01(v) * 255.0f + 0.5f); }
+// Clamped to 0..1 first: adding a half rounds as lround does, without the call per corner.
+std::uint8_t Byte(float v) {
+  return static_cast<std::uint8_t>(Clamp01(v) * 255.0f + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+}
 
 // Corners closer than this (output pixels) count as lined up: the quad is upright, or turned by a
 // quarter (rotations from Euler angles leave crumbs of 1e-5).
@@ -89,7 +92,10 @@ DrawList::Batch* DrawList::BatchFor(const Texture* page, Bounds b) {
   // that one on, as nothing drawn after that batch overlaps it.
   int latest = -1;
   for (int y = cy0; y <= cy1; ++y)
-    for (int x = cx0; x <= cx1; ++x) latest = std::max(latest, cells_[static_cast<std::size_t>(y * cellsX_ + x)]);
+    for (int x = cx0; x <= cx1; ++x)
+      latest = std::max(
+          latest,
+          cells_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(cellsX_)) + static_cast<std::size_t>(x)]);
   int chosen = -1;
   for (int k = static_cast<int>(open_) - 1; k >= 0 && k >= latest; --k)
     if (batches_[static_cast<std::size_t>(k)].page == page) {
@@ -113,7 +119,8 @@ DrawList::Batch* DrawList::BatchFor(const Texture* page, Bounds b) {
   }
   for (int y = cy0; y <= cy1; ++y)
     for (int x = cx0; x <= cx1; ++x) {
-      int& cell = cells_[static_cast<std::size_t>(y * cellsX_ + x)];
+      int& cell =
+          cells_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(cellsX_)) + static_cast<std::size_t>(x)];
       cell = std::max(cell, chosen);
     }
   return &batches_[static_cast<std::size_t>(chosen)];

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <future>
@@ -126,7 +127,8 @@ void Target::Refresh(const Texture& tex, Uploaded& up) {
       const Texture::Impl::Change& c = im.changes[v % Texture::Impl::kChanges];
       const SDL_Rect area{c.x, c.y, c.w, c.h};
       SDL_UpdateTexture(up.texture, &area,
-                        static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(c.y) * s->pitch + c.x * 4,
+                        static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(c.y) * s->pitch +
+                            static_cast<std::ptrdiff_t>(c.x) * 4,
                         s->pitch);
     }
   } else {
@@ -231,8 +233,8 @@ void Target::Forget(std::uint64_t textureId) {
 
 PixelImage Target::Read(Rect area) const {
   if (!renderer_) return {};
-  SDL_Rect r{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.w + 0.5f),
-             static_cast<int>(area.h + 0.5f)};
+  SDL_Rect r{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(std::lround(area.w)),
+             static_cast<int>(std::lround(area.h))};
   int ow = 0, oh = 0;
   OutputSize(ow, oh);
   r.w = std::min(r.w, ow - r.x);

@@ -273,10 +273,10 @@ PixelImage Texture::ToImage() const {
     const int x0 = static_cast<int>(region_.x), y0 = static_cast<int>(region_.y);
     img = PixelImage(width_, height_);
     for (int y = 0; y < height_; ++y)
-      std::memcpy(
-          img.rgba.data() + static_cast<std::size_t>(y) * width_ * 4,
-          static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y0 + y) * rgba->pitch + x0 * 4,
-          static_cast<std::size_t>(width_) * 4);
+      std::memcpy(img.rgba.data() + static_cast<std::size_t>(y) * width_ * 4,
+                  static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y0 + y) * rgba->pitch +
+                      static_cast<std::ptrdiff_t>(x0) * 4,
+                  static_cast<std::size_t>(width_) * 4);
   }
   if (rgba && rgba != s) SDL_FreeSurface(rgba);
   if (owned) SDL_FreeSurface(s);
