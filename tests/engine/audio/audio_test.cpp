@@ -205,7 +205,9 @@ TEST(WaveLength, FromTheHeaderOfPlainPcmOnly) {
     SCOPED_TRACE(c.what);
     const std::optional<float> got = eng::audio_detail::PcmWaveLength(c.bytes);
     ASSERT_EQ(got.has_value(), c.seconds.has_value());
-    if (got) EXPECT_FLOAT_EQ(*got, *c.seconds);
+    if (got) {
+      EXPECT_FLOAT_EQ(*got, *c.seconds);
+    }
   }
 }
 
