@@ -12,7 +12,8 @@ void GameObject::SetActive(bool active) { world_->SetActive(*this, active); }
 
 void GameObject::SetLayer(int layer) {
   layer_ = layer;
-  world_->NoteTransformChange();  // colliders follow their object's layer
+  world_->NoteTransformChange();
+  transform_.MarkWatchers();  // colliders follow their object's layer
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> c) {

@@ -57,7 +57,22 @@ void Transform::MarkDirty() {
 void Transform::MarkTreeDirty() {
   dirty_ = true;
   ++version_;
+  MarkWatchers();
   for (Transform* c : children_) c->MarkTreeDirty();
+}
+
+void Transform::Watch(TransformWatch& w) {
+  w.next = watches_;
+  watches_ = &w;
+}
+
+void Transform::Unwatch(TransformWatch& w) {
+  for (TransformWatch** at = &watches_; *at; at = &(*at)->next)
+    if (*at == &w) {
+      *at = w.next;
+      w.next = nullptr;
+      return;
+    }
 }
 
 void Transform::SetLocalPosition(Vec3 p) {

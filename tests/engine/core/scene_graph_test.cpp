@@ -1,6 +1,7 @@
 // Transforms, parenting and look-ups by name, tag, component type and child path.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -43,6 +44,66 @@ TEST(Transform, WorldValuesFollowParentsAndReparentingCanKeepThem) {
   ExpectNear(parent.transform().InverseTransformPoint({1, 2, 0}), {0, 0, 0});
   child.transform().SetPosition({1, 3, 0});
   ExpectNear(child.transform().localPosition(), {1, 0, 0});
+}
+
+// A watched transform marks its watcher on every change of its world values, those that come
+// from an ancestor included; others' changes, and unwatched transforms, mark nothing.
+TEST(Transform, WatchersAreMarkedByChangesOfTheirTransformOrAnAncestor) {
+  eng::World world;
+  eng::GameObject& parent = world.CreateGameObject("parent");
+  eng::GameObject& child = world.CreateGameObject("child", &parent.transform());
+  eng::GameObject& other = world.CreateGameObject("other");
+  eng::TransformMarks marks;
+  marks.Reserve(100);
+  eng::TransformWatch onParent{&marks, 3}, onChild{&marks, 70}, onOther{&marks, 5}, second{&marks, 6};
+  parent.transform().Watch(onParent);
+  child.transform().Watch(onChild);
+  other.transform().Watch(onOther);
+  other.transform().Watch(second);
+  auto taken = [&] {
+    std::vector<int> ids;
+    marks.Take([&](int id) { ids.push_back(id); });
+    return ids;
+  };
+  using Ids = std::vector<int>;
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    Ids marked;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, {}},
+      {"child moved",
+       [&] {
+         child.transform().SetLocalPosition({1, 0, 0});
+       },
+       {70}},
+      {"parent turned", [&] { parent.transform().SetLocalEulerZ(30); }, {3, 70}},
+      {"two watchers, twice",
+       [&] {
+         other.transform().SetLocalScale({2, 2, 1});
+         other.transform().SetPosition({4, 0, 0});
+       },
+       {5, 6}},
+      {"layer of the parent", [&] { parent.SetLayer(4); }, {3}},
+      {"re-parented", [&] { child.transform().SetParent(&other.transform(), true); }, {70}},
+      {"new parent moved",
+       [&] {
+         other.transform().Translate({1, 0, 0});
+       },
+       {5, 6, 70}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    EXPECT_EQ(marks.any(), !c.marked.empty());
+    EXPECT_EQ(taken(), c.marked);
+    EXPECT_FALSE(marks.any());
+  }
+  other.transform().Unwatch(onOther);
+  other.transform().SetPosition({0, 0, 0});
+  EXPECT_EQ(taken(), (Ids{6, 70}));
 }
 
 TEST(Transform, ReparentingUnderAnInactiveParentDeactivates) {
