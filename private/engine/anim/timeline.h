@@ -30,7 +30,7 @@ bool ForEachCrossed(const float* times, std::size_t n, double from, double to, d
   if (from >= 0) from += kTimeEpsilon;
   to += kTimeEpsilon;
   if (!loop || duration <= 0) {
-    for (std::size_t i = static_cast<std::size_t>(KeyAt(times, n, from) + 1); i < n && times[i] <= to; ++i)
+    for (std::size_t i = static_cast<std::size_t>(KeyAt(times, n, from)) + 1; i < n && times[i] <= to; ++i)
       if (!fn(i)) return false;
     return true;
   }

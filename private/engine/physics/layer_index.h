@@ -32,7 +32,8 @@ class LayerIndex {
   void Moved(int index);
 
   static int BandOf(float y) {
-    const float b = y / kBand + static_cast<float>(kBands / 2);
+    constexpr int kMiddle = kBands / 2;  // y = 0 falls in the middle band
+    const float b = y / kBand + static_cast<float>(kMiddle);
     return b <= 0 ? 0 : b >= static_cast<float>(kBands - 1) ? kBands - 1 : static_cast<int>(b);
   }
 
@@ -79,7 +80,7 @@ class LayerIndex {
   static std::size_t LayerOf(const BodyEntry& e) { return static_cast<std::size_t>(e.layer); }
   std::vector<Member>& ListOf(Layer& l, const BodyEntry& e, int k) {
     if (e.bandLo < 0) return l.tall;
-    Band& band = l.bands[static_cast<std::size_t>(e.bandLo + k)];
+    Band& band = l.bands[static_cast<std::size_t>(e.bandLo) + static_cast<std::size_t>(k)];
     band.unsorted = true;
     return band.members;
   }

@@ -14,6 +14,7 @@ KeyframeClip& KeyframeClip::AddEvent(float time, std::string name) {
 
 KeyframeClip& KeyframeClip::AddCurve(ClipProperty property, const std::vector<ClipKey>& clipKeys) {
   std::vector<CurveKey> keys;
+  keys.reserve(clipKeys.size());
   for (const ClipKey& k : clipKeys) keys.push_back({k.time, k.value, 0, k.stepped});
   std::stable_sort(keys.begin(), keys.end(), [](const CurveKey& a, const CurveKey& b) { return a.time < b.time; });
   std::erase_if(curves_, [property](const ClipCurve& c) { return c.property == property; });
