@@ -10,7 +10,7 @@ JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 # metadata the tests run, and the balance simulator's plotter and GNU parallel for its example).
 PACKAGES := cmake ninja-build g++ ccache pkg-config \
             libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
-            libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libsqlite3-dev \
+            libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libsqlite3-dev liblz4-dev \
             libcli11-dev libspdlog-dev libfontconfig-dev libcpp-httplib-dev libssl-dev \
             libgtest-dev libgmock-dev libbenchmark-dev \
             default-jdk-headless librsvg2-bin fonts-wqy-microhei python3 \
@@ -18,12 +18,15 @@ PACKAGES := cmake ninja-build g++ ccache pkg-config \
             gnuplot-nox parallel
 # ...and what `make package` needs on top: dpkg-shlibdeps (dpkg-dev, file) and lintian.
 PACKAGE_TOOLS := dpkg-dev file lintian
+# ...and what `make bench` and `make bench-check` need: callgrind, and a virtual display for the
+# opengl figures of the drawn-frame benchmark.
+BENCH_TOOLS := valgrind xvfb xauth
 # The package is built with all of Debian's hardening flags.
 DEB_FLAGS = -DCMAKE_CXX_FLAGS="$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CPPFLAGS) \
                                $$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS)" \
             -DCMAKE_EXE_LINKER_FLAGS="$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS)"
 
-.PHONY: help deps configure build play test bench asan fuzz package format lint clean
+.PHONY: help deps configure build play test bench bench-check asan fuzz package format lint clean
 
 help: ## list the targets
 	@grep -E '^[a-z-]+:.*## ' $(MAKEFILE_LIST) | sed -E 's/:.*## /\t/' | expand -t 12
@@ -51,10 +54,18 @@ play: build ## build and start the game in a window, at the title screen
 test: build ## build and run every test
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-bench: deps ## build and run the battle benchmark and the simulator's
+bench: deps ## build and run the benchmarks: the battle step, the simulator, the drawn frame and start-up beside floors
+	@$(MAKE) --no-print-directory deps PACKAGES="$(BENCH_TOOLS)"
 	@cmake --preset bench >/dev/null && cmake --build build/bench -j $(JOBS)
 	./build/bench/bench/battle_bench
 	./build/bench/bench/simulate_bench
+	xvfb-run -a -s "-screen 0 1920x1080x24" ./build/bench/bench/draw_bench --gl
+	./build/bench/bench/startup_bench
+
+bench-check: deps ## instructions per frame under callgrind, failing when more than 3 % over bench/baseline.json
+	@$(MAKE) --no-print-directory deps PACKAGES="$(BENCH_TOOLS)"
+	@cmake --preset bench >/dev/null && cmake --build build/bench -j $(JOBS)
+	python3 bench/bench_check.py --build build/bench
 
 asan: ## build and test with the address and undefined-behaviour sanitizers
 	$(MAKE) test PRESET=asan

@@ -2,12 +2,12 @@
 // allocations of a steady-state frame counted (they should be zero).
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <new>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/anim/skeleton_animation.h"
@@ -36,8 +36,9 @@ std::string CharacterJson() {
   for (int i = 1; i < 15; ++i) {
     const std::string b = "b" + std::to_string(i), parent = i < 3 ? "root" : "b" + std::to_string(i / 2);
     bones += R"(, {"name": ")" + b + R"(", "parent": ")" + parent + R"(", "x": 0.1, "y": 0.2})";
-    rotate += std::string(i > 1 ? ", " : "") + "\"" + b +
-              R"(": {"rotate": [{"time": 0, "angle": 0}, {"time": 0.3, "angle": 20}, {"time": 0.6, "angle": -10}, {"time": 0.8, "angle": 0}],
+    rotate +=
+        std::string(i > 1 ? ", " : "") + "\"" + b +
+        R"(": {"rotate": [{"time": 0, "angle": 0}, {"time": 0.3, "angle": 20}, {"time": 0.6, "angle": -10}, {"time": 0.8, "angle": 0}],
                       "translate": [{"time": 0}, {"time": 0.4, "x": 0.05, "curve": "stepped"}, {"time": 0.8}]})";
   }
   for (int i = 0; i < 18; ++i) {

@@ -78,6 +78,11 @@ foreach(out IN LISTS LH_ASSET_OUTPUTS)
   get_filename_component(dir "${rel}" DIRECTORY)
   install(FILES "${out}" DESTINATION "${LH_DATA_DIR}/${dir}")
 endforeach()
+foreach(folder IN LISTS LH_ASSET_DIRS)  # the atlas pages
+  file(RELATIVE_PATH rel "${LH_ASSET_OUT}" "${folder}")
+  get_filename_component(dir "${rel}" DIRECTORY)
+  install(DIRECTORY "${folder}" DESTINATION "${LH_DATA_DIR}/${dir}")
+endforeach()
 # The launcher starts the program by its full path, known once the prefix is (menus do not
 # always search PATH, and /usr/games is not on every session's).
 install(CODE "set(LH_APP_ID \"${LH_APP_ID}\")

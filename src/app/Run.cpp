@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +24,7 @@
 #include "engine/input/keyboard.h"
 #include "engine/input/window_focus.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame_pacer.h"
 #include "engine/render/render_service.h"
 #include "engine/render/window.h"
 #include "game/autoplay/AutoplayBot.h"
@@ -147,6 +150,17 @@ int RunHeadless(const Options& o, eng::World& world, eng::RenderService& render,
   return std::max(Finish(shot), session.code);
 }
 
+/// For the start-up benchmark (bench/startup_bench.cpp): with LH_REPORT_FIRST_FRAME set, the
+/// moment the first frame was presented, on the monotonic clock, goes to standard output.
+void ReportFirstFrame() {
+  const char* report = std::getenv("LH_REPORT_FIRST_FRAME");
+  if (!report || !*report) return;
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  std::printf("first frame presented at %lld ns\n", static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);
+  std::fflush(stdout);
+}
+
 int RunWindow(const Options& o, eng::World& world, eng::RenderService& render, eng::Window& window, Session& session) {
   using Clock = std::chrono::steady_clock;
   Shot shot{o.screenshot, o.at};
@@ -154,6 +168,9 @@ int RunWindow(const Options& o, eng::World& world, eng::RenderService& render, e
   long n = 0;
   auto last = Clock::now();
   double dt = kFrameSeconds;  // the first frame has no measured delta
+  eng::FramePacer pacer(o.noVsync        ? eng::FramePacer::Mode::Unpaced
+                        : window.vsync() ? eng::FramePacer::Mode::TrustVsync
+                                         : eng::FramePacer::Mode::Paced);
   while (!world.quitRequested()) {
     if (o.frames >= 0 && n >= o.frames) break;
     if (o.seconds >= 0 && world.realtime() >= o.seconds - 1e-9) break;
@@ -166,12 +183,13 @@ int RunWindow(const Options& o, eng::World& world, eng::RenderService& render, e
     world.Step(static_cast<float>(dt));
     shot.AfterStep(render);
     session.AfterStep(world);
-    ++n;
+    if (++n == 1) ReportFirstFrame();
 
-    if (!window.vsync()) {
-      auto spent = std::chrono::duration<double>(Clock::now() - last).count();
-      if (spent < kFrameSeconds) std::this_thread::sleep_for(std::chrono::duration<double>(kFrameSeconds - spent));
-    }
+    // Without vsync the loop waits out the rest of the frame (idle, not spinning); --no-vsync runs free.
+    const auto wait = pacer.FrameDone(Clock::now());
+    if (pacer.vsyncFoundMissing())
+      eng::Log::Info("Presenting does not wait for the display: frames are paced at 60 per second");
+    if (wait > Clock::duration::zero()) std::this_thread::sleep_for(wait);
     auto now = Clock::now();
     dt = std::min(std::chrono::duration<double>(now - last).count(), kMaxFrameSeconds);
     last = now;

@@ -122,7 +122,7 @@ TEST_F(BattleSceneTest, OpenedDirectlyItBringsItsSettingsAndRunsWaveOneCleanly) 
   EXPECT_EQ(world.Find("CardGroup")->transform().childCount(), 11);
   EXPECT_NE(world.FindWithTag("UISun"), nullptr);
   EXPECT_NE(world.Find("Canvas_BUTTON")->GetComponent<eng::Canvas>()->worldCamera(), nullptr);
-  EXPECT_GE(world.Service<eng::AudioService>().CountPlayed("music/battle.wav"), 1u);
+  EXPECT_GE(world.Service<eng::AudioService>().CountPlayed("music/battle.ogg"), 1u);
 
   render.RenderNow();
   Step(40 * 60 - 1);

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Generates every sound of the game: effects under assets/audio/sfx/<list>/<clip>.wav and the
-music loops under assets/audio/music/. Standard library only; output is 16-bit PCM mono 22050 Hz.
+music loops under assets/audio/music/<name>.ogg. Standard library only, and oggenc (vorbis-tools)
+for the music; output is 16-bit PCM mono 22050 Hz, the music encoded as Ogg Vorbis.
 
     python3 tools/audio/gen_audio.py [--out assets/audio] [--only NAME ...]
 
@@ -12,7 +13,10 @@ import array
 import math
 import os
 import random
+import shutil
+import subprocess
 import sys
+import tempfile
 import wave
 import zlib
 
@@ -955,6 +959,16 @@ def write_wav(path, x):
         w.writeframes(pcm.tobytes())
 
 
+def encode_ogg(wav, ogg, serial):
+    """Ogg Vorbis with oggenc (Debian's vorbis-tools); the stream serial is fixed, so a rerun
+    writes the same bytes."""
+    if not shutil.which("oggenc"):
+        raise SystemExit("oggenc is missing: apt-get install vorbis-tools")
+    os.makedirs(os.path.dirname(ogg), exist_ok=True)
+    subprocess.run(["oggenc", "--quiet", "--quality", "4", "--serial", str(serial & 0x7FFFFFFF),
+                    "--discard-comments", "-o", ogg, wav], check=True)
+
+
 def stats(x):
     peak = max(abs(v) for v in x)
     rms = math.sqrt(sum(v * v for v in x) / len(x))
@@ -998,9 +1012,17 @@ def main():
         rel = "music/%s.wav" % name
         rng.seed(zlib.crc32(rel.encode()))
         x = normalise(make(), 0.85)
-        write_wav(os.path.join(out, rel), x)
+        # Music is streamed by the game (decoded as it plays, never whole at start): Ogg Vorbis.
+        ogg = os.path.join(out, "music/%s.ogg" % name)
+        with tempfile.TemporaryDirectory() as tmp:
+            wav = os.path.join(tmp, name + ".wav")
+            write_wav(wav, x)
+            encode_ogg(wav, ogg, zlib.crc32(rel.encode()))
+        old = os.path.join(out, rel)
+        if os.path.exists(old):
+            os.remove(old)
         seam = abs(x[0] - x[-1])
-        report(rel, x, "seam step %.4f" % seam)
+        report("music/%s.ogg" % name, x, "seam step %.4f, %d bytes" % (seam, os.path.getsize(ogg)))
 
 
 if __name__ == "__main__":

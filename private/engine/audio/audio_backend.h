@@ -3,6 +3,8 @@
 // is one per process; voices are tagged with the token of the output that started them.
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,9 @@ struct AudioClip::Impl {
   std::string bytes;  // the file, kept to rebuild the mixer chunk if the device is reopened
   bool valid = false;
   float length = 0;
+  /// An encoded file (Ogg Vorbis): played as an output's own clip it is streamed by the mixer's
+  /// music player, decoded as it plays; nothing of it is decoded before.
+  bool streamed = false;
   void* chunk = nullptr;  // Mix_Chunk, made on first play with an open device
   unsigned chunkGeneration = 0;
 };
@@ -31,8 +36,18 @@ struct VoiceHandle {
   std::uint64_t serial = 0;
 };
 
+/// The channel of a VoiceHandle that stands for the music player (one stream for the process).
+constexpr int kMusicChannel = -2;
+
 /// Starts `clip` for output `owner` at `outputVolume` × `scale`; an empty handle if silent.
 VoiceHandle Play(const AudioClip& clip, std::uint64_t owner, float outputVolume, float scale, bool loop);
+/// Streams a streamed clip with the music player for `owner` (the music that played stops); an
+/// empty handle if silent.
+VoiceHandle PlayMusic(const AudioClip& clip, std::uint64_t owner, float outputVolume, bool loop);
+
+/// Length in seconds of an Ogg Vorbis stream (from its headers and its last page), or nothing if
+/// `bytes` is not one.
+std::optional<float> OggVorbisLength(std::string_view bytes);
 /// Applies a new output volume to the playing voices of `owner`.
 void SetOwnerVolume(std::uint64_t owner, float outputVolume);
 bool IsPlaying(VoiceHandle voice);

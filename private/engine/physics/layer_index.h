@@ -1,10 +1,15 @@
 #pragma once
-// Private to the engine's physics: the colliders in the world by physics layer, with their bounds
-// packed for scans. Queries of a few layers look at those layers' colliders only: Box2D's tree
-// cannot skip other layers, and along a row of a level a ray would cross everything standing in
-// that row.
+// Private to the engine's physics: the colliders in the world by physics layer and, within a
+// layer, by horizontal band (kBand world units high), with their bounds packed for scans. A query
+// looks at the bands its own height covers on the layers of its mask, and nothing else: a ray
+// along a row of the lawn meets the colliders standing in that row, not every collider of the
+// layer (Box2D's tree cannot skip other layers, and would still walk the whole row).
+//
+// A collider sits in every band its bounds reach; one taller than kMaxBands bands sits in its
+// layer's list of tall colliders, which every query of the layer looks at.
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/physics/physics_bodies.h"
@@ -13,35 +18,77 @@ namespace eng::detail {
 
 class LayerIndex {
  public:
+  static constexpr float kBand = 0.5f;
+  static constexpr int kBands = 256;  // y from -64 to 64; beyond, the outermost bands hold all
+  static constexpr int kMaxBands = BodyEntry::kMaxBands;
+
   explicit LayerIndex(BodyTable& bodies) : bodies_(bodies) {}
 
-  /// The body at `index` joins the members of its layer (BodyEntry::layer), at its bounds.
+  /// The body at `index` joins its layer (BodyEntry::layer), at its bounds.
   void Join(int index);
   void Leave(int index);
   /// The body's bounds changed (it was placed again).
-  void Moved(const BodyEntry& e) {
-    if (e.layerSlot >= 0) bounds_[Layer(e)][static_cast<std::size_t>(e.layerSlot)] = e.aabb;
+  void Moved(int index);
+
+  static int BandOf(float y) {
+    const float b = y / kBand + static_cast<float>(kBands / 2);
+    return b <= 0 ? 0 : b >= static_cast<float>(kBands - 1) ? kBands - 1 : static_cast<int>(b);
   }
 
-  /// Calls fn(entry, bounds) for every member on a layer of `mask` whose bounds pass `keep`
-  /// (tested on the packed bounds first, which is cheap).
-  template <class Keep, class F>
-  void ForEachInMask(int mask, Keep&& keep, F&& fn) const {
+  /// Calls fn(entry, bounds) once for every member on a layer of `mask` whose bounds reach the
+  /// bands of [y0, y1] and pass `keep` (tested on the packed bounds first, which is cheap). Within
+  /// a band the members come left to right (by the left edge of their bounds); `past(bounds)` true
+  /// ends the band there (nothing further right is wanted).
+  template <class Keep, class Past, class F>
+  void ForEachInRows(int mask, float y0, float y1, Keep&& keep, Past&& past, F&& fn) const {
+    const int lo = BandOf(y0), hi = BandOf(y1);
     for (int layer = 0; layer < kPhysicsLayers; ++layer) {
       if (!InMask(mask, layer)) continue;
-      const std::vector<b2AABB>& boxes = bounds_[static_cast<std::size_t>(layer)];
-      const std::vector<int>& members = members_[static_cast<std::size_t>(layer)];
-      for (std::size_t i = 0; i < boxes.size(); ++i)
-        if (keep(boxes[i])) fn(bodies_.at(members[i]), boxes[i]);
+      Layer* l = layers_[static_cast<std::size_t>(layer)].get();
+      if (!l) continue;
+      for (const Member& m : l->tall)
+        if (keep(m.box)) fn(bodies_.at(m.body), m.box);
+      for (int b = lo; b <= hi; ++b) {
+        Band& band = l->bands[static_cast<std::size_t>(b)];
+        if (band.unsorted) Sort(band, b);
+        for (const Member& m : band.members) {
+          if (past(m.box)) break;
+          // A member reaching several of the bands is met in the first of them the query covers.
+          if ((m.firstBand >= b || b == lo) && keep(m.box)) fn(bodies_.at(m.body), m.box);
+        }
+      }
     }
   }
 
  private:
-  static std::size_t Layer(const BodyEntry& e) { return static_cast<std::size_t>(e.layer); }
+  struct Member {
+    int body;
+    int firstBand;  // the first band the body reaches
+    b2AABB box;
+  };
+  struct Band {
+    std::vector<Member> members;  // by left edge, once sorted
+    bool unsorted = false;
+  };
+  struct Layer {
+    std::array<Band, kBands> bands;
+    std::vector<Member> tall;
+  };
+  static std::size_t LayerOf(const BodyEntry& e) { return static_cast<std::size_t>(e.layer); }
+  std::vector<Member>& ListOf(Layer& l, const BodyEntry& e, int k) {
+    if (e.bandLo < 0) return l.tall;
+    Band& band = l.bands[static_cast<std::size_t>(e.bandLo + k)];
+    band.unsorted = true;
+    return band.members;
+  }
+  /// Takes member `slot` out of `list`, moving the last one into its place.
+  void RemoveAt(std::vector<Member>& list, int slot, int band);
+  /// Puts band `b`'s members in order of their left edges again (they hardly move between two
+  /// queries: an insertion sort).
+  void Sort(Band& band, int b) const;
 
   BodyTable& bodies_;
-  std::array<std::vector<int>, kPhysicsLayers> members_;    // body indices
-  std::array<std::vector<b2AABB>, kPhysicsLayers> bounds_;  // their bounds, in the same order
+  std::array<std::unique_ptr<Layer>, kPhysicsLayers> layers_;  // sorted lazily by the queries
 };
 
 }  // namespace eng::detail

@@ -33,10 +33,15 @@ struct BodyEntry {
   bool inWorld = false;  // takes part in contacts and queries
   bool dirty = true;     // shape or offset changed since placed
   bool moved = true;     // placed since the last step
-  int layerSlot = -1;    // position among its layer's members while in the world
-  b2AABB aabb{};         // the box's bounds where it was last placed
-  float axes[4] = {};    // the object's world x and y axes the box was last shaped for
-  float angle = 0;       // and the body's angle then
+  // Where the layer index keeps it while in the world: the bands it reaches (bandLo < 0: the
+  // layer's tall colliders) and its place in each of them.
+  static constexpr int kMaxBands = 8;
+  bool indexed = false;
+  int bandLo = 0, bandCount = 0;
+  int slots[kMaxBands] = {};
+  b2AABB aabb{};       // the box's bounds where it was last placed
+  float axes[4] = {};  // the object's world x and y axes the box was last shaped for
+  float angle = 0;     // and the body's angle then
 };
 
 /// Every collider's record, at the index the collider keeps; freed records are reused.

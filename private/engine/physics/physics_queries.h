@@ -1,6 +1,8 @@
 #pragma once
-// Private to the engine's physics: ray, box and point queries over the layer index, against the
-// colliders where they were last placed (the physics world places them first).
+// Private to the engine's physics: ray, box and point queries over the layer index (the bands of
+// their own height on the layers of their mask), against the colliders where they were last
+// placed (the physics world places them first). Results do not depend on the order the index
+// keeps: hits are ordered by distance, then by creation; overlaps by creation.
 
 #include <optional>
 #include <vector>
@@ -27,9 +29,10 @@ class PhysicsQueries {
   struct Ray;
   /// Calls hit(collider, point, normal, distance) for each collider of `mask` that the ray meets:
   /// at the origin (distance 0) for a collider holding it, else where the ray enters it. `beyond(box)` may rule out
-  /// bounds that the caller needs no more hits from (those holding the origin are always looked at).
-  template <class Beyond, class Hit>
-  void Walk(const Ray& ray, int mask, Beyond&& beyond, Hit&& hit) const;
+  /// bounds that the caller needs no more hits from (those holding the origin are always looked at);
+  /// `past(box)` true ends a band there (its later boxes lie further right).
+  template <class Beyond, class Past, class Hit>
+  void Walk(const Ray& ray, int mask, Beyond&& beyond, Past&& past, Hit&& hit) const;
 
   const LayerIndex& index_;
 };

@@ -48,6 +48,9 @@ class Font {
   bool CheckGlyphs(std::string_view text) const;
   /// Size in pixels of the rendered label (lines split at '\n').
   Vec2 Measure(std::string_view text) const;
+  /// The label rasterised in white on transparent (lines split at '\n'), checked for missing
+  /// glyphs first; an SDL_Surface* (ARGB8888) the caller frees, or nullptr (logged).
+  void* RenderWhite(std::string_view text) const;
 
   struct Impl;
   Impl& impl() const { return *impl_; }
@@ -57,18 +60,6 @@ class Font {
   std::unique_ptr<Impl> impl_;
   int size_ = 0;
   std::string family_;
-};
-
-/// Rendered labels keyed by (text, pixel size, colour), least recently used dropped beyond a few
-/// hundred. A label in use stays valid while someone holds its texture.
-class TextCache {
- public:
-  /// The label texture (nullptr for an empty text or with no font). A new label is checked for
-  /// missing glyphs (warning as Font::CheckGlyphs).
-  static std::shared_ptr<Texture> Get(std::string_view text, int pixelSize, Color color);
-  static std::size_t size();
-  static void Clear();
-  static constexpr std::size_t kCapacity = 512;
 };
 
 }  // namespace eng

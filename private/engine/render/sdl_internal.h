@@ -6,9 +6,11 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/render_types.h"
+#include "engine/render/soft_raster.h"
 #include "engine/render/texture.h"
 
 struct SDL_Surface;
@@ -19,13 +21,37 @@ struct SDL_Window;
 namespace eng {
 
 struct Texture::Impl {
-  SDL_Surface* surface = nullptr;  // RGBA32, owned
+  SDL_Surface* surface = nullptr;  // RGBA32 or ARGB8888, owned; none for a page kept in its file
+  std::string pageFile;            // an atlas page: its file (page_file.h), read at each upload
+  /// The latest changes of a texture drawn into, for uploads of the changed parts only.
+  struct Change {
+    std::uint64_t version = 0;
+    int x = 0, y = 0, w = 0, h = 0;
+  };
+  static constexpr int kChanges = 64;
+  Change changes[kChanges];
+};
+
+/// Makes the textures the engine builds itself.
+struct TextureMaker {
+  /// An atlas page read from `file` when the renderer first needs it.
+  static std::shared_ptr<Texture> Page(std::string file, std::string name, int w, int h, bool opaque);
+  /// The picture at `region` of `page`.
+  static std::shared_ptr<Texture> Region(std::shared_ptr<const Texture> page, Rect region, std::string name,
+                                         int density);
+  /// A transparent ARGB8888 texture to draw into (the labels' pages).
+  static std::shared_ptr<Texture> Canvas(int w, int h, std::string name);
+  /// Records that the pixels of `area` of a canvas changed.
+  static void Changed(Texture& canvas, int x, int y, int w, int h);
 };
 
 namespace detail {
 
 /// Makes sure SDL_image (and nothing else) is ready; decoding needs no SDL subsystem.
 void EnsureImageLoader();
+/// The pixels of a texture as an ARGB8888 or RGBA32 surface: its own, or its page file read now
+/// (then `owned` is set and the caller frees it). nullptr, logged, if the file cannot be read.
+SDL_Surface* PixelsOf(const Texture& tex, bool& owned);
 /// An owned RGBA32 copy of `src` (nullptr on failure); `src` is left alone.
 SDL_Surface* ToRgba32(SDL_Surface* src);
 /// A copy of the pixels of an RGBA32 surface.
@@ -48,12 +74,25 @@ class Target {
   void OutputSize(int& w, int& h) const;
   /// The upload of `tex` for this renderer, made on first use.
   SDL_Texture* Upload(const Texture& tex);
+  /// With SDL's software renderer: the 32-bit pixels the frame is drawn into (the offscreen
+  /// surface or the window's), for SoftRaster. False for other renderers (and odd pixel formats).
+  bool SoftTarget(PixelView& out);
+  /// Leaves the drawing to SDL's software renderer (SoftTarget answers false).
+  void DrawWithSdl() { sdlDraws_ = true; }
+  /// The pixels of `tex` for SoftRaster: a picture drawn into is read where it is; others are
+  /// decoded once (a page from its file) and kept here.
+  const PixelView* SoftPixels(const Texture& tex);
   void Forget(std::uint64_t textureId);
   /// The pixels of `area` of the current frame (before it is presented, for a window).
   PixelImage Read(Rect area) const;
   void Present();
   /// Destroys every upload and, for an offscreen target, its renderer and surface.
   void Shutdown();
+  /// The window's picture was lost or changed size (exposed, resized, restored): the next frame
+  /// is drawn even if it is the same as the last one.
+  void RequestRedraw() { redraw_ = true; }
+  /// Whether a redraw was asked for since the last call.
+  bool TakeRedraw() { return std::exchange(redraw_, false); }
 
   /// Every live target (texture destruction forgets its uploads in each).
   static std::vector<Target*>& All();
@@ -63,7 +102,20 @@ class Target {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // offscreen only, owned
-  std::unordered_map<std::uint64_t, SDL_Texture*> uploads_;
+  struct Uploaded {
+    SDL_Texture* texture = nullptr;
+    std::uint64_t version = 0;
+  };
+  void Refresh(const Texture& tex, Uploaded& up);
+  std::unordered_map<std::uint64_t, Uploaded> uploads_;
+  struct SoftPicture {
+    std::vector<std::uint32_t> pixels;  // empty: the texture's own surface is read
+    PixelView view;
+  };
+  std::unordered_map<std::uint64_t, SoftPicture> soft_;
+  bool software_ = false;  // SDL's software renderer: nearest sampling (what its triangles do anyway)
+  bool redraw_ = true;
+  bool sdlDraws_ = false;
 };
 
 }  // namespace detail

@@ -39,6 +39,7 @@ TrackEntry* AnimationState::RestartAnimation(std::string_view name, bool loop) {
 void AnimationState::ClearTrack() {
   if (current_) Retire(current_);
   current_ = nullptr;
+  ++poseVersion_;
 }
 
 TrackEntry* AnimationState::Start(const Animation& anim, bool loop) {
@@ -55,6 +56,7 @@ TrackEntry* AnimationState::Start(const Animation& anim, bool loop) {
   e->loop_ = loop;
   if (current_) Retire(current_);
   current_ = e;
+  ++poseVersion_;
   return e;
 }
 
@@ -66,6 +68,7 @@ void AnimationState::Update(float delta) {
   if (!e) return;
   const double d = static_cast<double>(delta) * timeScale_;
   if (!(d > 0)) return;  // frozen: the pose holds and no event fires
+  ++poseVersion_;
   const double from = e->eventTime_;
   e->trackTime_ += d;
   const double to = e->trackTime_;
@@ -73,18 +76,17 @@ void AnimationState::Update(float delta) {
   const Animation& anim = *e->animation_;
   if (anim.events.empty() || handlers_.empty()) return;
   ++dispatching_;
-  anim_detail::ForEachCrossed(anim.eventTimes.data(), anim.eventTimes.size(), from, to, anim.duration, e->loop_,
-                              [&](std::size_t i) {
-                                const Event ev{&data_->events()[static_cast<std::size_t>(anim.events[i].event)],
-                                               anim.events[i].time};
-                                const std::size_t count = handlers_.size();
-                                for (std::size_t h = 0; h < count; ++h) {
-                                  if (handlers_[h].removed) continue;
-                                  handlers_[h].fn(*e, ev);
-                                  if (current_ != e) return false;  // a handler moved the track on
-                                }
-                                return true;
-                              });
+  anim_detail::ForEachCrossed(
+      anim.eventTimes.data(), anim.eventTimes.size(), from, to, anim.duration, e->loop_, [&](std::size_t i) {
+        const Event ev{&data_->events()[static_cast<std::size_t>(anim.events[i].event)], anim.events[i].time};
+        const std::size_t count = handlers_.size();
+        for (std::size_t h = 0; h < count; ++h) {
+          if (handlers_[h].removed) continue;
+          handlers_[h].fn(*e, ev);
+          if (current_ != e) return false;  // a handler moved the track on
+        }
+        return true;
+      });
   EndDispatch();
 }
 
@@ -122,6 +124,13 @@ void AnimationState::Apply(Skeleton& skeleton) {
       b.scaleY *= y;
     }
   }
+  ApplyAttachments(skeleton);
+}
+
+void AnimationState::ApplyAttachments(Skeleton& skeleton) {
+  TrackEntry* e = current_;
+  if (!e || skeleton.dataPtr() != data_) return;
+  const Animation& anim = *e->animation_;
   // Attachment keys switch a slot when the time passes them, so the game's own changes to a slot
   // hold between keys.
   const double from = e->appliedTime_, to = e->trackTime_;

@@ -2,6 +2,7 @@
 // Plays the animations of one skeleton on track 0: which animation runs, its track time, the loop
 // flag, the time scale, and the named events it fires as its time passes them.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -78,6 +79,11 @@ class AnimationState {
   /// Poses `skeleton` at the current time: bones from the setup pose plus the animation's
   /// offsets; slot attachments switched by the keys passed since the last pose.
   void Apply(Skeleton& skeleton);
+  /// The attachment part of Apply alone: slots switched by the keys passed since the last time.
+  void ApplyAttachments(Skeleton& skeleton);
+  /// Changes whenever the pose at the current time may differ from before (the track moved on,
+  /// or another animation started): a posed skeleton with the same version needs no new pose.
+  std::uint64_t poseVersion() const { return poseVersion_; }
 
   /// Registers a handler of every event; returns its id for RemoveEventHandler.
   int AddEventHandler(EventHandler handler);
@@ -102,6 +108,7 @@ class AnimationState {
   int nextHandlerId_ = 1;
   int dispatching_ = 0;
   float timeScale_ = 1;
+  std::uint64_t poseVersion_ = 1;
 };
 
 }  // namespace eng

@@ -29,9 +29,7 @@ bool ClipAnimator::Play(std::string_view name) {
   return true;
 }
 
-bool ClipAnimator::IsComplete() const {
-  return current_ && time_ + anim_detail::kTimeEpsilon >= current_->length();
-}
+bool ClipAnimator::IsComplete() const { return current_ && time_ + anim_detail::kTimeEpsilon >= current_->length(); }
 
 void ClipAnimator::Stop() {
   current_.reset();
@@ -68,11 +66,22 @@ void ClipAnimator::ApplyCurves() {
   for (const ClipCurve& c : current_->curves()) {
     anim_detail::Sample(c.keys, t, v, unused);
     switch (c.property) {
-      case ClipProperty::PositionX: pos.x = v; break;
-      case ClipProperty::PositionY: pos.y = v; break;
-      case ClipProperty::RotationZ: rotation = v; rotated = true; break;
-      case ClipProperty::ScaleX: scale.x = v; break;
-      case ClipProperty::ScaleY: scale.y = v; break;
+      case ClipProperty::PositionX:
+        pos.x = v;
+        break;
+      case ClipProperty::PositionY:
+        pos.y = v;
+        break;
+      case ClipProperty::RotationZ:
+        rotation = v;
+        rotated = true;
+        break;
+      case ClipProperty::ScaleX:
+        scale.x = v;
+        break;
+      case ClipProperty::ScaleY:
+        scale.y = v;
+        break;
     }
   }
   tr.SetLocalPosition(pos);

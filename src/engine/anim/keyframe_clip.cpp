@@ -5,8 +5,8 @@
 namespace eng {
 
 KeyframeClip& KeyframeClip::AddEvent(float time, std::string name) {
-  auto at = std::upper_bound(events_.begin(), events_.end(), time,
-                             [](float t, const ClipEvent& e) { return t < e.time; });
+  auto at =
+      std::upper_bound(events_.begin(), events_.end(), time, [](float t, const ClipEvent& e) { return t < e.time; });
   at = events_.insert(at, ClipEvent{time, std::move(name)});
   eventTimes_.insert(eventTimes_.begin() + (at - events_.begin()), time);
   return *this;

@@ -17,11 +17,11 @@ void SkeletonAnimation::Initialize() {
   }
   skeleton_ = std::make_unique<Skeleton>(data);
   state_ = std::make_unique<AnimationState>(data);
+  quads_.reserve(data->slots().size());  // at most one quad per slot: drawing never grows it
   if (!initialSkinName.empty()) skeleton_->SetSkin(initialSkinName);
   skeleton_->SetSlotsToSetupPose();
   if (!initialAnimation.empty()) state_->SetAnimation(initialAnimation, loop);
-  state_->Apply(*skeleton_);
-  skeleton_->UpdateWorldTransform();
+  Pose();
 }
 
 Skeleton& SkeletonAnimation::skeleton() {
@@ -46,15 +46,19 @@ void SkeletonAnimation::Update() {
   Initialize();
   const float scale = timeScale > 0 ? timeScale : 0;
   state_->Update(Time::deltaTime() * scale);
+  state_->ApplyAttachments(*skeleton_);  // the game's changes to a slot after the tick hold
+}
+
+void SkeletonAnimation::Pose() {
+  if (!skeleton_ || posedVersion_ == state_->poseVersion()) return;
   state_->Apply(*skeleton_);
   skeleton_->UpdateWorldTransform();
+  posedVersion_ = state_->poseVersion();
 }
 
 const std::vector<SkeletonQuad>& SkeletonAnimation::Quads() {
   Initialize();
-  // Pose again: game components may have changed the animation after this component's tick.
-  state_->Apply(*skeleton_);
-  skeleton_->UpdateWorldTransform();
+  Pose();
   skeleton_->BuildQuads(Affine2::From(transform().LocalToWorld()), quads_);
   return quads_;
 }

@@ -47,6 +47,11 @@ class SkeletonAnimation : public Renderer {
   /// restarting; an empty name clears the track; an unknown name is ignored.
   void AnimationName(std::string_view name);
 
+  /// Poses the bones at the track's time, if anything moved since the last pose. The frame tick
+  /// only advances the track (its events fire, its attachment keys switch slots); the bones are
+  /// posed once, when the skeleton is drawn, so a skeleton nobody draws (a headless run) costs no
+  /// pose, and one whose animation the game changed after the tick is posed for the new one.
+  void Pose();
   /// World-space quads of the current pose in draw order (rebuilt on each call, storage reused).
   const std::vector<SkeletonQuad>& Quads();
 
@@ -59,8 +64,7 @@ class SkeletonAnimation : public Renderer {
   std::unique_ptr<Skeleton> skeleton_;
   std::unique_ptr<AnimationState> state_;
   std::vector<SkeletonQuad> quads_;
-  std::vector<std::shared_ptr<Texture>> textures_;  // one per image of the data, loaded at the first draw
-  bool texturesLoaded_ = false;
+  std::uint64_t posedVersion_ = 0;  // the state's pose version the bones were posed at
 };
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 // The file format is described in assets/skeletons/README.md.
 
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -13,10 +14,12 @@
 
 namespace eng {
 
+class Texture;
+
 struct BoneData {
   std::string name;
   int index = 0;
-  int parent = -1;  ///< index of the parent bone, -1 for a root
+  int parent = -1;                                           ///< index of the parent bone, -1 for a root
   float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;  ///< setup pose, local to the parent
 };
 
@@ -31,7 +34,7 @@ struct SlotData {
 /// An image drawn as a rectangle in its bone's space.
 struct RegionAttachment {
   std::string name;
-  std::string image;  ///< resource path of the image ("art/skeletons/hero/tianhai_body.png")
+  std::string image;   ///< resource path of the image ("art/skeletons/hero/tianhai_body.png")
   int imageIndex = 0;  ///< position of `image` in SkeletonData::images()
   float x = 0, y = 0, rotation = 0, width = 0, height = 0;
   /// Corners in bone space: bottom-left, bottom-right, top-right, top-left of the image.
@@ -110,6 +113,9 @@ class SkeletonData {
   const std::vector<Animation>& animations() const { return animations_; }
   /// Every image the regions use, each once (a drawer can keep one texture per entry).
   const std::vector<std::string>& images() const { return images_; }
+  /// The pictures of images() (nullptr for one that cannot be read), loaded at the first call and
+  /// shared by every skeleton of this data (so a skeleton drawn the first time allocates nothing).
+  const std::vector<std::shared_ptr<Texture>>& Textures() const;
 
   const BoneData* FindBone(std::string_view name) const;
   const SlotData* FindSlot(std::string_view name) const;
@@ -134,6 +140,8 @@ class SkeletonData {
   std::vector<Animation> animations_;
   std::vector<std::string> images_;
   mutable std::set<std::string, std::less<>> reportedMissing_;
+  mutable std::once_flag texturesLoaded_;
+  mutable std::vector<std::shared_ptr<Texture>> textures_;
 };
 
 }  // namespace eng

@@ -29,8 +29,16 @@ struct Voice {
   float scale = 1;
 };
 
+/// The music player's one stream.
+struct Music {
+  Mix_Music* music = nullptr;
+  std::uint64_t owner = 0;
+  std::uint64_t serial = 0;
+};
+
 struct Backend {
   std::recursive_mutex mutex;
+  Music music;
   bool headless = false;
   bool tried = false;
   bool open = false;
@@ -68,8 +76,18 @@ struct Backend {
     return true;
   }
 
+  void StopMusic() {
+    if (music.music) {
+      Mix_HaltMusic();
+      Mix_FreeMusic(music.music);
+    }
+    music = Music{};
+  }
+  bool MusicPlays(std::uint64_t serial) const { return music.music && music.serial == serial && Mix_PlayingMusic(); }
+
   void Close() {
     if (!open) return;
+    StopMusic();
     Mix_HaltChannel(-1);
     for (auto& [path, clip] : clips) {
       AudioClip::Impl& impl = clip->impl();
@@ -139,7 +157,14 @@ const AudioClip* AudioClip::Load(std::string_view path) {
   auto impl = std::make_unique<Impl>();
   impl->path = std::string(path);
   // ReadText logs a missing or unsafe path itself, naming it.
-  if (auto bytes = Resources::ReadText(path, file_limits::kSound)) {
+  auto bytes = Resources::ReadText(path, file_limits::kSound);
+  if (const auto ogg = bytes ? audio_detail::OggVorbisLength(*bytes) : std::nullopt) {
+    // Music: nothing is decoded now; the headers give the length.
+    impl->length = *ogg;
+    impl->valid = true;
+    impl->streamed = true;
+    impl->bytes = std::move(*bytes);
+  } else if (bytes) {
     SDL_AudioSpec wav;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
@@ -195,10 +220,55 @@ VoiceHandle Play(const AudioClip& clip, std::uint64_t owner, float outputVolume,
   return VoiceHandle{ch, v.serial};
 }
 
+VoiceHandle PlayMusic(const AudioClip& clip, std::uint64_t owner, float outputVolume, bool loop) {
+  auto lock = Lock();
+  Backend& b = B();
+  if (!clip.valid() || !clip.impl().streamed || !b.EnsureOpen()) return {};
+  b.StopMusic();
+  const std::string& bytes = clip.impl().bytes;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  Mix_Music* m = rw ? Mix_LoadMUSType_RW(rw, MUS_OGG, 1) : nullptr;
+  if (!m) {
+    Log::Error("Cannot stream '" + clip.path() + "': " + Mix_GetError());
+    return {};
+  }
+  Mix_VolumeMusic(MixVolume(outputVolume));  // before it starts: no buffer at a stale volume
+  if (Mix_PlayMusic(m, loop ? -1 : 1) != 0) {
+    Log::Error("Cannot stream '" + clip.path() + "': " + Mix_GetError());
+    Mix_FreeMusic(m);
+    return {};
+  }
+  b.music = Music{m, owner, b.nextSerial++};
+  return VoiceHandle{kMusicChannel, b.music.serial};
+}
+
+std::optional<float> OggVorbisLength(std::string_view bytes) {
+  // The first page holds the identification header: "\x01vorbis", version, channels, rate.
+  constexpr std::string_view kPage = "OggS", kId = "\x01vorbis";
+  if (bytes.size() < 58 || bytes.substr(0, 4) != kPage) return std::nullopt;
+  const std::size_t segments = static_cast<unsigned char>(bytes[26]);
+  const std::size_t id = 27 + segments;
+  if (bytes.size() < id + 16 || bytes.substr(id, kId.size()) != kId) return std::nullopt;
+  auto u32 = [&](std::size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    return v;
+  };
+  const std::uint32_t rate = u32(id + 12);
+  if (rate == 0) return std::nullopt;
+  // The last page's granule position counts the samples of the whole stream.
+  const std::size_t last = bytes.rfind(kPage);
+  if (last == std::string_view::npos || bytes.size() < last + 14) return std::nullopt;
+  std::uint64_t granule = 0;
+  for (int i = 7; i >= 0; --i) granule = granule << 8 | static_cast<unsigned char>(bytes[last + 6 + static_cast<std::size_t>(i)]);
+  return static_cast<float>(static_cast<double>(granule) / rate);
+}
+
 void SetOwnerVolume(std::uint64_t owner, float outputVolume) {
   auto lock = Lock();
   Backend& b = B();
   if (!b.open) return;
+  if (b.music.music && b.music.owner == owner) Mix_VolumeMusic(MixVolume(outputVolume));
   for (std::size_t i = 0; i < b.voices.size(); ++i)
     if (b.voices[i].owner == owner && Mix_Playing(static_cast<int>(i)))
       Mix_Volume(static_cast<int>(i), MixVolume(outputVolume * b.voices[i].scale));
@@ -207,12 +277,18 @@ void SetOwnerVolume(std::uint64_t owner, float outputVolume) {
 bool IsPlaying(VoiceHandle voice) {
   auto lock = Lock();
   Backend& b = B();
+  if (voice.channel == kMusicChannel) return b.open && b.MusicPlays(voice.serial);
   return b.open && voice.channel >= 0 && voice.channel < static_cast<int>(b.voices.size()) &&
          b.voices[static_cast<std::size_t>(voice.channel)].serial == voice.serial && Mix_Playing(voice.channel);
 }
 
 void Halt(VoiceHandle voice) {
   auto lock = Lock();
+  Backend& b = B();
+  if (voice.channel == kMusicChannel) {
+    if (b.music.serial == voice.serial) b.StopMusic();
+    return;
+  }
   if (IsPlaying(voice)) Mix_HaltChannel(voice.channel);
 }
 
@@ -220,6 +296,7 @@ void HaltOwner(std::uint64_t owner) {
   auto lock = Lock();
   Backend& b = B();
   if (!b.open) return;
+  if (b.music.music && b.music.owner == owner) b.StopMusic();
   for (std::size_t i = 0; i < b.voices.size(); ++i)
     if (b.voices[i].owner == owner) {
       if (Mix_Playing(static_cast<int>(i))) Mix_HaltChannel(static_cast<int>(i));
@@ -232,6 +309,7 @@ int VoiceCount(std::uint64_t owner) {
   Backend& b = B();
   int n = 0;
   if (!b.open) return 0;
+  if (b.music.owner == owner && b.MusicPlays(b.music.serial)) ++n;
   for (std::size_t i = 0; i < b.voices.size(); ++i)
     if (b.voices[i].owner == owner && Mix_Playing(static_cast<int>(i))) ++n;
   return n;
@@ -242,6 +320,8 @@ std::vector<float> VoiceVolumes(std::uint64_t owner) {
   Backend& b = B();
   std::vector<float> out;
   if (!b.open) return out;
+  if (b.music.owner == owner && b.MusicPlays(b.music.serial))
+    out.push_back(static_cast<float>(Mix_VolumeMusic(-1)) / MIX_MAX_VOLUME);
   for (std::size_t i = 0; i < b.voices.size(); ++i)
     if (b.voices[i].owner == owner && Mix_Playing(static_cast<int>(i)))
       out.push_back(static_cast<float>(Mix_Volume(static_cast<int>(i), -1)) / MIX_MAX_VOLUME);

@@ -42,7 +42,10 @@ void AudioSource::Play() {
     Log::Warning("Cannot play '" + clip_->path() + "' on the inactive audio output '" + gameObject().name() + "'");
     return;
   }
-  audio_detail::VoiceHandle voice = audio_detail::Play(*clip_, token_, volume_, 1.0f, loop_);
+  // Music (an encoded file) is streamed; a clip of pieces of sound is mixed from memory.
+  audio_detail::VoiceHandle voice = clip_->impl().streamed
+                                        ? audio_detail::PlayMusic(*clip_, token_, volume_, loop_)
+                                        : audio_detail::Play(*clip_, token_, volume_, 1.0f, loop_);
   musicChannel_ = voice.channel;
   musicSerial_ = voice.serial;
   musicOn_ = true;
@@ -52,14 +55,14 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Stop() {
-  if (musicChannel_ >= 0) audio_detail::Halt({musicChannel_, musicSerial_});
+  if (musicChannel_ != -1) audio_detail::Halt({musicChannel_, musicSerial_});
   musicChannel_ = -1;
   musicOn_ = false;
 }
 
 bool AudioSource::isPlaying() const {
   if (!musicOn_) return false;
-  if (musicChannel_ >= 0) return audio_detail::IsPlaying({musicChannel_, musicSerial_});
+  if (musicChannel_ != -1) return audio_detail::IsPlaying({musicChannel_, musicSerial_});
   if (audio_detail::IsOpen()) return false;  // the device had no voice for it
   // No device: a silent stand-in that keeps the clip's time in the world's real time.
   return musicLoop_ || gameObject().world().realtime() - musicStart_ < clip_->length();

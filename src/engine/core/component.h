@@ -38,10 +38,12 @@ class Component {
   virtual int ExecutionOrder() const { return 0; }
 
   // ---- Called by the engine ----------------------------------------------------------------
-  virtual void Awake() {}      ///< creation (first time the object is active)
-  virtual void OnEnable() {}   ///< activation
-  virtual void Start() {}      ///< first tick, once per instance
-  virtual void Update() {}     ///< frame tick
+  virtual void Awake() {}     ///< creation (first time the object is active)
+  virtual void OnEnable() {}  ///< activation
+  virtual void Start() {}     ///< first tick, once per instance
+  /// Frame tick. A component whose class keeps this empty one is called once and then skipped by
+  /// the world (so an override must not call it).
+  virtual void Update() { ticks_ = false; }
   virtual void OnDisable() {}  ///< deactivation, at once inside the deactivating call
   virtual void OnDestroy() {}  ///< destruction, at the end of the frame
   virtual void OnTriggerEnter2D(Collider2D& other) {}
@@ -82,6 +84,7 @@ class Component {
   bool enableCalled_ = false;
   bool started_ = false;
   bool dead_ = false;
+  bool ticks_ = true;  // false once the empty Update above ran
   std::vector<std::pair<std::string, std::function<void(const std::string&)>>> hostOps_;
 };
 

@@ -448,7 +448,9 @@ void World::Detach(Transform& t) {
 
 void World::CompactBuckets() {
   if (!bucketsDirty_) return;
-  for (auto& [order, list] : buckets_) std::erase_if(list, [](Component* c) { return c->dead_; });
+  // The dead go, and those whose first tick showed they have none (started, so they need no more
+  // calls from the frame passes).
+  for (auto& [order, list] : buckets_) std::erase_if(list, [](Component* c) { return c->dead_ || !c->ticks_; });
   bucketsDirty_ = false;
 }
 
@@ -525,6 +527,7 @@ void World::UpdatePass() {
       Component* c = list[i];
       if (!c->started_ || c->dead_ || !c->enabled_ || !c->owner_->activeInHierarchy_) continue;
       c->Update();
+      if (!c->ticks_) bucketsDirty_ = true;  // nothing to tick: it leaves the lists at the frame's end
     }
   }
 }

@@ -4,25 +4,73 @@ namespace eng::detail {
 
 void LayerIndex::Join(int index) {
   BodyEntry& e = bodies_.at(index);
-  std::vector<int>& members = members_[Layer(e)];
-  e.layerSlot = static_cast<int>(members.size());
-  members.push_back(index);
-  bounds_[Layer(e)].push_back(e.aabb);
+  auto& layer = layers_[LayerOf(e)];
+  if (!layer) layer = std::make_unique<Layer>();
+  const int lo = BandOf(e.aabb.lowerBound.y), hi = BandOf(e.aabb.upperBound.y);
+  e.indexed = true;
+  if (hi - lo + 1 > kMaxBands) {
+    e.bandLo = -1;
+    e.bandCount = 1;
+  } else {
+    e.bandLo = lo;
+    e.bandCount = hi - lo + 1;
+  }
+  for (int k = 0; k < e.bandCount; ++k) {
+    std::vector<Member>& list = ListOf(*layer, e, k);
+    e.slots[k] = static_cast<int>(list.size());
+    list.push_back({index, lo, e.aabb});
+  }
+}
+
+void LayerIndex::RemoveAt(std::vector<Member>& list, int slot, int band) {
+  const auto at = static_cast<std::size_t>(slot);
+  if (at + 1 != list.size()) {
+    list[at] = list.back();
+    BodyEntry& moved = bodies_.at(list[at].body);
+    moved.slots[moved.bandLo < 0 ? 0 : band - moved.bandLo] = slot;
+  }
+  list.pop_back();
 }
 
 void LayerIndex::Leave(int index) {
   BodyEntry& e = bodies_.at(index);
-  if (e.layerSlot < 0) return;
-  std::vector<int>& members = members_[Layer(e)];
-  std::vector<b2AABB>& boxes = bounds_[Layer(e)];
-  const auto slot = static_cast<std::size_t>(e.layerSlot);
-  const int last = members.back();
-  members[slot] = last;
-  boxes[slot] = boxes.back();
-  bodies_.at(last).layerSlot = e.layerSlot;
-  members.pop_back();
-  boxes.pop_back();
-  e.layerSlot = -1;
+  if (!e.indexed) return;
+  Layer& layer = *layers_[LayerOf(e)];
+  for (int k = 0; k < e.bandCount; ++k) RemoveAt(ListOf(layer, e, k), e.slots[k], e.bandLo + k);
+  e.indexed = false;
+}
+
+void LayerIndex::Moved(int index) {
+  BodyEntry& e = bodies_.at(index);
+  if (!e.indexed) return;
+  const int lo = BandOf(e.aabb.lowerBound.y), hi = BandOf(e.aabb.upperBound.y);
+  const bool tall = hi - lo + 1 > kMaxBands;
+  if (tall ? e.bandLo >= 0 : (e.bandLo != lo || e.bandCount != hi - lo + 1)) {
+    Leave(index);  // into other bands
+    Join(index);
+    return;
+  }
+  // The same bands (walking along a row): the bounds are updated where they are.
+  Layer& layer = *layers_[LayerOf(e)];
+  for (int k = 0; k < e.bandCount; ++k) ListOf(layer, e, k)[static_cast<std::size_t>(e.slots[k])].box = e.aabb;
+}
+
+void LayerIndex::Sort(Band& band, int b) const {
+  std::vector<Member>& m = band.members;
+  for (std::size_t i = 1; i < m.size(); ++i) {
+    if (!(m[i].box.lowerBound.x < m[i - 1].box.lowerBound.x)) continue;
+    const Member moving = m[i];
+    std::size_t j = i;
+    for (; j > 0 && moving.box.lowerBound.x < m[j - 1].box.lowerBound.x; --j) {
+      m[j] = m[j - 1];
+      BodyEntry& e = bodies_.at(m[j].body);
+      e.slots[b - e.bandLo] = static_cast<int>(j);
+    }
+    m[j] = moving;
+    BodyEntry& e = bodies_.at(moving.body);
+    e.slots[b - e.bandLo] = static_cast<int>(j);
+  }
+  band.unsorted = false;
 }
 
 }  // namespace eng::detail

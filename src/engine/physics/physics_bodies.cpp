@@ -77,7 +77,15 @@ void BodyTable::Place(BodyEntry& e) {
     e.angle = angle;
   }
   e.body->SetTransform(b2Vec2(m.t.x, m.t.y), e.angle);
-  shape->ComputeAABB(&e.aabb, e.body->GetTransform(), 0);
+  if (e.angle == 0.0f) {
+    // An upright box is its own bounds (what ComputeAABB finds, without its loop).
+    const b2Vec2 p = e.body->GetPosition() + shape->m_centroid;
+    const b2Vec2 h(shape->m_vertices[2].x - shape->m_centroid.x, shape->m_vertices[2].y - shape->m_centroid.y);
+    e.aabb.lowerBound = p - h;
+    e.aabb.upperBound = p + h;
+  } else {
+    shape->ComputeAABB(&e.aabb, e.body->GetTransform(), 0);
+  }
 }
 
 void BodyTable::Refilter(BodyEntry& e) {

@@ -79,16 +79,17 @@ struct PhysicsQueries::Ray {
   }
 };
 
-template <class Beyond, class Hit>
-void PhysicsQueries::Walk(const Ray& ray, int mask, Beyond&& beyond, Hit&& hit) const {
+template <class Beyond, class Past, class Hit>
+void PhysicsQueries::Walk(const Ray& ray, int mask, Beyond&& beyond, Past&& past, Hit&& hit) const {
   // The segment's bounds by value, so that the scan keeps them in registers.
   const float minX = ray.minX, maxX = ray.maxX, minY = ray.minY, maxY = ray.maxY;
-  index_.ForEachInMask(
-      mask,
+  index_.ForEachInRows(
+      mask, minY, maxY,
       [=](const b2AABB& box) {
         return !(box.upperBound.y < minY || box.lowerBound.y > maxY || box.upperBound.x < minX ||
                  box.lowerBound.x > maxX);
       },
+      [&](const b2AABB& box) { return box.lowerBound.x > maxX || past(box); },
       [&](const BodyEntry& e, const b2AABB& box) {
         Collider2D& c = *e.collider;
         if (Holds(box, ray.p1) && e.fixture->TestPoint(ray.p1)) {
@@ -114,8 +115,14 @@ std::optional<RaycastHit2D> PhysicsQueries::Nearest(Vec2 origin, Vec2 direction,
   Collider2D* best = nullptr;
   Vec2 point{}, normal{};
   float at = 0;
+  // Left to right along a band: a ray going right meets nothing nearer than its best hit in the
+  // boxes whose left edge lies beyond it.
+  const bool rightwards = ray->dir.x > 1e-6f;
   Walk(
       *ray, mask, [&](const b2AABB& box) { return best && ray->Reach(box) > at + kSlack; },
+      [&](const b2AABB& box) {
+        return rightwards && best && (box.lowerBound.x - ray->p1.x) / ray->dir.x > at + kSlack;
+      },
       [&](Collider2D& c, Vec2 p, Vec2 n, float d) {
         if (best && !Before(d, c, at, *best)) return;
         best = &c, point = p, normal = n, at = d;
@@ -129,7 +136,7 @@ void PhysicsQueries::All(Vec2 origin, Vec2 direction, float distance, int mask, 
   const std::optional<Ray> ray = Ray::Of(origin, direction, distance);
   if (!ray) return;
   Walk(
-      *ray, mask, [](const b2AABB&) { return false; },
+      *ray, mask, [](const b2AABB&) { return false; }, [](const b2AABB&) { return false; },
       [&](Collider2D& c, Vec2 p, Vec2 n, float d) { out.push_back(HitOf(c, p, n, d)); });
   std::sort(out.begin(), out.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) { return Before(a, b); });
 }
@@ -143,12 +150,19 @@ void PhysicsQueries::Box(Vec2 center, Vec2 size, float angleDegrees, int mask, s
   xf.Set(b2Vec2(center.x, center.y), angleDegrees * kDeg2Rad);
   b2AABB aabb;
   box.ComputeAABB(&aabb, xf, 0);
+  const b2AABB exact = aabb;
+  const bool upright = angleDegrees == 0.0f;
   aabb.lowerBound -= b2Vec2(kSlack, kSlack);
   aabb.upperBound += b2Vec2(kSlack, kSlack);
-  index_.ForEachInMask(
-      mask, [&](const b2AABB& bounds) { return b2TestOverlap(aabb, bounds); },
-      [&](const BodyEntry& e, const b2AABB&) {
-        if (b2TestOverlap(&box, 0, e.fixture->GetShape(), 0, xf, e.body->GetTransform())) out.push_back(e.collider);
+  index_.ForEachInRows(
+      mask, aabb.lowerBound.y, aabb.upperBound.y, [&](const b2AABB& bounds) { return b2TestOverlap(aabb, bounds); },
+      [&](const b2AABB& bounds) { return bounds.lowerBound.x > aabb.upperBound.x; },
+      [&](const BodyEntry& e, const b2AABB& bounds) {
+        // Two upright boxes overlap where their bounds do; turned ones need Box2D's exact test.
+        const bool overlap = upright && e.angle == 0.0f
+                                 ? b2TestOverlap(exact, bounds)
+                                 : b2TestOverlap(&box, 0, e.fixture->GetShape(), 0, xf, e.body->GetTransform());
+        if (overlap) out.push_back(e.collider);
       });
   std::sort(out.begin(), out.end(), ByCreation);
 }
@@ -156,8 +170,9 @@ void PhysicsQueries::Box(Vec2 center, Vec2 size, float angleDegrees, int mask, s
 void PhysicsQueries::Point(Vec2 point, int mask, std::vector<Collider2D*>& out) const {
   out.clear();
   const b2Vec2 p(point.x, point.y);
-  index_.ForEachInMask(
-      mask, [&](const b2AABB& bounds) { return Holds(bounds, p); },
+  index_.ForEachInRows(
+      mask, p.y - kSlack, p.y + kSlack, [&](const b2AABB& bounds) { return Holds(bounds, p); },
+      [&](const b2AABB& bounds) { return bounds.lowerBound.x > p.x + kSlack; },
       [&](const BodyEntry& e, const b2AABB&) {
         if (e.fixture->TestPoint(p)) out.push_back(e.collider);
       });

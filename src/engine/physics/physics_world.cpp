@@ -33,7 +33,7 @@ struct PhysicsWorld::Impl {
     Collider2D& c = *e.collider;
     if (e.dirty || c.transform().version() != e.version) {
       detail::BodyTable::Place(e);
-      layers.Moved(e);
+      layers.Moved(c.entry_);
     }
     int layer = detail::ClampLayer(c.gameObject().layer());
     bool trigger = c.isTrigger();

@@ -7,7 +7,6 @@
 
 #include <charconv>
 #include <cstdio>
-#include <list>
 #include <map>
 #include <mutex>
 #include <unordered_map>
@@ -185,82 +184,20 @@ Vec2 Font::Measure(std::string_view text) const {
   return {static_cast<float>(widest), static_cast<float>(lines * lineHeight())};
 }
 
-// ---- TextCache -------------------------------------------------------------------------------
-
-namespace {
-struct TextEntry {
-  std::string key;
-  std::shared_ptr<Texture> texture;
-};
-struct TextStore {
-  std::list<TextEntry> lru;  // most recently used first
-  std::unordered_map<std::string, std::list<TextEntry>::iterator> index;
-  std::string key;  // the key of the label asked for, rebuilt in place: a hit allocates nothing
-};
-
-void AppendNumber(std::string& out, int value) {
-  char digits[16];
-  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
-  out.append(digits, ec == std::errc() ? end : digits);
-}
-TextStore& Store() {
-  static TextStore store;
-  return store;
-}
-}  // namespace
-
-std::shared_ptr<Texture> TextCache::Get(std::string_view text, int pixelSize, Color color) {
-  if (text.empty()) return nullptr;
+void* Font::RenderWhite(std::string_view text) const {
   std::lock_guard lock(FontMutex());
-  Color32 c = Color32::From(color);
-  TextStore& store = Store();
-  std::string& key = store.key;
-  key.clear();
-  AppendNumber(key, pixelSize);
-  const int channels[] = {c.r, c.g, c.b, c.a};
-  for (int i = 0; i < 4; ++i) {
-    key += i == 0 ? ':' : ',';
-    AppendNumber(key, channels[i]);
-  }
-  key += ':';
-  key.append(text);
-  if (auto it = store.index.find(key); it != store.index.end()) {
-    store.lru.splice(store.lru.begin(), store.lru, it->second);
-    return it->second->texture;
-  }
-  Font* font = Font::Default(pixelSize);
-  if (!font) return nullptr;
-  font->CheckGlyphs(text);
+  CheckGlyphs(text);
   std::string str(text);
-  SDL_Surface* raw = TTF_RenderUTF8_Blended_Wrapped(font->impl().font, str.c_str(), SDL_Color{c.r, c.g, c.b, c.a}, 0);
+  SDL_Surface* raw = TTF_RenderUTF8_Blended_Wrapped(impl_->font, str.c_str(), SDL_Color{255, 255, 255, 255}, 0);
   if (!raw) {
     Log::Error("Cannot render text \"" + str + "\": " + TTF_GetError());
     return nullptr;
   }
-  SDL_Surface* rgba = detail::ToRgba32(raw);
+  if (raw->format->format == SDL_PIXELFORMAT_ARGB8888) return raw;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(raw);
-  if (!rgba) return nullptr;
-  auto tex = Texture::FromImage(detail::ImageFromSurface(rgba), "text \"" + str + "\"");
-  SDL_FreeSurface(rgba);
-  if (!tex) return nullptr;
-  store.lru.push_front({key, tex});
-  store.index.emplace(key, store.lru.begin());
-  while (store.lru.size() > kCapacity) {
-    store.index.erase(store.lru.back().key);
-    store.lru.pop_back();
-  }
-  return tex;
-}
-
-std::size_t TextCache::size() {
-  std::lock_guard lock(FontMutex());
-  return Store().lru.size();
-}
-
-void TextCache::Clear() {
-  std::lock_guard lock(FontMutex());
-  Store().lru.clear();
-  Store().index.clear();
+  if (!argb) Log::Error("Cannot render text \"" + str + "\": " + SDL_GetError());
+  return argb;
 }
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <utility>
 
 #include "engine/core/game_object.h"
@@ -13,6 +14,7 @@
 #include "engine/render/render_registry.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sdl_internal.h"
+#include "engine/render/soft_raster.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/window.h"
 
@@ -27,6 +29,37 @@ SDL_Rect Pixels(Rect r) {
   int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
   int x1 = static_cast<int>(std::lround(r.x + r.w)), y1 = static_cast<int>(std::lround(r.y + r.h));
   return {x0, y0, x1 - x0, y1 - y0};
+}
+
+/// Mixes 32-bit words into `h` (a multiply-xorshift hash: fast, and plenty to tell two frames apart).
+std::uint64_t Mix(std::uint64_t h, const void* data, std::size_t bytes) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  for (std::size_t i = 0; i + 4 <= bytes; i += 4) {
+    std::uint32_t w;
+    std::memcpy(&w, p + i, 4);
+    h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 29;
+  }
+  return h;
+}
+std::uint64_t MixValue(std::uint64_t h, std::uint64_t v) { return Mix(h, &v, sizeof v); }
+
+/// What a list draws: its commands, vertices and indices, and the version of every texture.
+std::uint64_t Fingerprint(const DrawList& list) {
+  std::uint64_t h = 0xcbf29ce484222325ull;
+  for (const DrawList::Command& c : list.commands()) {
+    const float box[8] = {c.rect.x, c.rect.y, c.rect.w, c.rect.h, c.color.r, c.color.g, c.color.b, c.color.a};
+    h = Mix(h, box, sizeof box);
+    h = MixValue(h, static_cast<std::uint64_t>(c.kind) | (c.opaque ? 8u : 0u));
+    h = MixValue(h, reinterpret_cast<std::uintptr_t>(c.texture));
+    h = MixValue(h, c.texture ? c.texture->version() : 0);
+    h = MixValue(h, (static_cast<std::uint64_t>(c.firstVertex) << 32) | c.vertexCount);
+    h = MixValue(h, (static_cast<std::uint64_t>(c.firstIndex) << 32) | c.indexCount);
+  }
+  static_assert(sizeof(DrawList::OutputVertex) % 4 == 0);
+  h = Mix(h, list.vertices().data(), list.vertices().size() * sizeof(DrawList::OutputVertex));
+  h = Mix(h, list.indices().data(), list.indices().size() * sizeof(int));
+  return h;
 }
 
 /// A screen rectangle (reference pixels, bottom-left origin) in output pixels (top-left origin).
@@ -49,9 +82,10 @@ void RenderService::AttachWindow(Window& window) {
   policy_ = DrawPolicy::EveryFrame;
 }
 
-bool RenderService::CreateOffscreen(int width, int height) {
+bool RenderService::CreateOffscreen(int width, int height, Offscreen drawing) {
   std::string error;
   auto t = detail::Target::Offscreen(width, height, &error);
+  if (t && drawing == Offscreen::SdlRenderer) t->DrawWithSdl();
   if (!t) {
     Log::Error("Cannot make an offscreen picture of " + std::to_string(width) + "x" + std::to_string(height) + ": " +
                error);
@@ -220,6 +254,16 @@ void RenderService::Draw() {
   drawing_ = false;
   std::erase_if(drawers_, [](const Drawer& d) { return !d.fn; });
 
+  // A window keeps its picture: the same list again need not be sent (a paused battle rests).
+  if (target_->isWindow()) {
+    const std::uint64_t picture = Fingerprint(list_);
+    const bool redraw = target_->TakeRedraw();
+    if (picture == lastPicture_ && !redraw && !screenshotPending()) {
+      ++framesUnchanged_;
+      return;
+    }
+    lastPicture_ = picture;
+  }
   Submit();
   ++framesDrawn_;
   if (screenshotPending()) {
@@ -231,7 +275,40 @@ void RenderService::Draw() {
   target_->Present();
 }
 
+bool RenderService::SubmitSoftware() {
+  detail::PixelView out;
+  if (!target_->SoftTarget(out)) return false;
+  if (!raster_) raster_ = std::make_unique<detail::SoftRaster>();
+  raster_->Begin(out);
+  const auto& verts = list_.vertices();
+  const auto& idx = list_.indices();
+  for (const DrawList::Command& c : list_.commands()) {
+    switch (c.kind) {
+      case DrawList::Command::Kind::Clip:
+        raster_->SetClip(c.rect);
+        break;
+      case DrawList::Command::Kind::Fill: {
+        const Color32 col = Color32::From(c.color);
+        raster_->Fill(c.rect, static_cast<std::uint32_t>(col.a) << 24 | static_cast<std::uint32_t>(col.r) << 16 |
+                                  static_cast<std::uint32_t>(col.g) << 8 | col.b);
+        break;
+      }
+      case DrawList::Command::Kind::Triangles: {
+        if (c.indexCount == 0) break;
+        const detail::PixelView* picture = nullptr;
+        if (c.texture && !(picture = target_->SoftPixels(*c.texture))) break;
+        raster_->Triangles(picture, !c.opaque, verts.data() + c.firstVertex, idx.data() + c.firstIndex,
+                           static_cast<int>(c.indexCount), static_cast<int>(c.vertexCount));
+        break;
+      }
+    }
+  }
+  return true;
+}
+
 void RenderService::Submit() {
+  // SDL's software renderer: drawn here (its own triangles are slow and it allocates in its blits).
+  if (SubmitSoftware()) return;
   SDL_Renderer* r = target_->renderer();
   const auto& verts = list_.vertices();
   const auto& idx = list_.indices();
@@ -258,6 +335,9 @@ void RenderService::Submit() {
         if (c.indexCount == 0) break;
         SDL_Texture* tex = nullptr;
         if (c.texture && !(tex = target_->Upload(*c.texture))) break;
+        // An opaque page drawn at full alpha is copied, not blended (a background: several times
+        // faster in the software renderer).
+        if (tex) SDL_SetTextureBlendMode(tex, c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(r, tex, reinterpret_cast<const SDL_Vertex*>(verts.data() + c.firstVertex),
                            static_cast<int>(c.vertexCount), idx.data() + c.firstIndex, static_cast<int>(c.indexCount));
         break;

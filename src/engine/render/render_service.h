@@ -6,6 +6,9 @@
 //      culling mask, sorted (renderer.h)
 //   3. the canvas drawers (the UI) in their order, in screen space (reference pixels)
 //   4. the picture is presented (window) or kept (offscreen), after a requested screenshot
+// A window is not drawn again when its frame would be the same picture as the last one (a paused
+// or frozen battle): the list is made, found equal to the last, and nothing is sent (unless the
+// window was exposed or resized, or a screenshot is asked for).
 //
 // Targets: a window (AttachWindow) or an offscreen software surface (CreateOffscreen: headless
 // runs and tests). Without a target nothing is drawn, but sorting and cameras still answer.
@@ -37,8 +40,9 @@ class SortingGroup;
 class SortingUnit;
 class Window;
 namespace detail {
+class SoftRaster;
 class Target;
-}
+}  // namespace detail
 
 class RenderService : public WorldService {
  public:
@@ -52,9 +56,12 @@ class RenderService : public WorldService {
   /// Draws into `window` every frame (the window must outlive the world, or close first: then
   /// nothing more is drawn).
   void AttachWindow(Window& window);
+  /// How an offscreen picture is drawn: by the engine's own software rasteriser (the default, as
+  /// in a window with SDL's software renderer), or by SDL's software renderer itself (to compare).
+  enum class Offscreen { Engine, SdlRenderer };
   /// Draws into an offscreen software surface of `width` x `height` pixels (letterboxed when its
   /// shape is not 16:9). False, with a logged error, if it cannot be made.
-  bool CreateOffscreen(int width, int height);
+  bool CreateOffscreen(int width, int height, Offscreen drawing = Offscreen::Engine);
   bool hasTarget() const;
   void SetDrawPolicy(DrawPolicy policy) { policy_ = policy; }
   DrawPolicy drawPolicy() const { return policy_; }
@@ -72,6 +79,8 @@ class RenderService : public WorldService {
   /// The reference area of the last frame drawn offscreen (empty for a window or no target).
   PixelImage ReadPixels() const;
   unsigned long long framesDrawn() const { return framesDrawn_; }
+  /// Frames of a window not sent again because they were the same picture as the last one.
+  unsigned long long framesUnchanged() const { return framesUnchanged_; }
 
   // ---- UI hook ---------------------------------------------------------------------------------
   /// `drawer` is called every drawn frame after the world, smaller `order` first (then in the
@@ -89,6 +98,8 @@ class RenderService : public WorldService {
   Camera* uiCamera() const;
   /// The list of the last drawn frame.
   const DrawList& drawList() const { return list_; }
+  /// What the last drawn frame sent to the renderer: draw calls, pages, blits, triangles.
+  DrawList::Stats frameStats() const { return list_.stats(); }
 
   void OnRenderPhase() override;
 
@@ -110,16 +121,21 @@ class RenderService : public WorldService {
   static Level LevelOf(const SortingUnit& unit);
   void Draw();
   void Submit();
+  /// Submit for SDL's software renderer: the list drawn by SoftRaster into the target's pixels.
+  bool SubmitSoftware();
   void CollectSorted(const Camera& camera, std::vector<Renderer*>& out);
   void CollectCameras(std::vector<Camera*>& out) const;
 
   World& world_;
   std::shared_ptr<detail::Target> target_;
+  std::unique_ptr<detail::SoftRaster> raster_;
   DrawPolicy policy_ = DrawPolicy::EveryFrame;
   DrawList list_;
   std::string screenshotFile_;
   std::optional<bool> screenshotResult_;
   unsigned long long framesDrawn_ = 0;
+  unsigned long long framesUnchanged_ = 0;
+  std::uint64_t lastPicture_ = 0;  // fingerprint of the last list sent to a window
   std::vector<Drawer> drawers_;
   int nextDrawer_ = 0;
   bool drawing_ = false;

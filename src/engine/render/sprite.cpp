@@ -12,8 +12,14 @@ std::mutex& CacheMutex() {
   static std::mutex m;
   return m;
 }
-std::unordered_map<std::string, std::shared_ptr<Sprite>>& Cache() {
-  static std::unordered_map<std::string, std::shared_ptr<Sprite>> cache;
+/// Looked up by the path as given: a hit builds no string.
+struct PathHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using CacheMap = std::unordered_map<std::string, std::shared_ptr<Sprite>, PathHash, std::equal_to<>>;
+CacheMap& Cache() {
+  static CacheMap cache;
   return cache;
 }
 
@@ -26,8 +32,8 @@ std::string LastSegment(std::string_view path) {
 std::shared_ptr<Sprite> Sprite::Load(std::string_view path) {
   std::lock_guard lock(CacheMutex());  // worlds on other threads load too
   auto& cache = Cache();
+  if (auto it = cache.find(path); it != cache.end()) return it->second;
   std::string key(path);
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
 
   std::shared_ptr<Sprite> sprite;
   if (!Resources::IsSafePath(path)) {

@@ -3,15 +3,19 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
+#include <string_view>
 
 #include "engine/core/log.h"
+#include "engine/render/page_file.h"
 #include "engine/render/sdl_internal.h"
 
 namespace eng::detail {
 
 std::vector<Target*>& Target::All() {
-  static std::vector<Target*> all;
-  return all;
+  // Never destroyed: textures kept by objects that outlive main (a static world) still look here.
+  static auto* all = new std::vector<Target*>();
+  return *all;
 }
 
 std::shared_ptr<Target> Target::Offscreen(int w, int h, std::string* error) {
@@ -35,6 +39,7 @@ std::shared_ptr<Target> Target::Offscreen(int w, int h, std::string* error) {
   std::shared_ptr<Target> t(new Target());
   t->renderer_ = r;
   t->surface_ = surface;
+  t->software_ = true;
   All().push_back(t.get());
   return t;
 }
@@ -43,6 +48,8 @@ std::shared_ptr<Target> Target::ForWindow(SDL_Window* window, SDL_Renderer* rend
   std::shared_ptr<Target> t(new Target());
   t->window_ = window;
   t->renderer_ = renderer;
+  SDL_RendererInfo info{};
+  t->software_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string_view(info.name) == "software";
   All().push_back(t.get());
   return t;
 }
@@ -60,22 +67,128 @@ void Target::OutputSize(int& w, int& h) const {
 
 SDL_Texture* Target::Upload(const Texture& tex) {
   if (!renderer_) return nullptr;
-  if (auto it = uploads_.find(tex.id()); it != uploads_.end()) return it->second;
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, tex.impl().surface);
-  if (!t) {
+  if (auto it = uploads_.find(tex.id()); it != uploads_.end()) {
+    if (it->second.texture && it->second.version != tex.version()) Refresh(tex, it->second);
+    return it->second.texture;
+  }
+  Uploaded up;
+  up.version = tex.version();
+  const Texture::Impl& im = tex.impl();
+  if (software_ && !im.surface && !im.pageFile.empty()) {
+    // An atlas page for the software renderer (whose pictures are ARGB8888, as the page file):
+    // read straight into the renderer's own copy, with no picture between.
+    int w = 0, h = 0;
+    std::string error;
+    if (ReadPageSize(im.pageFile, w, h, &error) &&
+        (up.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h))) {
+      void* pixels = nullptr;
+      int pitch = 0;
+      const bool read = SDL_LockTexture(up.texture, nullptr, &pixels, &pitch) == 0 &&
+                        ReadPageInto(im.pageFile, pixels, pitch, &error);
+      if (pixels) SDL_UnlockTexture(up.texture);
+      if (!read) {
+        SDL_DestroyTexture(up.texture);
+        up.texture = nullptr;
+      }
+    }
+    if (!error.empty()) SDL_SetError("%s", error.c_str());
+  } else {
+    bool owned = false;
+    if (SDL_Surface* pixels = PixelsOf(tex, owned)) {
+      up.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+      if (owned) SDL_FreeSurface(pixels);
+    }
+  }
+  if (!up.texture) {
     Log::Error("Cannot upload texture '" + tex.name() + "': " + SDL_GetError());
   } else {
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(up.texture, SDL_BLENDMODE_BLEND);
+    // The software renderer samples its triangles at the nearest texel; its blits then do the
+    // same (a smoothed scaled blit would make a picture of its own on every call).
+    SDL_SetTextureScaleMode(up.texture, software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   }
-  uploads_.emplace(tex.id(), t);  // a failed upload is not retried every frame
-  return t;
+  uploads_.emplace(tex.id(), up);  // a failed upload is not retried every frame
+  return up.texture;
+}
+
+void Target::Refresh(const Texture& tex, Uploaded& up) {
+  const Texture::Impl& im = tex.impl();
+  SDL_Surface* s = im.surface;
+  if (!s) return;
+  // The changes since this upload, if they are all still recorded; else the whole picture.
+  bool partial = tex.version() - up.version <= static_cast<std::uint64_t>(Texture::Impl::kChanges);
+  for (std::uint64_t v = up.version + 1; partial && v <= tex.version(); ++v)
+    partial = im.changes[v % Texture::Impl::kChanges].version == v;
+  if (partial) {
+    for (std::uint64_t v = up.version + 1; v <= tex.version(); ++v) {
+      const Texture::Impl::Change& c = im.changes[v % Texture::Impl::kChanges];
+      const SDL_Rect area{c.x, c.y, c.w, c.h};
+      SDL_UpdateTexture(up.texture, &area,
+                        static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(c.y) * s->pitch + c.x * 4,
+                        s->pitch);
+    }
+  } else {
+    SDL_UpdateTexture(up.texture, nullptr, s->pixels, s->pitch);
+  }
+  up.version = tex.version();
+}
+
+bool Target::SoftTarget(PixelView& out) {
+  if (!renderer_ || !software_ || sdlDraws_) return false;
+  SDL_Surface* s = window_ ? SDL_GetWindowSurface(window_) : surface_;
+  if (!s || s->format->BytesPerPixel != 4 || s->format->Rmask != 0x00FF0000 || s->format->Gmask != 0x0000FF00 ||
+      s->format->Bmask != 0x000000FF || SDL_MUSTLOCK(s))
+    return false;
+  out = {static_cast<std::uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4};
+  return true;
+}
+
+const PixelView* Target::SoftPixels(const Texture& tex) {
+  if (auto it = soft_.find(tex.id()); it != soft_.end()) return it->second.view.pixels ? &it->second.view : nullptr;
+  SoftPicture pic;
+  const Texture::Impl& im = tex.impl();
+  if (im.surface && im.surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+    // Drawn into (the labels' pages): read where it is, always current.
+    pic.view = {static_cast<std::uint32_t*>(im.surface->pixels), im.surface->w, im.surface->h, im.surface->pitch / 4};
+  } else {
+    bool owned = false;
+    SDL_Surface* src = nullptr;
+    int w = 0, h = 0;
+    std::string error;
+    if (!im.surface && !im.pageFile.empty()) {
+      // An atlas page: straight from its file into the picture kept here.
+      if (ReadPageSize(im.pageFile, w, h, &error)) {
+        pic.pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        if (!ReadPageInto(im.pageFile, pic.pixels.data(), w * 4, &error)) pic.pixels.clear();
+      }
+      if (pic.pixels.empty()) Log::Error("Cannot read the atlas page '" + tex.name() + "': " + error);
+    } else if ((src = PixelsOf(tex, owned))) {
+      SDL_Surface* argb = src->format->format == SDL_PIXELFORMAT_ARGB8888
+                              ? src
+                              : SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
+      if (argb) {
+        w = argb->w, h = argb->h;
+        pic.pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        for (int y = 0; y < h; ++y)
+          std::memcpy(pic.pixels.data() + static_cast<std::size_t>(y) * w,
+                      static_cast<const Uint8*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch,
+                      static_cast<std::size_t>(w) * 4);
+        if (argb != src) SDL_FreeSurface(argb);
+      }
+      if (owned) SDL_FreeSurface(src);
+    }
+    if (!pic.pixels.empty()) pic.view = {pic.pixels.data(), w, h, w};
+  }
+  auto& kept = soft_[tex.id()] = std::move(pic);  // a failure is not retried every frame
+  if (!kept.pixels.empty()) kept.view.pixels = kept.pixels.data();
+  return kept.view.pixels ? &kept.view : nullptr;
 }
 
 void Target::Forget(std::uint64_t textureId) {
+  soft_.erase(textureId);
   auto it = uploads_.find(textureId);
   if (it == uploads_.end()) return;
-  if (it->second && renderer_) SDL_DestroyTexture(it->second);
+  if (it->second.texture && renderer_) SDL_DestroyTexture(it->second.texture);
   uploads_.erase(it);
 }
 
@@ -106,9 +219,10 @@ void Target::Present() {
 
 void Target::Shutdown() {
   if (renderer_)
-    for (auto& [id, t] : uploads_)
-      if (t) SDL_DestroyTexture(t);
+    for (auto& [id, up] : uploads_)
+      if (up.texture) SDL_DestroyTexture(up.texture);
   uploads_.clear();
+  soft_.clear();
   if (surface_) {
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);

@@ -14,6 +14,8 @@
 #include "engine/core/file_read.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/render/atlas.h"
+#include "engine/render/page_file.h"
 #include "engine/render/sdl_internal.h"
 
 namespace eng {
@@ -27,8 +29,14 @@ std::mutex& CacheMutex() {
 constexpr std::uint32_t kMaxImageSide = 8192;
 constexpr std::int64_t kMaxImagePixels = std::int64_t{4096} * 4096;
 
-std::unordered_map<std::string, std::shared_ptr<Texture>>& Cache() {
-  static std::unordered_map<std::string, std::shared_ptr<Texture>> cache;
+/// Looked up by the path as given: a hit builds no string.
+struct PathHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using CacheMap = std::unordered_map<std::string, std::shared_ptr<Texture>, PathHash, std::equal_to<>>;
+CacheMap& Cache() {
+  static CacheMap cache;
   return cache;
 }
 
@@ -50,6 +58,19 @@ std::optional<std::filesystem::path> DoubleSizeFile(std::string_view path) {
 std::uint64_t NextTextureId() {
   static std::uint64_t next = 0;
   return ++next;
+}
+
+/// The packed picture of an "art/..." path: from the double-size atlas when that art is in use and
+/// has the picture, else from the atlas of the art's own size.
+std::shared_ptr<Texture> FromAtlas(std::string_view path) {
+  constexpr std::string_view kArt = "art/";
+  if (!path.starts_with(kArt) || !Resources::IsSafePath(path)) return nullptr;
+  const std::string_view rel = path.substr(kArt.size());
+  if (ArtDensityRef() == 2)
+    if (const detail::Atlas* atlas = detail::Atlas::Of("art@2x"))
+      if (auto tex = atlas->Find(rel, 2)) return tex;
+  if (const detail::Atlas* atlas = detail::Atlas::Of("art")) return atlas->Find(rel, 1);
+  return nullptr;
 }
 
 SDL_Surface* SurfaceFromImage(const PixelImage& image) {
@@ -177,10 +198,14 @@ Texture::~Texture() {
 std::shared_ptr<Texture> Texture::Load(std::string_view path) {
   std::lock_guard lock(CacheMutex());  // worlds on other threads load too
   auto& cache = Cache();
+  if (auto it = cache.find(path); it != cache.end()) return it->second;
   std::string key(path);
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
 
-  std::shared_ptr<Texture> tex;
+  std::shared_ptr<Texture> tex = FromAtlas(path);
+  if (tex) {
+    cache.emplace(std::move(key), tex);
+    return tex;
+  }
   auto doubled = DoubleSizeFile(path);
   if (auto full = doubled ? doubled : Resources::Resolve(path)) {
     std::error_code ec;
@@ -197,6 +222,7 @@ std::shared_ptr<Texture> Texture::Load(std::string_view path) {
         tex->name_ = key;
         tex->width_ = s->w;
         tex->height_ = s->h;
+        tex->region_ = {0, 0, static_cast<float>(s->w), static_cast<float>(s->h)};
         tex->density_ = doubled ? 2 : 1;
       }
     }
@@ -217,20 +243,112 @@ std::shared_ptr<Texture> Texture::FromImage(const PixelImage& image, std::string
   tex->name_ = std::move(name);
   tex->width_ = s->w;
   tex->height_ = s->h;
+  tex->region_ = {0, 0, static_cast<float>(s->w), static_cast<float>(s->h)};
   return tex;
 }
 
 void Texture::ClearCache() {
   std::lock_guard lock(CacheMutex());
   Cache().clear();
+  detail::Atlas::Clear();
 }
 
 void Texture::SetArtDensity(int density) { ArtDensityRef() = density == 2 ? 2 : 1; }
 int Texture::ArtDensity() { return ArtDensityRef(); }
 
-PixelImage Texture::ToImage() const { return detail::ImageFromSurface(impl_->surface); }
+PixelImage Texture::ToImage() const {
+  const Texture& p = page();
+  bool owned = false;
+  SDL_Surface* s = detail::PixelsOf(p, owned);
+  if (!s) return {};
+  SDL_Surface* rgba = s->format->format == SDL_PIXELFORMAT_RGBA32 ? s : detail::ToRgba32(s);
+  PixelImage img;
+  if (rgba) {
+    const int x0 = static_cast<int>(region_.x), y0 = static_cast<int>(region_.y);
+    img = PixelImage(width_, height_);
+    for (int y = 0; y < height_; ++y)
+      std::memcpy(
+          img.rgba.data() + static_cast<std::size_t>(y) * width_ * 4,
+          static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y0 + y) * rgba->pitch + x0 * 4,
+          static_cast<std::size_t>(width_) * 4);
+  }
+  if (rgba && rgba != s) SDL_FreeSurface(rgba);
+  if (owned) SDL_FreeSurface(s);
+  return img;
+}
+
+// ---- textures the engine makes ----------------------------------------------------------------
+
+std::shared_ptr<Texture> TextureMaker::Page(std::string file, std::string name, int w, int h, bool opaque) {
+  std::shared_ptr<Texture> t(new Texture());
+  t->impl_->pageFile = std::move(file);
+  t->name_ = std::move(name);
+  t->width_ = w;
+  t->height_ = h;
+  t->region_ = {0, 0, static_cast<float>(w), static_cast<float>(h)};
+  t->opaque_ = opaque;
+  return t;
+}
+
+std::shared_ptr<Texture> TextureMaker::Region(std::shared_ptr<const Texture> page, Rect region, std::string name,
+                                              int density) {
+  std::shared_ptr<Texture> t(new Texture());
+  t->name_ = std::move(name);
+  t->width_ = static_cast<int>(region.w);
+  t->height_ = static_cast<int>(region.h);
+  t->region_ = region;
+  t->density_ = density;
+  t->opaque_ =
+      page->opaque() && region.w == static_cast<float>(page->width()) && region.h == static_cast<float>(page->height());
+  t->page_ = std::move(page);
+  return t;
+}
+
+std::shared_ptr<Texture> TextureMaker::Canvas(int w, int h, std::string name) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) {
+    Log::Error("Cannot make texture '" + name + "': " + SDL_GetError());
+    return nullptr;
+  }
+  SDL_memset(s->pixels, 0, static_cast<std::size_t>(s->pitch) * h);
+  std::shared_ptr<Texture> t(new Texture());
+  t->impl_->surface = s;
+  t->name_ = std::move(name);
+  t->width_ = w;
+  t->height_ = h;
+  t->region_ = {0, 0, static_cast<float>(w), static_cast<float>(h)};
+  return t;
+}
+
+void TextureMaker::Changed(Texture& canvas, int x, int y, int w, int h) {
+  ++canvas.version_;
+  Texture::Impl::Change& c = canvas.impl_->changes[canvas.version_ % Texture::Impl::kChanges];
+  c = {canvas.version_, x, y, w, h};
+}
 
 namespace detail {
+
+SDL_Surface* PixelsOf(const Texture& tex, bool& owned) {
+  owned = false;
+  const Texture::Impl& im = tex.impl();
+  if (im.surface) return im.surface;
+  if (im.pageFile.empty()) return nullptr;
+  int w = 0, h = 0;
+  std::string error;
+  SDL_Surface* s = nullptr;
+  if (ReadPageSize(im.pageFile, w, h, &error) &&
+      (s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) &&
+      !ReadPageInto(im.pageFile, s->pixels, s->pitch, &error)) {
+    SDL_FreeSurface(s);
+    s = nullptr;
+  }
+  if (!s) {
+    Log::Error("Cannot read the atlas page '" + tex.name() + "': " + (error.empty() ? SDL_GetError() : error));
+    return nullptr;
+  }
+  owned = true;
+  return s;
+}
 
 void EnsureImageLoader() {
   static std::once_flag once;

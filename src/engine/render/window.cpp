@@ -147,6 +147,10 @@ void Window::PollEvents(World& world) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) world.RequestQuit();
+    if (e.type == SDL_WINDOWEVENT && target_ &&
+        (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+         e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN))
+      target_->RequestRedraw();
     if (e.type == SDL_KEYDOWN && !e.key.repeat) {
       // F11, or Alt+Enter as in most desktop games.
       const SDL_Keycode key = e.key.keysym.sym;

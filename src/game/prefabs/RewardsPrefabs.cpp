@@ -262,9 +262,7 @@ void BuildRaffle(GameObject& root, const AdMore& rewards) {
     constexpr float kRadius = 200;
     GameObject& prize = Node(wheel, "Prize" + std::to_string(r), kCentre,
                              {kRadius * std::sin(rad), kRadius * std::cos(rad)}, {170, 70});
-    // A hair off the quarter turns: SDL's software renderer draws a label turned by exactly 90° or
-    // 270° mirrored (it takes the quad for a flipped rectangle).
-    prize.transform().SetLocalEulerZ(-degrees + 0.01f);
+    prize.transform().SetLocalEulerZ(-degrees);
     Label(prize, std::to_string(rewards.RafflePrizes()[static_cast<std::size_t>(r)]), 58, kBrown);
   }
   // The hub with the pointer: its circle sits on the wheel's centre, the arrow points up.

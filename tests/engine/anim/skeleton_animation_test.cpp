@@ -2,14 +2,14 @@
 // scales, set by name, event handlers and the drawn quads.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "engine/anim/skeleton_animation.h"
-#include "engine/core/engine.h"
 #include "engine/anim/test_skeleton.h"
+#include "engine/core/engine.h"
 
 namespace {
 
@@ -52,6 +52,7 @@ TEST_F(SkeletonAnimationTest, TemplateSettingsApplyOnCreationAndFrameTimeDrivesT
   anim.timeScale = 0.5f;
   world.Step(0.4f);
   EXPECT_NEAR(anim.state().Current()->trackTime(), 0.2f, 1e-5);
+  anim.Pose();  // bones are posed when drawn (or asked), not at every tick
   EXPECT_NEAR(anim.skeleton().FindBone("arm")->rotation, 18, 1e-3);
   world.SetTimeScale(0);  // the game's pause: frame ticks run with delta 0
   world.Step(0.4f);

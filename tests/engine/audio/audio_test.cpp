@@ -7,6 +7,7 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/audio/audio_backend.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_service.h"
 #include "engine/audio/audio_source.h"
@@ -19,7 +20,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr const char* kShort = "audio/sfx/Weapon/太刀.wav";  // about 0.3 s
-constexpr const char* kLong = "audio/music/battle.wav";      // 30 s
+constexpr const char* kLong = "audio/music/battle.ogg";      // 30 s
 
 class AudioTest : public ::testing::Test {
  protected:
@@ -52,7 +53,7 @@ TEST_F(AudioTest, OneShotsOnOneOutputOverlapAndAreRecorded) {
     EXPECT_EQ(r.frame, world.frameCount());
     EXPECT_FALSE(r.music);
   }
-  EXPECT_EQ(service().CountPlayed("music/battle.wav"), 2u);
+  EXPECT_EQ(service().CountPlayed("music/battle.ogg"), 2u);
   service().ClearPlayed();
   EXPECT_TRUE(service().Played().empty());
 }
@@ -119,6 +120,45 @@ TEST_F(AudioTest, MusicPlaysFromTheStartStopsAndLoops) {
   EXPECT_EQ(music.voiceCount(), 1);  // the one-shot plays on
   music.Stop();                      // and Stop leaves it
   EXPECT_EQ(music.voiceCount(), 1);
+}
+
+// Music (Ogg Vorbis) is streamed by the mixer's one music player: nothing is decoded when the clip
+// loads or when its output starts it, and a second music output takes the player over.
+TEST_F(AudioTest, MusicIsStreamedByTheOneMusicPlayer) {
+  const eng::AudioClip* battle = eng::AudioClip::Load(kLong);
+  const eng::AudioClip* menu = eng::AudioClip::Load("audio/music/menu.ogg");
+  ASSERT_TRUE(battle->valid() && menu->valid());
+  EXPECT_TRUE(battle->impl().streamed);
+  EXPECT_NEAR(battle->length(), 30.0f, 0.05f);
+  EXPECT_NEAR(menu->length(), 21.33f, 0.05f);
+  auto& a = Output("BGM");
+  auto& b = Output("MenuBGM");
+  a.SetClip(battle);
+  a.SetLoop(true);
+  a.SetVolume(0.6f);
+  a.Play();
+  EXPECT_TRUE(a.isPlaying());
+  EXPECT_EQ(a.voiceCount(), 1);
+  EXPECT_NEAR(service().VoiceVolumes(a).at(0), 0.6f, 0.01f);
+  a.SetVolume(0.3f);
+  EXPECT_NEAR(service().VoiceVolumes(a).at(0), 0.3f, 0.01f);
+  a.PlayOneShot(eng::AudioClip::Load(kShort));
+  EXPECT_EQ(a.voiceCount(), 2);  // effects of the music's output mix beside it
+
+  b.SetClip(menu);
+  b.Play();  // the player goes to the other music
+  EXPECT_EQ(menu->impl().chunk, nullptr);  // streamed, never decoded whole
+  EXPECT_FALSE(a.isPlaying());
+  EXPECT_TRUE(b.isPlaying());
+  a.Stop();  // stopping what no longer plays leaves the other alone
+  EXPECT_TRUE(b.isPlaying());
+  b.gameObject().SetActive(false);
+  EXPECT_FALSE(b.isPlaying());
+  EXPECT_EQ(b.voiceCount(), 0);
+  a.Play();
+  EXPECT_TRUE(a.isPlaying());
+  a.Stop();
+  EXPECT_FALSE(a.isPlaying());
 }
 
 TEST_F(AudioTest, PlayOnAwakeAndDeactivationStopEverything) {

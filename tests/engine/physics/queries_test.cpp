@@ -118,14 +118,14 @@ TEST_F(Queries, BoxOverlapOneAndAll) {
     const char* all;
   };
   const Case cases[] = {
-      {{3, 0}, {0.8f, 2.8f}, 0, kEnemies, ""},           // the gap between e2 and e4
+      {{3, 0}, {0.8f, 2.8f}, 0, kEnemies, ""},  // the gap between e2 and e4
       {{3, 0}, {2.2f, 2.8f}, 0, kEnemies, "e2 e4"},
       {{3, 0}, {2.2f, 2.8f}, 0, 1 << 2, "e4"},
-      {{4, 1.8f}, {1, 2.8f}, 0, kEnemies, "e4"},          // reaches 1.4 down into the row
+      {{4, 1.8f}, {1, 2.8f}, 0, kEnemies, "e4"},  // reaches 1.4 down into the row
       {{4, 2.0f}, {1, 2.8f}, 0, kEnemies, ""},
-      {{3, 0}, {1.5f, 1.5f}, 45, kEnemies, "e2 e4"},     // a diamond whose corners reach both
+      {{3, 0}, {1.5f, 1.5f}, 45, kEnemies, "e2 e4"},  // a diamond whose corners reach both
       {{3, 0}, {2.2f, 0.2f}, 0, kEnemies, "e2 e4"},
-      {{3, 0}, {2.2f, 0.2f}, 90, kEnemies, ""},          // the same bar stood upright
+      {{3, 0}, {2.2f, 0.2f}, 90, kEnemies, ""},  // the same bar stood upright
       {{0, 0}, {20, 20}, 0, eng::kAllLayers, "hero e2 e4 e6"},
   };
   for (const Case& c : cases) {
@@ -181,6 +181,37 @@ TEST_F(Queries, EachQuerySeesChangesMadeSinceTheLastOne) {
   Add("twinA", {-3, 3}, 1);
   Add("twinB", {-3, 3}, 1);
   EXPECT_EQ(first({-6, 3}), "twinA");
+}
+
+}  // namespace
+
+namespace {
+
+// The index keeps colliders by layer and by band of height: a query must still meet every
+// collider its shape reaches, once, wherever the colliders stand, however tall, however far.
+TEST_F(Queries, QueriesMeetCollidersInOtherBandsTallOnesAndFarOnesEachOnce) {
+  Add("low", {3, -3}, 1);
+  Add("tall", {8, 0}, 1, {1, 20});      // taller than the index keeps in bands
+  Add("far", {3, 200}, 1);              // beyond the bands: kept with the outermost
+  Add("wide", {20, 0.4f}, 2, {30, 1});  // from x = 5 on, reaching three bands of the row
+  EXPECT_EQ(Names(Physics2D::RaycastAll({0.6f, 0}, {1, 0}, 30, kEnemies)), "e2 e4 wide e6 tall");
+  EXPECT_EQ(Names(Physics2D::RaycastAll({0, 200}, {1, 0}, 10, kEnemies)), "far");
+  EXPECT_EQ(Names(Physics2D::RaycastAll({0, -3}, {1, 0.5f}, 20, kEnemies)), "e6 wide tall");  // across the bands
+  EXPECT_EQ(Names(Physics2D::OverlapBoxAll({3, -1.5f}, {8, 4}, 0, kEnemies)), "e2 e4 e6 low wide");
+  EXPECT_EQ(Names(Physics2D::OverlapBoxAll({8, 5}, {1, 1}, 45, kEnemies)), "tall");
+  EXPECT_EQ(Physics2D::OverlapPoint({3, 200.2f}, kEnemies), Get("far").GetComponent<BoxCollider2D>());
+  // Moved into another band, and back.
+  Get("e4").transform().SetPosition({4, -3, 0});
+  EXPECT_EQ(Names(Physics2D::RaycastAll({0.6f, 0}, {1, 0}, 10, kEnemies)), "e2 wide e6 tall");
+  EXPECT_EQ(Names(Physics2D::RaycastAll({0, -3}, {1, 0}, 10, kEnemies)), "low e4 tall");
+  Get("e4").transform().SetPosition({4, 0, 0});
+  Get("tall").transform().SetPosition({8, 0.1f, 0});
+  EXPECT_EQ(Names(Physics2D::RaycastAll({0.6f, 0}, {1, 0}, 10, kEnemies)), "e2 e4 wide e6 tall");
+  Get("tall").SetActive(false);
+  Get("wide").transform().SetLocalScale({1, 0.1f, 1});  // now within one band, above the row
+  Get("wide").transform().SetPosition({20, 0.8f, 0});
+  EXPECT_EQ(Names(Physics2D::RaycastAll({0.6f, 0.8f}, {1, 0}, 30, kEnemies)), "wide");
+  EXPECT_EQ(Names(Physics2D::RaycastAll({0.6f, 0}, {1, 0}, 30, kEnemies)), "e2 e4 e6");
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/render_service.h"
-#include "engine/render/render_types.h"
 #include "engine/render/render_support.h"
+#include "engine/render/render_types.h"
 
 namespace {
 
@@ -21,10 +21,10 @@ TEST(Camera, ScreenIsReferencePixelsFromTheBottomLeft) {
   struct Case {
     eng::Vec3 world, screen;
   } cases[] = {
-      {{1, 2, 0}, {960, 540, 10}},                        // under the camera: the centre
-      {{1 - halfW, 2 - 5, 0}, {0, 0, 10}},                // lower-left corner
-      {{1 + halfW, 2 + 5, 0}, {1920, 1080, 10}},          // upper-right corner
-      {{1, 2 + 2.5f, -9.7f}, {960, 810, 0.3f}},           // on the near plane
+      {{1, 2, 0}, {960, 540, 10}},                // under the camera: the centre
+      {{1 - halfW, 2 - 5, 0}, {0, 0, 10}},        // lower-left corner
+      {{1 + halfW, 2 + 5, 0}, {1920, 1080, 10}},  // upper-right corner
+      {{1, 2 + 2.5f, -9.7f}, {960, 810, 0.3f}},   // on the near plane
   };
   for (auto& c : cases) {
     ExpectNear(cam.WorldToScreenPoint(c.world), c.screen);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "engine/core/resources.h"
@@ -78,11 +79,19 @@ TEST(TextRasterScale, GrowsWithTheOutputInQuarterSteps) {
   for (auto& c : cases) EXPECT_FLOAT_EQ(eng::TextRasterScale(c.letterboxScale), c.raster) << c.letterboxScale;
 }
 
-/// The first text picture drawn by `list` (labels are the only textured entries here).
-const eng::Texture* FirstTexture(const eng::DrawList& list) {
-  for (const auto& c : list.commands())
-    if (c.texture) return c.texture;
-  return nullptr;
+/// Width and height in texels of the label `list` drew (its only entry): the span of its texture
+/// coordinates on the page of labels.
+std::optional<eng::Vec2> LabelTexels(const eng::DrawList& list) {
+  for (const auto& c : list.commands()) {
+    if (!c.texture) continue;
+    float u0 = 1, u1 = 0, v0 = 1, v1 = 0;
+    for (std::uint32_t i = 0; i < c.vertexCount; ++i) {
+      const auto& v = list.vertices()[c.firstVertex + i];
+      u0 = std::min(u0, v.u), u1 = std::max(u1, v.u), v0 = std::min(v0, v.v), v1 = std::max(v1, v.v);
+    }
+    return eng::Vec2{(u1 - u0) * c.texture->width(), (v1 - v0) * c.texture->height()};
+  }
+  return std::nullopt;
 }
 
 TEST(HighDpiText, ALabelGainsPixelsButKeepsItsSize) {
@@ -90,14 +99,15 @@ TEST(HighDpiText, ALabelGainsPixelsButKeepsItsSize) {
   reference.Reset(eng::Letterbox::Fit(1920, 1080));
   doubled.Reset(eng::Letterbox::Fit(3840, 2160));  // 200 % of a full HD screen
   small.Reset(eng::Letterbox::Fit(1280, 720));
-  eng::Vec2 a = reference.AddText("第3波", 40, eng::Color::White(), {});
-  eng::Vec2 b = doubled.AddText("第3波", 40, eng::Color::White(), {});
-  eng::Vec2 c = small.AddText("第3波", 40, eng::Color::White(), {});
-  const eng::Texture *ta = FirstTexture(reference), *tb = FirstTexture(doubled), *tc = FirstTexture(small);
+  const auto middle = eng::Affine2D::Translation({960, 540});  // all of it on the screen
+  eng::Vec2 a = reference.AddText("第3波", 40, eng::Color::White(), middle);
+  eng::Vec2 b = doubled.AddText("第3波", 40, eng::Color::White(), middle);
+  eng::Vec2 c = small.AddText("第3波", 40, eng::Color::White(), middle);
+  const auto ta = LabelTexels(reference), tb = LabelTexels(doubled), tc = LabelTexels(small);
   ASSERT_TRUE(ta && tb && tc) << "no CJK font (fonts-wqy-microhei)";
-  EXPECT_NEAR(tb->height(), 2 * ta->height(), 2);  // rasterised at the size it is seen
-  EXPECT_NEAR(tb->width(), 2 * ta->width(), 0.05f * ta->width());
-  EXPECT_EQ(tc->height(), ta->height());  // a small window shrinks the reference label
+  EXPECT_NEAR(tb->y, 2 * ta->y, 2);  // rasterised at the size it is seen
+  EXPECT_NEAR(tb->x, 2 * ta->x, 0.05f * ta->x);
+  EXPECT_NEAR(tc->y, ta->y, 0.01f);  // a small window shrinks the reference label
   // ...and every one of them stands as large on the screen, so layouts do not move.
   EXPECT_NEAR(b.x, a.x, 0.05f * a.x);
   EXPECT_NEAR(b.y, a.y, 1);

@@ -1,10 +1,12 @@
-// Sprites by resource path, missing and unsafe paths; the draw list's triangle entries; the font.
+// Sprites by resource path, missing and unsafe paths; the draw list's triangle entries; the font
+// and the labels drawn with it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/font.h"
+#include "engine/render/label_cache.h"
 #include "engine/render/render_service.h"
 #include "engine/render/render_support.h"
 
@@ -78,7 +80,8 @@ TEST(DrawList, TriangleListsMapToTheOutputAndDropBadIndices) {
   eng::DrawList list;
   list.Reset(eng::Letterbox::Fit(960, 540));  // half scale
   list.SetScreenView();
-  const eng::Vertex v[] = {{{0, 0}, {0, 0}, {1, 0, 0, 1}}, {{100, 0}, {1, 0}, {1, 0, 0, 1}}, {{0, 100}, {0, 1}, {1, 0, 0, 1}}};
+  const eng::Vertex v[] = {
+      {{0, 0}, {0, 0}, {1, 0, 0, 1}}, {{100, 0}, {1, 0}, {1, 0, 0, 1}}, {{0, 100}, {0, 1}, {1, 0, 0, 1}}};
   const int idx[] = {0, 1, 2, 0, 1, 7};  // the second triangle names a vertex that does not exist
   list.AddTriangles(nullptr, v, idx);
   ASSERT_EQ(list.commands().size(), 1u);
@@ -113,16 +116,46 @@ TEST(Font, ChineseFontFromFontconfigCoversTheGameTexts) {
   EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "U+1F600 U+F0000"));
 }
 
-TEST(Font, TextCacheKeysOnTextSizeAndColour) {
-  auto a = eng::TextCache::Get("第3波", 40, {1, 1, 1, 1});
-  ASSERT_TRUE(a);
-  EXPECT_EQ(a, eng::TextCache::Get("第3波", 40, {1, 1, 1, 1}));
-  EXPECT_NE(a, eng::TextCache::Get("第3波", 41, {1, 1, 1, 1}));
-  EXPECT_NE(a, eng::TextCache::Get("第3波", 40, {1, 0, 0, 1}));
-  EXPECT_NE(a, eng::TextCache::Get("第4波", 40, {1, 1, 1, 1}));
-  EXPECT_EQ(eng::TextCache::Get("", 40, {1, 1, 1, 1}), nullptr);
-  auto b = eng::TextCache::Get("第3波", 80, {1, 1, 1, 1});
-  EXPECT_GT(b->width(), a->width());
+TEST(LabelCache, ALabelIsRasterisedOnceAndKeyedOnTextAndSize) {
+  eng::detail::LabelCache labels;
+  auto a = labels.Get("第3波", 40);
+  ASSERT_TRUE(a) << "no CJK font (fonts-wqy-microhei)";
+  auto again = labels.Get("第3波", 40);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->page, a->page);
+  EXPECT_EQ(again->rect, a->rect);
+  EXPECT_EQ(labels.labelCount(), 1u);
+  auto bigger = labels.Get("第3波", 80);
+  auto other = labels.Get("第4波", 40);
+  ASSERT_TRUE(bigger && other);
+  EXPECT_GT(bigger->rect.w, a->rect.w);
+  EXPECT_NE(other->rect, a->rect);  // beside it on the same page
+  EXPECT_EQ(other->page, a->page);
+  EXPECT_FALSE(labels.Get("", 40));
+  EXPECT_EQ(labels.labelCount(), 3u);
+  // The label is white on transparent where it was put: the draw colours it.
+  const eng::PixelImage page = a->page->ToImage();
+  int white = 0;
+  for (int y = static_cast<int>(a->rect.y); y < a->rect.y + a->rect.h; ++y)
+    for (int x = static_cast<int>(a->rect.x); x < a->rect.x + a->rect.w; ++x) {
+      const eng::Color32 c = page.At(x, y);
+      white += c.a == 255 && c.r == 255 && c.g == 255 && c.b == 255;
+    }
+  EXPECT_GT(white, 20);
+}
+
+TEST(LabelCache, PagesBeyondTheLimitAreEmptiedAtAFrameStartAndLabelsComeBack) {
+  eng::detail::LabelCache labels;
+  std::vector<std::string> texts;
+  for (int i = 0; texts.size() < 300; ++i) texts.push_back("得分 " + std::to_string(100000 + i));
+  for (const std::string& t : texts) ASSERT_TRUE(labels.Get(t, 48));  // more than the pages hold
+  const std::size_t pages = labels.pageCount();
+  EXPECT_GT(pages, eng::detail::LabelCache::kPages);
+  labels.BeginFrame();
+  EXPECT_LT(labels.labelCount(), texts.size());  // one page emptied
+  EXPECT_EQ(labels.pageCount(), pages);          // and kept, to be filled again
+  for (const std::string& t : texts) ASSERT_TRUE(labels.Get(t, 48));
+  EXPECT_EQ(labels.pageCount(), pages);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr const char* kClip = "audio/music/battle.wav";  // long: plays on through the test
+constexpr const char* kClip = "audio/music/battle.ogg";  // long: plays on through the test
 
 class SfxTest : public ::testing::Test {
  protected:
