@@ -26,7 +26,7 @@ DEB_FLAGS = -DCMAKE_CXX_FLAGS="$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-bu
                                $$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS)" \
             -DCMAKE_EXE_LINKER_FLAGS="$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS)"
 
-.PHONY: help deps configure build play test bench bench-check asan fuzz package format lint clean
+.PHONY: help deps configure build play test bench bench-check asan reliability soak fuzz package format lint clean
 
 help: ## list the targets
 	@grep -E '^[a-z-]+:.*## ' $(MAKEFILE_LIST) | sed -E 's/:.*## /\t/' | expand -t 12
@@ -69,6 +69,13 @@ bench-check: deps ## instructions per frame under callgrind, failing when more t
 
 asan: ## build and test with the address and undefined-behaviour sanitizers
 	$(MAKE) test PRESET=asan
+
+# The rewards kill test at full length: a child plays a scripted session of claims, purchases and
+# stamina while it is killed (SIGKILL) at random moments; `make test` runs it with 20 kills.
+RELIABILITY_KILLS ?= 1000
+
+reliability: build ## kill the rewards session RELIABILITY_KILLS (default 1000) times: nothing committed is lost
+	LH_REWARD_KILLS=$(RELIABILITY_KILLS) ./$(BUILD)/tests/game_tests --gtest_filter='Kill.*'
 
 # Inputs up to 256 KiB: some faults only show in long inputs (a long calendar entry overflowed a
 # regular expression's stack). A crash is kept as build/fuzz/crashes/<target>-crash-<hash>.
