@@ -76,8 +76,8 @@ KilledChild RunKilled(Body&& body, long long killAfterMicroseconds = -1, double 
     _exit(3);
   }
   close(fds[1]);
-  Clock::time_point deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                                  std::chrono::duration<double>(limitSeconds));
+  Clock::time_point deadline =
+      Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limitSeconds));
   bool sent = false;
   std::string buffer;
   for (;;) {
@@ -104,7 +104,8 @@ KilledChild RunKilled(Body&& body, long long killAfterMicroseconds = -1, double 
       std::string line = buffer.substr(0, nl);
       if (!r.ready && line == ChildPipe::kReady) {
         r.ready = true;
-        if (killAfterMicroseconds >= 0 && !sent) deadline = Clock::now() + std::chrono::microseconds(killAfterMicroseconds);
+        if (killAfterMicroseconds >= 0 && !sent)
+          deadline = Clock::now() + std::chrono::microseconds(killAfterMicroseconds);
       } else {
         r.reports.push_back(std::move(line));
       }

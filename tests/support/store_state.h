@@ -18,8 +18,7 @@ using StoreState = std::map<std::string, std::string>;
 /// Every key of the store's table on `db`; nothing when it cannot be read.
 inline std::optional<StoreState> ReadStoreState(sqlite3* db) {
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db, "SELECT key, typeof(value), value FROM prefs ORDER BY key", -1, &st, nullptr) !=
-      SQLITE_OK)
+  if (sqlite3_prepare_v2(db, "SELECT key, typeof(value), value FROM prefs ORDER BY key", -1, &st, nullptr) != SQLITE_OK)
     return std::nullopt;
   StoreState s;
   int rc;

@@ -38,10 +38,10 @@ TEST_F(Crash, APurchaseKilledRightAfterIsWhollyThere) {
   ASSERT_TRUE(test::RunKilled([&](test::ChildPipe& child) {
                 child.Ready();
                 Seed(2);
-    Set("Coin", 25);
-    Open();
-    Press("体力/面板/Board/金币体力");
-  }).killed);
+                Set("Coin", 25);
+                Open();
+                Press("体力/面板/Board/金币体力");
+              }).killed);
   eng::KeyValueStore s(store.path);
   EXPECT_EQ(s.GetInt("Coin"), 15);
   EXPECT_EQ(s.GetInt("TiLi"), 3);
@@ -77,7 +77,8 @@ class Kill : public test::RewardsTest {
                      Press(Cell(Get("WEEK")) + "/guang");
                      Press(day % 2 ? "签到/领取/双倍领取" : "签到/领取/单倍领取");
                    }});
-      for (int i = 0; i < 2; ++i) s.push_back({"buy stamina", {purchase}, [this] { Press("体力/面板/Board/金币体力"); }});
+      for (int i = 0; i < 2; ++i)
+        s.push_back({"buy stamina", {purchase}, [this] { Press("体力/面板/Board/金币体力"); }});
       s.push_back({"coins for an advert", {{"Coin"}}, [this] { Press("主页/金币/金币激励"); }});
       for (int i = 0; i < 3; ++i) s.push_back({"a play", {{"TiLi"}}, [this] { screen_->judgeHaveTiLi(); }});
       s.push_back({"stamina comes back", {{"TiLi", "beforeTime"}}, [this] {
