@@ -378,7 +378,7 @@ struct SkeletonParser {
 std::shared_ptr<const SkeletonData> SkeletonData::FromJson(std::string_view json, std::string_view source) {
   auto data = std::make_shared<SkeletonData>();
   data->source_ = std::string(source);
-  SkeletonParser parser{*data, {}, {}};
+  SkeletonParser parser{*data, {}, {}, {}, {}, {}, {}, {}};
   try {
     Json root = Json::parse(json.begin(), json.end());
     parser.Parse(root);

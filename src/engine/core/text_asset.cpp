@@ -14,7 +14,7 @@ bool TextAsset::LoadResource(std::string_view resourcePath) {
 
 bool TextAsset::LoadFile(const std::filesystem::path& file, std::string displayName) {
   std::string contents, why;
-  std::string label = displayName.empty() ? file.string() : displayName;
+  std::string label = displayName.empty() ? file.string() : std::move(displayName);
   if (!ReadWholeFile(file, file_limits::kText, contents, why)) {
     Log::Error("Cannot read '" + label + "' (" + file.string() + "): " + why);
     return false;

@@ -1,5 +1,6 @@
 #include "engine/ui/horizontal_layout_group.h"
 
+#include <cstdint>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -14,7 +15,9 @@ void Mix(unsigned long long& h, const void* p, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
 }
 template <class T>
-void Mix(unsigned long long& h, const T& v) { Mix(h, &v, sizeof v); }
+void Mix(unsigned long long& h, const T& v) {
+  Mix(h, &v, sizeof v);
+}
 
 bool TakesPart(const Transform& child) {
   return child.gameObject().activeSelf() && child.gameObject().GetComponent<RectTransform>();
@@ -28,7 +31,7 @@ unsigned long long HorizontalLayoutGroup::Signature() const {
   for (const Transform* child : transform().children()) {
     if (!TakesPart(*child)) continue;
     const RectTransform* rt = child->gameObject().GetComponent<RectTransform>();
-    Mix(h, rt);
+    Mix(h, reinterpret_cast<std::uintptr_t>(rt));  // which children, not only their sizes
     Mix(h, rt->size());
     Mix(h, rt->pivot());
     Mix(h, rt->anchorMin());

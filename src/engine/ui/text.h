@@ -9,12 +9,23 @@
 namespace eng {
 
 /// Where the text sits in its rectangle.
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 
 /// Horizontal (0 left .. 1 right) and vertical (0 top .. 1 bottom) placement of an anchor.
 inline Vec2 AnchorFractions(TextAnchor a) {
-  int i = static_cast<int>(a);
-  return {(i % 3) * 0.5f, (i / 3) * 0.5f};
+  const int i = static_cast<int>(a);
+  const int column = i % 3, row = i / 3;  // the anchors go left to right, then top to bottom
+  return {static_cast<float>(column) * 0.5f, static_cast<float>(row) * 0.5f};
 }
 
 class Text : public Graphic {

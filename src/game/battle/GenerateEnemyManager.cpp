@@ -17,7 +17,7 @@
 
 namespace lh {
 
-void GenerateEnemyManager::SetSpawnPoints(std::vector<eng::Transform*> points) {
+void GenerateEnemyManager::SetSpawnPoints(const std::vector<eng::Transform*>& points) {
   genratedPoints.clear();
   for (eng::Transform* t : points) genratedPoints.emplace_back(t);
   usedRows_.reserve(genratedPoints.size());

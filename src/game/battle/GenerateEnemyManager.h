@@ -29,7 +29,7 @@ class GenerateEnemyManager : public System_BaseGenerateObject {
   // ---- scene data ---------------------------------------------------------------------------
   void SetLevelData(const SOData_GameLevelData* table) { soData_GameLevelData = table; }
   /// One spawn point per lawn row; the index is the row number.
-  void SetSpawnPoints(std::vector<eng::Transform*> points);
+  void SetSpawnPoints(const std::vector<eng::Transform*>& points);
   void SetWaveChannel(VoidEventChannel* channel) { evnet_UpdateSunGenerateData = channel; }
   void SetProgressBar(eng::Image* bar);
 

@@ -36,8 +36,9 @@ void UIController_CardGround::LoadCardGroud() {
     const eng::Prefab* prefab = eng::Prefabs::Load(path);
     if (!prefab) {
       // Building stops at the first card without a widget; the later cards are not created.
-      eng::Log::Error("Card bank: no card widget \"" + path + "\" for the chosen card " + name +
-                      "; the bank stops before it");
+      std::string what = "Card bank: no card widget \"";
+      what.append(path).append("\" for the chosen card ").append(name).append("; the bank stops before it");
+      eng::Log::Error(what);
       return;
     }
     gameObject().world().Instantiate(*prefab, &group->transform());
@@ -49,7 +50,8 @@ void UIController_CardGround::InitializeUI() { LoadCardGroud(); }
 
 void UIController_CardGround::SetUISize(float width) {
   if (eng::GameObject* group = cardGroup.Get())
-    if (auto* rt = group->GetComponent<eng::RectTransform>()) rt->SetSizeWithCurrentAnchors(eng::Axis::Horizontal, width);
+    if (auto* rt = group->GetComponent<eng::RectTransform>())
+      rt->SetSizeWithCurrentAnchors(eng::Axis::Horizontal, width);
   if (eng::GameObject* panel = heroPanel.Get())
     if (auto* rt = panel->GetComponent<eng::RectTransform>())
       rt->SetSizeWithCurrentAnchors(eng::Axis::Horizontal, width + kPanelExtra);
