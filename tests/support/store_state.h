@@ -1,9 +1,6 @@
 #pragma once
-// The key-value store's file seen from outside the game: its integrity check, and every key with
-// its typed value, read straight from the table. CommitWatch also sees each commit from inside the
-// process that writes: after every commit to the write-ahead log SQLite calls back, and the whole
-// table is read at that moment. A killed writer's parent thus knows exactly which states were
-// committed before the kill.
+// The key-value store's file seen from outside the game, as a restarted game finds it: its
+// integrity check, and every key with its typed value, read straight from the table.
 #include <sqlite3.h>
 
 #include <map>
