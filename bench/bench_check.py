@@ -84,6 +84,8 @@ def main():
         else:
             print(f"{name}: {ir:,.0f} instructions per frame (no baseline)")
             failed = failed or not a.record
+    if failed and not baseline and not a.record:
+        print(f"no baseline to check against: {BASELINE} is written by `python3 bench/bench_check.py --record`")
     if a.record:
         with open(BASELINE, "w") as f:
             json.dump({n: {"instructions_per_frame": v} for n, v in measured.items()}, f, indent=2, ensure_ascii=False)

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 #include <optional>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -48,6 +48,9 @@ VoiceHandle PlayMusic(const AudioClip& clip, std::uint64_t owner, float outputVo
 /// Length in seconds of an Ogg Vorbis stream (from its headers and its last page), or nothing if
 /// `bytes` is not one.
 std::optional<float> OggVorbisLength(std::string_view bytes);
+/// Length in seconds of a well-formed wave of plain PCM samples (integers or floats), from its
+/// header; nothing for anything else (another encoding, a chunk cut short), which SDL decodes.
+std::optional<float> PcmWaveLength(std::string_view bytes);
 /// Applies a new output volume to the playing voices of `owner`.
 void SetOwnerVolume(std::uint64_t owner, float outputVolume);
 bool IsPlaying(VoiceHandle voice);

@@ -9,6 +9,7 @@
 // layer's list of tall colliders, which every query of the layer looks at.
 
 #include <array>
+#include <bit>
 #include <memory>
 #include <vector>
 
@@ -42,8 +43,9 @@ class LayerIndex {
   template <class Keep, class Past, class F>
   void ForEachInRows(int mask, float y0, float y1, Keep&& keep, Past&& past, F&& fn) const {
     const int lo = BandOf(y0), hi = BandOf(y1);
-    for (int layer = 0; layer < kPhysicsLayers; ++layer) {
-      if (!InMask(mask, layer)) continue;
+    // The layers of the mask, lowest first.
+    for (unsigned bits = static_cast<unsigned>(mask); bits != 0; bits &= bits - 1) {
+      const int layer = std::countr_zero(bits);
       Layer* l = layers_[static_cast<std::size_t>(layer)].get();
       if (!l) continue;
       for (const Member& m : l->tall)

@@ -27,6 +27,9 @@ class Font {
   /// Asks fontconfig for "sans-serif:lang=zh-cn": the file and face index of the match, if it
   /// covers Chinese. Nothing otherwise (the caller reports it).
   static std::optional<FaceFile> Locate();
+  /// Starts Locate on a thread of its own, for Default to take its answer (the window opens and
+  /// the scene loads meanwhile); nothing if it was started or answered already.
+  static void LocateInBackground();
   /// The game font at `pixelSize` (cached per size). nullptr if no Chinese font is installed; the
   /// error, logged once, names the package fonts-wqy-microhei.
   static Font* Default(int pixelSize);

@@ -3,6 +3,7 @@
 // Only forward declarations here; the .cpp files include SDL themselves.
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -47,8 +48,6 @@ struct TextureMaker {
 
 namespace detail {
 
-/// Makes sure SDL_image (and nothing else) is ready; decoding needs no SDL subsystem.
-void EnsureImageLoader();
 /// The pixels of a texture as an ARGB8888 or RGBA32 surface: its own, or its page file read now
 /// (then `owned` is set and the caller frees it). nullptr, logged, if the file cannot be read.
 SDL_Surface* PixelsOf(const Texture& tex, bool& owned);
@@ -82,6 +81,14 @@ class Target {
   /// The pixels of `tex` for SoftRaster: a picture drawn into is read where it is; others are
   /// decoded once (a page from its file) and kept here.
   const PixelView* SoftPixels(const Texture& tex);
+  /// Whether `tex` is an atlas page SoftPixels has still to read from its file.
+  bool NeedsReading(const Texture& tex) const;
+  /// With the engine's own rasteriser: starts reading `page` on a thread of its own if it is an
+  /// atlas page still to be read (the list of a scene's first frame names it; the pages are read
+  /// side by side while the rest of the list, its labels, is made). SoftPixels waits for them.
+  void StartReading(const Texture& page);
+  /// Whether frames are drawn by the engine's own rasteriser (SDL's software renderer underneath).
+  bool drawsSoftware() const { return renderer_ && software_ && !sdlDraws_; }
   void Forget(std::uint64_t textureId);
   /// The pixels of `area` of the current frame (before it is presented, for a window).
   PixelImage Read(Rect area) const;
@@ -109,10 +116,18 @@ class Target {
   void Refresh(const Texture& tex, Uploaded& up);
   std::unordered_map<std::uint64_t, Uploaded> uploads_;
   struct SoftPicture {
-    std::vector<std::uint32_t> pixels;  // empty: the texture's own surface is read
+    std::unique_ptr<std::uint32_t[]> pixels;  // none: the texture's own surface is read
     PixelView view;
   };
   std::unordered_map<std::uint64_t, SoftPicture> soft_;
+  struct PageRead {
+    std::unique_ptr<std::uint32_t[]> pixels;  // none: it could not be read (logged)
+    int w = 0, h = 0;
+  };
+  static PageRead ReadSoftPage(const Texture& tex);
+  void Keep(std::uint64_t textureId, PageRead read);
+  void FinishReading();
+  std::vector<std::pair<std::uint64_t, std::future<PageRead>>> reading_;  // pages on their way
   bool software_ = false;  // SDL's software renderer: nearest sampling (what its triangles do anyway)
   bool redraw_ = true;
   bool sdlDraws_ = false;

@@ -1,4 +1,5 @@
 #include "engine/anim/skeleton_animation.h"
+#include "engine/anim/skeleton_set_up.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -18,10 +19,17 @@ void SkeletonAnimation::Initialize() {
   skeleton_ = std::make_unique<Skeleton>(data);
   state_ = std::make_unique<AnimationState>(data);
   quads_.reserve(data->slots().size());  // at most one quad per slot: drawing never grows it
+  data->Textures();                      // looked up now: the first frame it is drawn allocates nothing
   if (!initialSkinName.empty()) skeleton_->SetSkin(initialSkinName);
   skeleton_->SetSlotsToSetupPose();
   if (!initialAnimation.empty()) state_->SetAnimation(initialAnimation, loop);
   Pose();
+}
+
+void SkeletonAnimation::Awake() {
+  if (skeleton_ || dataPath.empty()) return Initialize();
+  SkeletonData::LoadInBackground(dataPath);
+  gameObject().world().Service<SkeletonSetUp>().Add(*this);
 }
 
 Skeleton& SkeletonAnimation::skeleton() {

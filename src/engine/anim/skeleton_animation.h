@@ -33,8 +33,9 @@ class SkeletonAnimation : public Renderer {
   /// Multiplies the frame delta; 0 freezes pose and events.
   float timeScale = 1;
 
-  /// Loads the data and builds skeleton and state with the initial skin and animation. Runs on
-  /// creation, or earlier at the first use of skeleton() or state(); later calls do nothing.
+  /// Loads the data and builds skeleton and state with the initial skin and animation. Runs in
+  /// the frame of creation, once the file read from creation on is in (skeleton_set_up.h), or
+  /// earlier at the first use of skeleton() or state(); later calls do nothing.
   void Initialize();
   bool initialized() const { return skeleton_ != nullptr; }
 
@@ -55,7 +56,7 @@ class SkeletonAnimation : public Renderer {
   /// World-space quads of the current pose in draw order (rebuilt on each call, storage reused).
   const std::vector<SkeletonQuad>& Quads();
 
-  void Awake() override { Initialize(); }
+  void Awake() override;
   void Update() override;
   /// Draws the posed parts as textured triangles.
   void Draw(DrawList& list) override;

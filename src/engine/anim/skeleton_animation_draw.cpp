@@ -14,7 +14,6 @@ const std::vector<std::shared_ptr<Texture>>& SkeletonData::Textures() const {
 }
 
 void SkeletonAnimation::Draw(DrawList& list) {
-  if (!initialized()) return;
   const auto& textures = skeleton().data().Textures();
   for (const SkeletonQuad& q : Quads()) {
     if (q.imageIndex < 0 || static_cast<std::size_t>(q.imageIndex) >= textures.size()) continue;

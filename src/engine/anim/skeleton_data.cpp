@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <future>
 #include <map>
 #include <mutex>
 #include <set>
@@ -403,21 +404,49 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(std::string_view json
   return data;
 }
 
+namespace {
+/// Skeleton files by resource path: loaded, or being read on a thread of their own.
+struct LoadCache {
+  std::mutex mutex;  // worlds on other threads load too
+  std::map<std::string, std::shared_future<std::shared_ptr<const SkeletonData>>, std::less<>> files;
+};
+LoadCache& Files() {
+  static LoadCache cache;
+  return cache;
+}
+}  // namespace
+
+std::shared_ptr<const SkeletonData> SkeletonData::Read(const std::string& path) {
+  if (std::optional<std::string> text = Resources::ReadText(path, file_limits::kSkeleton)) return FromJson(*text, path);
+  auto empty = std::make_shared<SkeletonData>();
+  empty->source_ = path;
+  return empty;
+}
+
 std::shared_ptr<const SkeletonData> SkeletonData::Load(std::string_view path) {
-  static std::mutex mutex;  // worlds on other threads load too
-  static std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> cache;
-  std::lock_guard lock(mutex);
-  if (auto it = cache.find(path); it != cache.end()) return it->second;
-  std::shared_ptr<const SkeletonData> data;
-  if (std::optional<std::string> text = Resources::ReadText(path, file_limits::kSkeleton)) {
-    data = FromJson(*text, path);
-  } else {
-    auto empty = std::make_shared<SkeletonData>();
-    empty->source_ = std::string(path);
-    data = std::move(empty);
+  LoadCache& cache = Files();
+  std::shared_future<std::shared_ptr<const SkeletonData>> file;
+  std::promise<std::shared_ptr<const SkeletonData>> mine;
+  {
+    std::lock_guard lock(cache.mutex);
+    if (auto it = cache.files.find(path); it != cache.files.end()) {
+      file = it->second;
+    } else {
+      file = mine.get_future().share();
+      cache.files.emplace(std::string(path), file);
+      mine.set_value(Read(std::string(path)));  // read here, while others wait their turn
+    }
   }
-  cache.emplace(std::string(path), data);
-  return data;
+  return file.get();  // one read in the background: waited for outside the lock
+}
+
+void SkeletonData::LoadInBackground(std::string_view path) {
+  LoadCache& cache = Files();
+  std::lock_guard lock(cache.mutex);
+  if (cache.files.count(path)) return;
+  // The future of std::async waits for its thread when the last copy goes (the cache lives to the exit).
+  cache.files.emplace(std::string(path),
+                      std::async(std::launch::async, &SkeletonData::Read, std::string(path)).share());
 }
 
 const BoneData* SkeletonData::FindBone(std::string_view name) const { return FindByName(bones_, name); }

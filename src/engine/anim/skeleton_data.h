@@ -97,6 +97,10 @@ class SkeletonData {
   /// once and the same object every time. A missing or malformed file is a logged error naming
   /// the file and the fault; the result is then an empty skeleton that shows nothing.
   static std::shared_ptr<const SkeletonData> Load(std::string_view path);
+  /// Starts reading the file at `path` on a thread of its own, for a later Load to take (the
+  /// skeletons of a pool filled or a scene built are parsed side by side); nothing if the file
+  /// is loaded or on its way.
+  static void LoadInBackground(std::string_view path);
   /// Parses `json` (not cached); `source` names it in messages. Never null.
   static std::shared_ptr<const SkeletonData> FromJson(std::string_view json, std::string_view source);
 
@@ -130,6 +134,8 @@ class SkeletonData {
 
  private:
   friend struct SkeletonParser;
+  /// The file at `path` read and parsed (an empty skeleton when it cannot be read).
+  static std::shared_ptr<const SkeletonData> Read(const std::string& path);
   std::string source_, name_;
   bool ok_ = false;
   std::vector<BoneData> bones_;

@@ -164,6 +164,11 @@ const AudioClip* AudioClip::Load(std::string_view path) {
     impl->valid = true;
     impl->streamed = true;
     impl->bytes = std::move(*bytes);
+  } else if (const auto wav = bytes ? audio_detail::PcmWaveLength(*bytes) : std::nullopt) {
+    // A plain PCM wave: its length from the header, the samples decoded when it first plays.
+    impl->length = *wav;
+    impl->valid = true;
+    impl->bytes = std::move(*bytes);
   } else if (bytes) {
     SDL_AudioSpec wav;
     Uint8* buffer = nullptr;
@@ -260,8 +265,40 @@ std::optional<float> OggVorbisLength(std::string_view bytes) {
   const std::size_t last = bytes.rfind(kPage);
   if (last == std::string_view::npos || bytes.size() < last + 14) return std::nullopt;
   std::uint64_t granule = 0;
-  for (int i = 7; i >= 0; --i) granule = granule << 8 | static_cast<unsigned char>(bytes[last + 6 + static_cast<std::size_t>(i)]);
+  for (int i = 7; i >= 0; --i)
+    granule = granule << 8 | static_cast<unsigned char>(bytes[last + 6 + static_cast<std::size_t>(i)]);
   return static_cast<float>(static_cast<double>(granule) / rate);
+}
+
+std::optional<float> PcmWaveLength(std::string_view bytes) {
+  auto u16 = [&](std::size_t at) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1])
+                                                                                  << 8);
+  };
+  auto u32 = [&](std::size_t at) { return u16(at) | u16(at + 2) << 16; };
+  if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") return std::nullopt;
+  std::uint32_t channels = 0, rate = 0, bits = 0, align = 0;
+  bool format = false;
+  for (std::size_t at = 12; at + 8 <= bytes.size();) {
+    const std::string_view id = bytes.substr(at, 4);
+    const std::uint32_t size = u32(at + 4);
+    if (size > bytes.size() - at - 8) return std::nullopt;  // a chunk cut short: SDL judges it
+    if (id == "fmt ") {
+      if (size < 16) return std::nullopt;
+      const std::uint32_t tag = u16(at + 8);
+      channels = u16(at + 10), rate = u32(at + 12), align = u16(at + 20), bits = u16(at + 22);
+      // Integer PCM or floats, one sample frame = channels x bits; other encodings go to SDL.
+      format = (tag == 1 || tag == 3) && channels >= 1 && channels <= 8 && rate > 0 &&
+               (bits == 8 || bits == 16 || bits == 24 || bits == 32) && align == channels * bits / 8;
+      if (!format) return std::nullopt;
+    } else if (id == "data") {
+      if (!format) return std::nullopt;
+      const std::uint32_t frames = size / align;  // whole sample frames
+      return static_cast<float>(static_cast<double>(frames) / rate);
+    }
+    at += 8 + size + (size & 1);  // chunks are padded to an even length
+  }
+  return std::nullopt;
 }
 
 void SetOwnerVolume(std::uint64_t owner, float outputVolume) {

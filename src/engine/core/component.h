@@ -1,6 +1,7 @@
 #pragma once
 // The base of every behaviour attached to a scene object, with its lifecycle calls.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -79,6 +80,11 @@ class Component {
   friend class GameObject;
   GameObject* owner_ = nullptr;
   int order_ = 0;
+  std::uint64_t seq_ = 0;  // creation order among the world's components
+  /// Its tick list (by execution order) while it is in it: activated, and not known to have no
+  /// frame tick.
+  std::vector<std::pair<std::uint64_t, Component*>>* tickList_ = nullptr;
+  bool listed_ = false;
   bool enabled_ = true;
   bool awoken_ = false;
   bool enableCalled_ = false;

@@ -26,11 +26,18 @@ class Prefab {
   void Build(GameObject& root) const {
     if (builder_) builder_(root);
   }
+  /// What copies read that can be read ahead (their skeleton files), for a pool about to make
+  /// many copies of several templates: Prepare starts it on threads of its own.
+  void SetPreparer(std::function<void()> preparer) { preparer_ = std::move(preparer); }
+  void Prepare() const {
+    if (preparer_) preparer_();
+  }
 
  private:
   std::string path_, name_;
   Builder builder_;
   bool active_;
+  std::function<void()> preparer_;
 };
 
 /// The registry of templates by resource path.

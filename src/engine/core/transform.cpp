@@ -35,8 +35,18 @@ const Affine& Transform::LocalToWorld() const {
   if (dirty_) {
     world_ = parent_ ? parent_->LocalToWorld() * LocalMatrix() : LocalMatrix();
     dirty_ = false;
+    inverseDirty_ = true;
   }
   return world_;
+}
+
+const Affine& Transform::WorldToLocal() const {
+  const Affine& m = LocalToWorld();
+  if (inverseDirty_) {
+    inverse_ = m.Inverse();
+    inverseDirty_ = false;
+  }
+  return inverse_;
 }
 
 void Transform::MarkDirty() {
@@ -47,7 +57,22 @@ void Transform::MarkDirty() {
 void Transform::MarkTreeDirty() {
   dirty_ = true;
   ++version_;
+  MarkWatchers();
   for (Transform* c : children_) c->MarkTreeDirty();
+}
+
+void Transform::Watch(TransformWatch& w) {
+  w.next = watches_;
+  watches_ = &w;
+}
+
+void Transform::Unwatch(TransformWatch& w) {
+  for (TransformWatch** at = &watches_; *at; at = &(*at)->next)
+    if (*at == &w) {
+      *at = w.next;
+      w.next = nullptr;
+      return;
+    }
 }
 
 void Transform::SetLocalPosition(Vec3 p) {
@@ -66,7 +91,7 @@ void Transform::SetLocalScale(Vec3 s) {
 }
 
 void Transform::SetPosition(Vec3 worldPos) {
-  localPos_ = parent_ ? parent_->LocalToWorld().Inverse().TransformPoint(worldPos) : worldPos;
+  localPos_ = parent_ ? parent_->WorldToLocal().TransformPoint(worldPos) : worldPos;
   MarkDirty();
 }
 
@@ -106,6 +131,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = newParent;
   if (parent_) parent_->children_.push_back(this);
+  owner_->world().NoteHierarchyChange();
   if (worldPositionStays) {
     Vec3 ps = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
     auto safe = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : a; };
@@ -143,6 +169,7 @@ void Transform::SetAsLastSibling() {
   if (!parent_) return;
   std::erase(parent_->children_, this);
   parent_->children_.push_back(this);
+  owner_->world().NoteHierarchyChange();
 }
 
 bool Transform::IsChildOf(const Transform& other) const {

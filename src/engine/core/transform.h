@@ -1,6 +1,8 @@
 #pragma once
 // Position, rotation and scale of a scene object relative to its parent, with cached world values.
 
+#include <bit>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +23,50 @@ struct Affine {
     return {TransformVector(o.c0), TransformVector(o.c1), TransformVector(o.c2), TransformPoint(o.t)};
   }
   Affine Inverse() const;
+};
+
+/// Change marks of the transforms an engine system mirrors elsewhere (a physics body for each
+/// collider): mark `id` is set by every change of its watched transform's world values, including
+/// those that come from an ancestor, and stays set until the system takes it.
+class TransformMarks {
+ public:
+  /// Room for ids below `count`: grows only here, so that marking never allocates.
+  void Reserve(int count) {
+    const auto words = static_cast<std::size_t>((count + 63) / 64);
+    if (words_.size() < words) words_.resize(words, 0);
+  }
+  void Mark(int id) {
+    words_[static_cast<std::size_t>(id) >> 6] |= std::uint64_t{1} << (id & 63);
+    any_ = true;
+  }
+  void Clear(int id) {
+    const auto w = static_cast<std::size_t>(id) >> 6;
+    if (w < words_.size()) words_[w] &= ~(std::uint64_t{1} << (id & 63));
+  }
+  bool any() const { return any_; }
+  /// Calls fn(id) for every mark, lowest id first, and clears them all (marks set by fn are kept).
+  template <class F>
+  void Take(F&& fn) {
+    if (!any_) return;
+    any_ = false;
+    for (std::size_t w = 0; w < words_.size(); ++w) {
+      while (std::uint64_t bits = words_[w]) {
+        words_[w] = bits & (bits - 1);
+        fn(static_cast<int>(w * 64) + std::countr_zero(bits));
+      }
+    }
+  }
+
+ private:
+  std::vector<std::uint64_t> words_;
+  bool any_ = false;
+};
+
+/// One watcher of a transform: the changes of the transform set mark `id` of `marks`.
+struct TransformWatch {
+  TransformMarks* marks = nullptr;
+  int id = -1;
+  TransformWatch* next = nullptr;  // the transform's next watcher
 };
 
 class Transform {
@@ -67,13 +113,24 @@ class Transform {
   Transform* Find(std::string_view nameOrPath) const;
 
   Vec3 TransformPoint(Vec3 local) const { return LocalToWorld().TransformPoint(local); }
-  Vec3 InverseTransformPoint(Vec3 world) const { return LocalToWorld().Inverse().TransformPoint(world); }
+  Vec3 InverseTransformPoint(Vec3 world) const { return WorldToLocal().TransformPoint(world); }
   const Affine& LocalToWorld() const;
+  /// The inverse of LocalToWorld (kept until the world values change).
+  const Affine& WorldToLocal() const;
   /// Bumped on every change of this transform's world values (for colliders and renderers); each
   /// change is also counted by its world (World::transformEpoch).
   unsigned version() const {
     LocalToWorld();
     return version_;
+  }
+  /// From now on the changes of this transform's world values set the watcher's mark, until
+  /// Unwatch (which must come before the watcher or its marks go away).
+  void Watch(TransformWatch& w);
+  void Unwatch(TransformWatch& w);
+  /// Sets the marks of this transform's own watchers without a change of place (a change of the
+  /// object's layer, which the mirrors follow too).
+  void MarkWatchers() const {
+    for (TransformWatch* w = watches_; w; w = w->next) w->marks->Mark(w->id);
   }
 
  private:
@@ -89,8 +146,11 @@ class Transform {
   Quat localRot_{};
   Vec3 localScale_{1, 1, 1};
   mutable Affine world_{};
+  mutable Affine inverse_{};
   mutable bool dirty_ = true;
+  mutable bool inverseDirty_ = true;
   mutable unsigned version_ = 0;
+  TransformWatch* watches_ = nullptr;
 };
 
 }  // namespace eng

@@ -153,7 +153,14 @@ World::~World() {
     FlushDestroyed();
   }
   scheduler_.reset();
-  while (!services_.empty()) services_.pop_back();
+  // Newest first; one being destroyed is no longer found (its slot is cleared first).
+  while (!services_.empty()) {
+    std::unique_ptr<WorldService> svc = std::move(services_.back().second);
+    const std::size_t slot = services_.back().first;
+    services_.pop_back();
+    if (serviceBySlot_[slot] == svc.get()) serviceBySlot_[slot] = nullptr;
+    svc.reset();
+  }
   Random::PutProgramStream(std::move(random_));
   Unlist(this);
 }
@@ -184,6 +191,7 @@ GameObject& World::NewObject(std::string name) {
   go.id_ = ObjectId{serial_, index, s.generation};
   go.serial_ = nextSerial_++;
   ++liveCount_;
+  ++hierarchyEpoch_;
   return go;
 }
 
@@ -268,8 +276,7 @@ void World::RunCreationAndActivation(const std::vector<GameObject*>& objs) {
         c.Awake();
       }
       if (c.enabled_ && !c.enableCalled_ && go->activeInHierarchy_) {
-        c.enableCalled_ = true;
-        if (!c.started_) startsPending_ = true;
+        MarkEnabled(c);
         c.OnEnable();
       }
       go = Resolve(id);
@@ -279,7 +286,40 @@ void World::RunCreationAndActivation(const std::vector<GameObject*>& objs) {
 
 void World::RegisterComponent(Component& c) {
   c.order_ = c.ExecutionOrder();
-  buckets_[c.order_].push_back(&c);
+  c.seq_ = nextComponentSeq_++;
+  c.tickList_ = &buckets_[c.order_];
+}
+
+void World::MarkEnabled(Component& c) {
+  c.enableCalled_ = true;
+  if (!c.started_) startsPending_ = true;
+  if (c.listed_ || !c.ticks_ || c.dead_) return;
+  // Into its place by creation order; a pass walking the list keeps its place too.
+  TickList& list = *c.tickList_;
+  auto at = list.end();
+  if (!list.empty() && list.back().first > c.seq_)
+    at = std::lower_bound(list.begin(), list.end(), c.seq_,
+                          [](const auto& e, std::uint64_t seq) { return e.first < seq; });
+  const auto index = static_cast<std::size_t>(at - list.begin());
+  list.insert(at, {c.seq_, &c});
+  c.listed_ = true;
+  if (&list == passList_ && index < passNext_) ++passNext_;
+}
+
+void World::MarkDisabled(Component& c) {
+  c.enableCalled_ = false;
+  LeaveTickList(c);
+}
+
+void World::LeaveTickList(Component& c) {
+  if (!c.listed_) return;
+  TickList& list = *c.tickList_;
+  auto at = std::lower_bound(list.begin(), list.end(), c.seq_,
+                             [](const auto& e, std::uint64_t seq) { return e.first < seq; });
+  const auto index = static_cast<std::size_t>(at - list.begin());
+  list.erase(at);
+  c.listed_ = false;
+  if (&list == passList_ && index < passNext_) --passNext_;
 }
 
 void World::OnComponentAttached(GameObject& go, Component& c) {
@@ -296,8 +336,7 @@ void World::OnComponentAttached(GameObject& go, Component& c) {
   c.awoken_ = true;
   c.Awake();
   if (Resolve(id) && go.activeInHierarchy_ && c.enabled_ && !c.enableCalled_) {
-    c.enableCalled_ = true;
-    if (!c.started_) startsPending_ = true;
+    MarkEnabled(c);
     c.OnEnable();
   }
 }
@@ -327,7 +366,7 @@ void World::Activate(GameObject& go) {
 
 void World::CallDisable(Component& c) {
   if (!c.enableCalled_) return;
-  c.enableCalled_ = false;
+  MarkDisabled(c);
   c.OnDisable();
 }
 
@@ -381,8 +420,7 @@ void World::SetComponentEnabled(Component& c, bool on) {
       c.Awake();
     }
     if (c.enabled_ && !c.enableCalled_ && go.activeInHierarchy_) {
-      c.enableCalled_ = true;
-      if (!c.started_) startsPending_ = true;
+      MarkEnabled(c);
       c.OnEnable();
     }
   } else {
@@ -430,8 +468,11 @@ void World::FreeSubtree(GameObject& go) {
     Detach(*child);
     FreeSubtree(child->gameObject());
   }
-  for (auto& c : go.components_) c->dead_ = true;
-  bucketsDirty_ = true;
+  for (auto& c : go.components_) {
+    c->dead_ = true;
+    LeaveTickList(*c);
+  }
+  ++hierarchyEpoch_;
   std::uint32_t index = go.id().index;
   Slot& s = slots_[index];
   graveyard_.push_back(std::move(s.obj));  // freed after the tick lists forget its components
@@ -444,14 +485,7 @@ void World::Detach(Transform& t) {
   // Unlink without any activation change: the object is on its way out.
   if (t.parent_) std::erase(t.parent_->children_, &t);
   t.parent_ = nullptr;
-}
-
-void World::CompactBuckets() {
-  if (!bucketsDirty_) return;
-  // The dead go, and those whose first tick showed they have none (started, so they need no more
-  // calls from the frame passes).
-  for (auto& [order, list] : buckets_) std::erase_if(list, [](Component* c) { return c->dead_ || !c->ticks_; });
-  bucketsDirty_ = false;
+  ++hierarchyEpoch_;
 }
 
 void World::FlushDestroyed() {
@@ -461,7 +495,6 @@ void World::FlushDestroyed() {
     for (ObjectId id : queue)
       if (GameObject* go = Resolve(id)) DestroyNow(*go);
   }
-  CompactBuckets();
   graveyard_.clear();
 }
 
@@ -511,25 +544,29 @@ void World::StartPass() {
   if (!startsPending_) return;
   startsPending_ = false;
   for (auto& [order, list] : buckets_) {
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      Component* c = list[i];
+    passList_ = &list;
+    for (passNext_ = 0; passNext_ < list.size();) {
+      Component* c = list[passNext_++].second;
       if (c->started_ || c->dead_ || !c->enabled_ || !c->enableCalled_ || !c->owner_->activeInHierarchy_) continue;
       c->started_ = true;
       c->Start();
     }
   }
+  passList_ = nullptr;
 }
 
 void World::UpdatePass() {
+  // Components made during the pass are not started yet: they wait for the next frame.
   for (auto& [order, list] : buckets_) {
-    const std::size_t n = list.size();  // components added during the pass wait for the next frame
-    for (std::size_t i = 0; i < n && i < list.size(); ++i) {
-      Component* c = list[i];
+    passList_ = &list;
+    for (passNext_ = 0; passNext_ < list.size();) {
+      Component* c = list[passNext_++].second;
       if (!c->started_ || c->dead_ || !c->enabled_ || !c->owner_->activeInHierarchy_) continue;
       c->Update();
-      if (!c->ticks_) bucketsDirty_ = true;  // nothing to tick: it leaves the lists at the frame's end
+      if (!c->ticks_) LeaveTickList(*c);  // nothing to tick: it leaves the lists for good
     }
   }
+  passList_ = nullptr;
 }
 
 void World::Step(float realDeltaSeconds) {

@@ -31,7 +31,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <vector>
 
 #include "engine/core/data_asset.h"
@@ -164,6 +163,10 @@ class World {
   /// world, so that a system can tell cheaply whether anything moved since it last looked.
   unsigned long long transformEpoch() const { return transformEpoch_; }
   void NoteTransformChange() { ++transformEpoch_; }
+  /// Counts every change of the hierarchy's shape in this world: an object made or freed, a
+  /// parent or a sibling order changed, a component added (not activation, nor transforms).
+  unsigned long long hierarchyEpoch() const { return hierarchyEpoch_; }
+  void NoteHierarchyChange() { ++hierarchyEpoch_; }
 
   // ---- one object per type ----------------------------------------------------------------
   /// The component this world keeps under the type T (the game's singletons: one per world),
@@ -211,13 +214,16 @@ class World {
   void CollectNewlyActive(GameObject& go, std::vector<GameObject*>& out);
   void RunCreationAndActivation(const std::vector<GameObject*>& objs);
   void CallDisable(Component& c);
+  /// Marks `c` activated (its activation step follows) or deactivated, in or out of its tick list.
+  void MarkEnabled(Component& c);
+  void MarkDisabled(Component& c);
+  void LeaveTickList(Component& c);
   void StartPass();
   void UpdatePass();
   void FlushDestroyed();
   void DestroyNow(GameObject& go);
   void FreeSubtree(GameObject& go);
   void Detach(Transform& t);
-  void CompactBuckets();
   void DoSceneLoad(int buildIndex);
   void StepOnce(float realDeltaSeconds, bool draw);
 
@@ -228,8 +234,16 @@ class World {
   std::vector<std::uint32_t> freeSlots_;
   std::size_t liveCount_ = 0;
   std::uint64_t nextSerial_ = 1;
-  std::map<int, std::vector<Component*>> buckets_;
-  bool bucketsDirty_ = false;
+  /// The tick lists, one per execution order: the activated components that may have a frame
+  /// tick, in creation order (each with its creation number). The frame passes walk these only,
+  /// so pooled objects waiting inactive cost nothing.
+  using TickList = std::vector<std::pair<std::uint64_t, Component*>>;
+  std::map<int, TickList> buckets_;
+  std::uint64_t nextComponentSeq_ = 1;
+  /// The list a frame pass walks and the index of the next component it visits (kept right when
+  /// components join or leave the list during the pass).
+  TickList* passList_ = nullptr;
+  std::size_t passNext_ = 0;
   int constructionDepth_ = 0;
   std::vector<GameObject*> batch_;
   std::vector<ObjectId> destroyQueue_;
@@ -261,10 +275,14 @@ class World {
   ScratchPool<GameObject*> objectScratch_;
   ScratchPool<ObjectId> idScratch_;
   std::unique_ptr<Scheduler> scheduler_;
-  std::vector<std::pair<std::type_index, std::unique_ptr<WorldService>>> services_;
+  /// In the order made (the order of the phase calls), each with its type's slot.
+  std::vector<std::pair<std::size_t, std::unique_ptr<WorldService>>> services_;
+  /// The services by type slot (detail::TypeSlot), found in one step.
+  std::vector<WorldService*> serviceBySlot_;
   std::vector<Ref<Component>> instances_;
   RandomStream random_;
   unsigned long long transformEpoch_ = 0;
+  unsigned long long hierarchyEpoch_ = 0;
   std::mutex hostMutex_;
   std::deque<HostMessage> hostQueue_;
   std::vector<HostMessage> hostDelivering_;
@@ -340,9 +358,8 @@ std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
 
 template <class S>
 S* World::FindService() const {
-  for (auto& [key, svc] : services_)
-    if (key == std::type_index(typeid(S))) return static_cast<S*>(svc.get());
-  return nullptr;
+  const std::size_t slot = detail::TypeSlot<S>();
+  return slot < serviceBySlot_.size() ? static_cast<S*>(serviceBySlot_[slot]) : nullptr;
 }
 
 template <class S>
@@ -354,7 +371,10 @@ S& World::Service() {
 template <class S>
 S& World::AddService(std::unique_ptr<S> service) {
   S& ref = *service;
-  services_.emplace_back(std::type_index(typeid(S)), std::move(service));
+  const std::size_t slot = detail::TypeSlot<S>();
+  if (slot >= serviceBySlot_.size()) serviceBySlot_.resize(slot + 1, nullptr);
+  if (!serviceBySlot_[slot]) serviceBySlot_[slot] = &ref;  // the first of a type is the one found
+  services_.emplace_back(slot, std::move(service));
   return ref;
 }
 

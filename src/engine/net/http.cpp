@@ -93,6 +93,11 @@ std::unique_ptr<HttpRequest> HttpService::Get(std::string url, const HttpOptions
   }
   {
     std::lock_guard lock(impl_->worker->mutex);
+    if (impl_->worker->exited) {  // no libcurl
+      job->response.error = impl_->worker->failure;
+      impl_->worker->finished.push_back(std::move(job));
+      return request;
+    }
     impl_->worker->incoming.push_back(std::move(job));
   }
   impl_->worker->Wake();

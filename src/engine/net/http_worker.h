@@ -15,6 +15,7 @@
 namespace eng::detail {
 
 struct HttpWorker;
+struct CurlLibrary;
 
 /// One GET. The worker fills `response` and then hands the job over under the worker's lock; from
 /// then on only the main thread touches it.
@@ -40,13 +41,17 @@ struct HttpWorker {
   std::vector<std::shared_ptr<HttpJob>> finished;
   bool stop = false;
   bool exited = false;
-  /// The transfer loop's handle, usable for wake-ups while `loopAlive` (both under `mutex`).
+  /// The transfer loop's handle and its library, usable for wake-ups while `loopAlive` (all under
+  /// `mutex`). The worker opens the library and makes the loop when it starts.
+  const CurlLibrary* curl = nullptr;
   void* loop = nullptr;
   bool loopAlive = false;
+  /// Why the worker could not start (no libcurl): every request fails with it.
+  std::string failure;
 
   /// Interrupts the worker's wait so that it looks at its queues and flags now. Any thread.
   void Wake();
-  /// Starts the thread (main thread, once).
+  /// Starts the thread (main thread, once); the thread opens libcurl.
   static std::thread Start(const std::shared_ptr<HttpWorker>& worker);
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/transform.h"
 
 namespace eng {
 
@@ -49,7 +50,8 @@ class Collider2D : public Component {
  private:
   friend class PhysicsWorld;
   PhysicsWorld* physics_ = nullptr;
-  int entry_ = -1;  // the physics world's record of this collider
+  int entry_ = -1;        // the physics world's record of this collider
+  TransformWatch watch_;  // marks the record when the transform or the layer changes
   Vec2 offset_{};
   bool isTrigger_ = false;
   std::uint64_t creationOrder_;

@@ -2,6 +2,10 @@
 
 namespace eng::detail {
 
+namespace {
+constexpr std::size_t kFirstRoom = 32;
+}  // namespace
+
 void LayerIndex::Join(int index) {
   BodyEntry& e = bodies_.at(index);
   auto& layer = layers_[LayerOf(e)];
@@ -17,6 +21,9 @@ void LayerIndex::Join(int index) {
   }
   for (int k = 0; k < e.bandCount; ++k) {
     std::vector<Member>& list = ListOf(*layer, e, k);
+    // Room for a crowd from the start: a band that fills up in the middle of a battle would
+    // otherwise grow in some frame long after the start.
+    if (list.capacity() == 0) list.reserve(kFirstRoom);
     e.slots[k] = static_cast<int>(list.size());
     list.push_back({index, lo, e.aabb});
   }

@@ -30,6 +30,7 @@ struct PhysicsWorld::Impl {
   /// the object's layer or the trigger flag.
   void Sync(detail::BodyEntry& e) {
     if (!e.inWorld) return;
+    ++syncs;
     Collider2D& c = *e.collider;
     if (e.dirty || c.transform().version() != e.version) {
       detail::BodyTable::Place(e);
@@ -48,16 +49,10 @@ struct PhysicsWorld::Impl {
       detail::BodyTable::Refilter(e);
     }
   }
-  void SyncAll() {
-    for (detail::BodyEntry& e : bodies.entries()) Sync(e);
-    syncedEpoch = owner.transformEpoch();
-    forceSync = false;
-  }
-  /// Before a query: nothing to do when no transform or layer changed since the last sync and
-  /// no collider was reshaped (one ray after another in the same frame).
-  void SyncForQuery() {
-    if (!forceSync && syncedEpoch == owner.transformEpoch()) return;
-    SyncAll();
+  /// Syncs the bodies whose transform, layer or shape changed since they were last synced, in
+  /// the order of their records (Box2D finds new pairs in the order bodies were placed).
+  void SyncChanged() {
+    marks.Take([this](int index) { Sync(bodies.at(index)); });
   }
 
   World& owner;
@@ -68,8 +63,8 @@ struct PhysicsWorld::Impl {
   detail::LayerIndex layers;
   detail::ContactDelivery contacts;
   detail::PhysicsQueries queries;
-  unsigned long long syncedEpoch = 0;
-  bool forceSync = true;
+  TransformMarks marks;
+  std::uint64_t syncs = 0;
   // Reused by the queries that hand out one collider, so that steady frames do not allocate.
   std::vector<Collider2D*> found;
 };
@@ -79,6 +74,7 @@ PhysicsWorld::PhysicsWorld(World& world) : impl_(std::make_unique<Impl>(world)) 
 PhysicsWorld::~PhysicsWorld() {
   for (auto& e : impl_->bodies.entries())
     if (e.collider) {
+      e.collider->transform().Unwatch(e.collider->watch_);
       e.collider->physics_ = nullptr;
       e.collider->entry_ = -1;
     }
@@ -89,12 +85,19 @@ PhysicsWorld::~PhysicsWorld() {
 
 void PhysicsWorld::Attach(Collider2D& c) {
   Impl& im = *impl_;
-  if (c.entry_ < 0) c.entry_ = im.bodies.Create(c);
+  if (c.entry_ < 0) {
+    c.entry_ = im.bodies.Create(c);
+    im.marks.Reserve(static_cast<int>(im.bodies.entries().size()));
+    c.watch_.marks = &im.marks;
+    c.watch_.id = c.entry_;
+    c.transform().Watch(c.watch_);
+  }
   detail::BodyEntry& e = im.bodies.at(c.entry_);
   if (e.inWorld) return;
   e.layer = detail::ClampLayer(c.gameObject().layer());
   e.trigger = c.isTrigger();
   detail::BodyTable::Place(e);
+  im.marks.Clear(c.entry_);  // placed as it stands now
   e.body->SetEnabled(true);
   e.inWorld = true;
   im.layers.Join(c.entry_);
@@ -121,14 +124,20 @@ void PhysicsWorld::Remove(Collider2D& c, bool quiet) {
   } else {
     Detach(c);
   }
-  if (im.bodies.Find(c.entry_)) im.bodies.Destroy(c.entry_);
+  if (im.bodies.Find(c.entry_)) {
+    c.transform().Unwatch(c.watch_);
+    im.marks.Clear(c.entry_);  // the record may go to another collider
+    im.bodies.Destroy(c.entry_);
+  }
   c.entry_ = -1;
   c.physics_ = nullptr;
 }
 
 void PhysicsWorld::Refresh(Collider2D& c) {
-  if (detail::BodyEntry* e = impl_->bodies.Find(c.entry_)) e->dirty = true;
-  impl_->forceSync = true;
+  if (detail::BodyEntry* e = impl_->bodies.Find(c.entry_)) {
+    e->dirty = true;
+    impl_->marks.Mark(c.entry_);
+  }
 }
 
 bool Collider2D::inPhysics() const {
@@ -141,6 +150,8 @@ int PhysicsWorld::BodyCount() const {
   for (const auto& e : impl_->bodies.entries()) n += e.inWorld ? 1 : 0;
   return n;
 }
+
+std::uint64_t PhysicsWorld::syncs() const { return impl_->syncs; }
 
 // ---- layers ---------------------------------------------------------------------------------
 
@@ -196,11 +207,11 @@ int PhysicsWorld::GetMask(std::initializer_list<std::string_view> names) const {
 
 // ---- frame ----------------------------------------------------------------------------------
 
-void PhysicsWorld::SyncTransforms() { impl_->SyncAll(); }
+void PhysicsWorld::SyncTransforms() { impl_->SyncChanged(); }
 
 void PhysicsWorld::OnPhysicsPhase() {
   Impl& im = *impl_;
-  im.SyncAll();
+  im.SyncChanged();
   // Only bodies placed since the last step take part in it: a pair of bodies that both stood
   // still cannot have begun or ended touching, and Box2D then skips them (their contacts stay as
   // they were). Bodies are moved by their transforms, never by the solver.
@@ -220,13 +231,13 @@ void PhysicsWorld::OnPhysicsPhase() {
 // ---- queries --------------------------------------------------------------------------------
 
 std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask) {
-  impl_->SyncForQuery();
+  impl_->SyncChanged();
   return impl_->queries.Nearest(origin, direction, distance, layerMask);
 }
 
 int PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask,
                              std::vector<RaycastHit2D>& out) {
-  impl_->SyncForQuery();
+  impl_->SyncChanged();
   impl_->queries.All(origin, direction, distance, layerMask, out);
   return static_cast<int>(out.size());
 }
@@ -238,14 +249,14 @@ std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, 
 }
 
 Collider2D* PhysicsWorld::OverlapBox(Vec2 center, Vec2 size, float angleDegrees, int layerMask) {
-  impl_->SyncForQuery();
+  impl_->SyncChanged();
   impl_->queries.Box(center, size, angleDegrees, layerMask, impl_->found);
   return impl_->found.empty() ? nullptr : impl_->found.front();
 }
 
 int PhysicsWorld::OverlapBoxAll(Vec2 center, Vec2 size, float angleDegrees, int layerMask,
                                 std::vector<Collider2D*>& out) {
-  impl_->SyncForQuery();
+  impl_->SyncChanged();
   impl_->queries.Box(center, size, angleDegrees, layerMask, out);
   return static_cast<int>(out.size());
 }
@@ -257,13 +268,13 @@ std::vector<Collider2D*> PhysicsWorld::OverlapBoxAll(Vec2 center, Vec2 size, flo
 }
 
 Collider2D* PhysicsWorld::OverlapPoint(Vec2 point, int layerMask) {
-  impl_->SyncForQuery();
+  impl_->SyncChanged();
   impl_->queries.Point(point, layerMask, impl_->found);
   return impl_->found.empty() ? nullptr : impl_->found.front();
 }
 
 int PhysicsWorld::OverlapPointAll(Vec2 point, int layerMask, std::vector<Collider2D*>& out) {
-  impl_->SyncForQuery();
+  impl_->SyncChanged();
   impl_->queries.Point(point, layerMask, out);
   return static_cast<int>(out.size());
 }

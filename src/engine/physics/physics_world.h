@@ -88,6 +88,9 @@ class PhysicsWorld : public WorldService {
   void SyncTransforms();
   /// Colliders currently taking part in contacts and queries.
   int BodyCount() const;
+  /// How many times a body was brought up to date with its collider; only those whose transform,
+  /// layer or shape changed since are looked at.
+  std::uint64_t syncs() const;
 
  private:
   friend class Collider2D;
@@ -104,12 +107,12 @@ class PhysicsWorld : public WorldService {
 class Physics2D {
  public:
   static PhysicsWorld& world();
-  static std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction,
-                                             float distance = PhysicsWorld::kNoLimit, int layerMask = kAllLayers) {
+  static std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction, float distance = PhysicsWorld::kNoLimit,
+                                             int layerMask = kAllLayers) {
     return world().Raycast(origin, direction, distance, layerMask);
   }
-  static std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction,
-                                              float distance = PhysicsWorld::kNoLimit, int layerMask = kAllLayers) {
+  static std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance = PhysicsWorld::kNoLimit,
+                                              int layerMask = kAllLayers) {
     return world().RaycastAll(origin, direction, distance, layerMask);
   }
   static int RaycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask, std::vector<RaycastHit2D>& out) {
@@ -118,13 +121,16 @@ class Physics2D {
   static Collider2D* OverlapBox(Vec2 center, Vec2 size, float angleDegrees, int layerMask = kAllLayers) {
     return world().OverlapBox(center, size, angleDegrees, layerMask);
   }
-  static std::vector<Collider2D*> OverlapBoxAll(Vec2 center, Vec2 size, float angleDegrees, int layerMask = kAllLayers) {
+  static std::vector<Collider2D*> OverlapBoxAll(Vec2 center, Vec2 size, float angleDegrees,
+                                                int layerMask = kAllLayers) {
     return world().OverlapBoxAll(center, size, angleDegrees, layerMask);
   }
   static int OverlapBoxAll(Vec2 center, Vec2 size, float angleDegrees, int layerMask, std::vector<Collider2D*>& out) {
     return world().OverlapBoxAll(center, size, angleDegrees, layerMask, out);
   }
-  static Collider2D* OverlapPoint(Vec2 point, int layerMask = kAllLayers) { return world().OverlapPoint(point, layerMask); }
+  static Collider2D* OverlapPoint(Vec2 point, int layerMask = kAllLayers) {
+    return world().OverlapPoint(point, layerMask);
+  }
   static int OverlapPointAll(Vec2 point, int layerMask, std::vector<Collider2D*>& out) {
     return world().OverlapPointAll(point, layerMask, out);
   }

@@ -11,7 +11,10 @@
 namespace eng {
 namespace {
 
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(Clamp01(v) * 255.0f + 0.5f); }
+// Clamped to 0..1 first: adding a half rounds as lround does, without the call per corner.
+std::uint8_t Byte(float v) {
+  return static_cast<std::uint8_t>(Clamp01(v) * 255.0f + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+}
 
 // Corners closer than this (output pixels) count as lined up: the quad is upright, or turned by a
 // quarter (rotations from Euler angles leave crumbs of 1e-5).
@@ -22,12 +25,26 @@ constexpr float kMaxPiece = 256.0f;
 
 bool Near(float a, float b) { return std::fabs(a - b) < kAligned; }
 
+// Room made at the first frame drawn, so that a battle filling up later (a new kind of enemy, a
+// crowded lawn) does not grow the lists while it is drawn: quads in a frame, and in one batch.
+constexpr std::size_t kFrameQuads = 4096;
+constexpr std::size_t kBatchQuads = 256;
+
 }  // namespace
 
-DrawList::DrawList() : labels_(std::make_unique<detail::LabelCache>()) { Reset(Letterbox{}); }
+DrawList::DrawList() : labels_(std::make_unique<detail::LabelCache>()) { Clear(Letterbox{}); }
 DrawList::~DrawList() = default;
 
 void DrawList::Reset(const Letterbox& letterbox) {
+  if (vertices_.capacity() == 0) {  // the first frame drawn (a world that never draws makes no room)
+    vertices_.reserve(4 * kFrameQuads);
+    indices_.reserve(6 * kFrameQuads);
+    commands_.reserve(64);
+  }
+  Clear(letterbox);
+}
+
+void DrawList::Clear(const Letterbox& letterbox) {
   letterbox_ = letterbox;
   commands_.clear();
   vertices_.clear();
@@ -75,7 +92,10 @@ DrawList::Batch* DrawList::BatchFor(const Texture* page, Bounds b) {
   // that one on, as nothing drawn after that batch overlaps it.
   int latest = -1;
   for (int y = cy0; y <= cy1; ++y)
-    for (int x = cx0; x <= cx1; ++x) latest = std::max(latest, cells_[static_cast<std::size_t>(y * cellsX_ + x)]);
+    for (int x = cx0; x <= cx1; ++x)
+      latest = std::max(
+          latest,
+          cells_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(cellsX_)) + static_cast<std::size_t>(x)]);
   int chosen = -1;
   for (int k = static_cast<int>(open_) - 1; k >= 0 && k >= latest; --k)
     if (batches_[static_cast<std::size_t>(k)].page == page) {
@@ -83,8 +103,13 @@ DrawList::Batch* DrawList::BatchFor(const Texture* page, Bounds b) {
       break;
     }
   if (chosen < 0) {
-    if (open_ == batches_.size()) batches_.emplace_back();
+    if (open_ == batches_.size()) {
+      batches_.emplace_back();
+      batches_.back().vertices.reserve(4 * kBatchQuads);
+      batches_.back().indices.reserve(6 * kBatchQuads);
+    }
     Batch& fresh = batches_[open_];
+    if (page && pageHook_) pageHook_(pageHookContext_, *page);
     fresh.page = page;
     fresh.vertices.clear();
     fresh.indices.clear();
@@ -94,7 +119,8 @@ DrawList::Batch* DrawList::BatchFor(const Texture* page, Bounds b) {
   }
   for (int y = cy0; y <= cy1; ++y)
     for (int x = cx0; x <= cx1; ++x) {
-      int& cell = cells_[static_cast<std::size_t>(y * cellsX_ + x)];
+      int& cell =
+          cells_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(cellsX_)) + static_cast<std::size_t>(x)];
       cell = std::max(cell, chosen);
     }
   return &batches_[static_cast<std::size_t>(chosen)];

@@ -124,6 +124,12 @@ class DrawList {
   // ---- used by the render service --------------------------------------------------------------
   /// Empties the list for a new frame drawn into an output letterboxed by `letterbox`.
   void Reset(const Letterbox& letterbox);
+  /// `hook(context, page)` is called for each page a batch is opened for (a few times a frame).
+  using PageHook = void (*)(void* context, const Texture& page);
+  void SetPageHook(PageHook hook, void* context) {
+    pageHook_ = hook;
+    pageHookContext_ = context;
+  }
   /// Fills an output rectangle (a camera's background), replacing what is there.
   void AddFill(Rect outputRect, Color color);
   /// Restricts later entries to an output rectangle; a zero-width rectangle lifts the limit.
@@ -153,6 +159,7 @@ class DrawList {
   void EmitQuad(const Texture* page, const Vec2 (&p)[4], const Vec2 (&uv)[4], Color color);
   void EmitTriangles(Batch& batch, const Vec2 (&p)[4], const Vec2 (&uv)[4], std::uint8_t (&c)[4], bool separate);
   void ClosePass();
+  void Clear(const Letterbox& letterbox);
   Bounds Visible() const;
 
   Letterbox letterbox_;
@@ -171,6 +178,8 @@ class DrawList {
   int cellsX_ = 0, cellsY_ = 0;
   std::vector<int> cells_;
   std::unique_ptr<detail::LabelCache> labels_;
+  PageHook pageHook_ = nullptr;
+  void* pageHookContext_ = nullptr;
 };
 
 }  // namespace eng

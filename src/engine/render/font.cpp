@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <future>
 #include <map>
 #include <mutex>
 #include <unordered_map>
@@ -99,19 +100,38 @@ std::recursive_mutex& FontMutex() {
   static std::recursive_mutex m;
   return m;
 }
+
+/// The face found, and the search still running on its own thread, if one was started.
+struct FaceSearch {
+  std::optional<Font::FaceFile> face;
+  std::future<std::optional<Font::FaceFile>> pending;  // joined at the latest when the program ends
+  bool located = false;
+};
+FaceSearch& Search() {
+  static FaceSearch s;
+  return s;
+}
 }  // namespace
+
+void Font::LocateInBackground() {
+  std::lock_guard lock(FontMutex());
+  FaceSearch& s = Search();
+  if (s.located || s.pending.valid()) return;
+  s.pending = std::async(std::launch::async, &Font::Locate);
+}
 
 Font* Font::Default(int pixelSize) {
   std::lock_guard lock(FontMutex());
   static std::map<int, std::unique_ptr<Font>> fonts;
-  static std::optional<FaceFile> face;
-  static bool located = false, failed = false;
+  static bool failed = false;
+  FaceSearch& search = Search();
+  std::optional<FaceFile>& face = search.face;
   if (pixelSize < 1) pixelSize = 1;
   if (auto it = fonts.find(pixelSize); it != fonts.end()) return it->second.get();
   if (failed) return nullptr;
-  if (!located) {
-    located = true;
-    face = Locate();
+  if (!search.located) {
+    search.located = true;
+    face = search.pending.valid() ? search.pending.get() : Locate();
     if (!face) {
       failed = true;
       Log::Error(

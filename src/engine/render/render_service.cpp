@@ -11,6 +11,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/font.h"
 #include "engine/render/render_registry.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sdl_internal.h"
@@ -92,6 +93,7 @@ bool RenderService::CreateOffscreen(int width, int height, Offscreen drawing) {
     return false;
   }
   target_ = std::move(t);
+  Font::LocateInBackground();  // labels are drawn soon
   return true;
 }
 
@@ -227,6 +229,9 @@ void RenderService::Draw() {
   drawing_ = true;
   Letterbox lb = letterbox();
   list_.Reset(lb);
+  // An atlas page met for the first time is read while the rest of the list is made.
+  list_.SetPageHook([](void* target, const Texture& page) { static_cast<detail::Target*>(target)->StartReading(page); },
+                    target_.get());
   Rect whole{0, 0, static_cast<float>(lb.outputWidth), static_cast<float>(lb.outputHeight)};
   Rect picture = lb.Viewport();
   list_.AddClip({});

@@ -3,7 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <functional>
+#include <future>
 #include <string_view>
 
 #include "engine/core/log.h"
@@ -124,7 +127,8 @@ void Target::Refresh(const Texture& tex, Uploaded& up) {
       const Texture::Impl::Change& c = im.changes[v % Texture::Impl::kChanges];
       const SDL_Rect area{c.x, c.y, c.w, c.h};
       SDL_UpdateTexture(up.texture, &area,
-                        static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(c.y) * s->pitch + c.x * 4,
+                        static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(c.y) * s->pitch +
+                            static_cast<std::ptrdiff_t>(c.x) * 4,
                         s->pitch);
     }
   } else {
@@ -143,48 +147,83 @@ bool Target::SoftTarget(PixelView& out) {
   return true;
 }
 
+namespace {
+bool IsPageFile(const Texture& tex) { return !tex.impl().surface && !tex.impl().pageFile.empty(); }
+}  // namespace
+
+Target::PageRead Target::ReadSoftPage(const Texture& tex) {
+  PageRead r;
+  std::string error;
+  if (ReadPageSize(tex.impl().pageFile, r.w, r.h, &error)) {
+    // Not cleared first: every pixel is written by the read.
+    r.pixels.reset(new std::uint32_t[static_cast<std::size_t>(r.w) * static_cast<std::size_t>(r.h)]);
+    if (!ReadPageInto(tex.impl().pageFile, r.pixels.get(), r.w * 4, &error)) r.pixels.reset();
+  }
+  if (!r.pixels) Log::Error("Cannot read the atlas page '" + tex.name() + "': " + error);
+  return r;
+}
+
+void Target::Keep(std::uint64_t id, PageRead read) {
+  SoftPicture& pic = soft_[id];  // a failure is not retried every frame
+  pic.pixels = std::move(read.pixels);
+  if (pic.pixels) pic.view = {pic.pixels.get(), read.w, read.h, read.w};
+}
+
+bool Target::NeedsReading(const Texture& tex) const { return IsPageFile(tex) && !soft_.count(tex.id()); }
+
+void Target::StartReading(const Texture& page) {
+  if (!drawsSoftware() || !NeedsReading(page)) return;
+  for (const auto& r : reading_)
+    if (r.first == page.id()) return;
+  reading_.emplace_back(page.id(), std::async(std::launch::async, &Target::ReadSoftPage, std::cref(page)));
+}
+
+void Target::FinishReading() {
+  for (auto& [id, read] : reading_) Keep(id, read.get());
+  reading_.clear();
+}
+
 const PixelView* Target::SoftPixels(const Texture& tex) {
+  if (!reading_.empty()) FinishReading();  // the pages the frame started reading
   if (auto it = soft_.find(tex.id()); it != soft_.end()) return it->second.view.pixels ? &it->second.view : nullptr;
   SoftPicture pic;
   const Texture::Impl& im = tex.impl();
+  int w = 0, h = 0;
   if (im.surface && im.surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
     // Drawn into (the labels' pages): read where it is, always current.
     pic.view = {static_cast<std::uint32_t*>(im.surface->pixels), im.surface->w, im.surface->h, im.surface->pitch / 4};
+  } else if (IsPageFile(tex)) {
+    Keep(tex.id(), ReadSoftPage(tex));
+    return SoftPixels(tex);
   } else {
     bool owned = false;
-    SDL_Surface* src = nullptr;
-    int w = 0, h = 0;
-    std::string error;
-    if (!im.surface && !im.pageFile.empty()) {
-      // An atlas page: straight from its file into the picture kept here.
-      if (ReadPageSize(im.pageFile, w, h, &error)) {
-        pic.pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-        if (!ReadPageInto(im.pageFile, pic.pixels.data(), w * 4, &error)) pic.pixels.clear();
-      }
-      if (pic.pixels.empty()) Log::Error("Cannot read the atlas page '" + tex.name() + "': " + error);
-    } else if ((src = PixelsOf(tex, owned))) {
+    if (SDL_Surface* src = PixelsOf(tex, owned)) {
       SDL_Surface* argb = src->format->format == SDL_PIXELFORMAT_ARGB8888
                               ? src
                               : SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
       if (argb) {
         w = argb->w, h = argb->h;
-        pic.pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        pic.pixels.reset(new std::uint32_t[static_cast<std::size_t>(w) * static_cast<std::size_t>(h)]);
         for (int y = 0; y < h; ++y)
-          std::memcpy(pic.pixels.data() + static_cast<std::size_t>(y) * w,
+          std::memcpy(pic.pixels.get() + static_cast<std::size_t>(y) * w,
                       static_cast<const Uint8*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch,
                       static_cast<std::size_t>(w) * 4);
         if (argb != src) SDL_FreeSurface(argb);
       }
       if (owned) SDL_FreeSurface(src);
     }
-    if (!pic.pixels.empty()) pic.view = {pic.pixels.data(), w, h, w};
   }
+  if (pic.pixels) pic.view = {pic.pixels.get(), w, h, w};
   auto& kept = soft_[tex.id()] = std::move(pic);  // a failure is not retried every frame
-  if (!kept.pixels.empty()) kept.view.pixels = kept.pixels.data();
   return kept.view.pixels ? &kept.view : nullptr;
 }
 
 void Target::Forget(std::uint64_t textureId) {
+  for (const auto& r : reading_)
+    if (r.first == textureId) {
+      FinishReading();  // the texture is still whole while it goes
+      break;
+    }
   soft_.erase(textureId);
   auto it = uploads_.find(textureId);
   if (it == uploads_.end()) return;
@@ -194,8 +233,8 @@ void Target::Forget(std::uint64_t textureId) {
 
 PixelImage Target::Read(Rect area) const {
   if (!renderer_) return {};
-  SDL_Rect r{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.w + 0.5f),
-             static_cast<int>(area.h + 0.5f)};
+  SDL_Rect r{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(std::lround(area.w)),
+             static_cast<int>(std::lround(area.h))};
   int ow = 0, oh = 0;
   OutputSize(ow, oh);
   r.w = std::min(r.w, ow - r.x);
@@ -218,6 +257,7 @@ void Target::Present() {
 }
 
 void Target::Shutdown() {
+  FinishReading();
   if (renderer_)
     for (auto& [id, up] : uploads_)
       if (up.texture) SDL_DestroyTexture(up.texture);

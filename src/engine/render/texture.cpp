@@ -1,7 +1,6 @@
 #include "engine/render/texture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdint>
 #include <cstring>
@@ -15,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/render/atlas.h"
+#include "engine/render/image_library.h"
 #include "engine/render/page_file.h"
 #include "engine/render/sdl_internal.h"
 
@@ -103,11 +103,12 @@ SDL_Surface* DecodePng(const std::string& bytes, std::string& why) {
           std::to_string(kMaxImageSide) + " a side and " + std::to_string(kMaxImagePixels) + " pixels";
     return nullptr;
   }
-  detail::EnsureImageLoader();
+  const detail::ImageLibrary* png = detail::ImageLibrary::Get(&why);
+  if (!png) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* raw = rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr;
+  SDL_Surface* raw = rw ? png->loadTyped(rw, 1, "PNG") : nullptr;
   if (!raw) {
-    why = IMG_GetError();
+    why = SDL_GetError();
     return nullptr;
   }
   SDL_Surface* s = detail::ToRgba32(raw);
@@ -162,13 +163,18 @@ void PixelImage::Set(int x, int y, Color32 c) {
 }
 
 bool SavePng(const PixelImage& image, const std::string& file) {
-  detail::EnsureImageLoader();
   if (image.empty()) {
     Log::Error("Cannot write '" + file + "': the picture is empty");
     return false;
   }
+  std::string why;
+  const detail::ImageLibrary* png = detail::ImageLibrary::Get(&why);
+  if (!png) {
+    Log::Error("Cannot write '" + file + "': " + why);
+    return false;
+  }
   SDL_Surface* s = SurfaceFromImage(image);
-  bool ok = s && IMG_SavePNG(s, file.c_str()) == 0;
+  bool ok = s && png->savePng(s, file.c_str()) == 0;
   if (!ok) Log::Error("Cannot write '" + file + "': " + SDL_GetError());
   SDL_FreeSurface(s);
   return ok;
@@ -267,10 +273,10 @@ PixelImage Texture::ToImage() const {
     const int x0 = static_cast<int>(region_.x), y0 = static_cast<int>(region_.y);
     img = PixelImage(width_, height_);
     for (int y = 0; y < height_; ++y)
-      std::memcpy(
-          img.rgba.data() + static_cast<std::size_t>(y) * width_ * 4,
-          static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y0 + y) * rgba->pitch + x0 * 4,
-          static_cast<std::size_t>(width_) * 4);
+      std::memcpy(img.rgba.data() + static_cast<std::size_t>(y) * width_ * 4,
+                  static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y0 + y) * rgba->pitch +
+                      static_cast<std::ptrdiff_t>(x0) * 4,
+                  static_cast<std::size_t>(width_) * 4);
   }
   if (rgba && rgba != s) SDL_FreeSurface(rgba);
   if (owned) SDL_FreeSurface(s);
@@ -348,14 +354,6 @@ SDL_Surface* PixelsOf(const Texture& tex, bool& owned) {
   }
   owned = true;
   return s;
-}
-
-void EnsureImageLoader() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
-      Log::Error(std::string("PNG support unavailable: ") + IMG_GetError());
-  });
 }
 
 SDL_Surface* ToRgba32(SDL_Surface* src) {

@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "engine/core/app_settings.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/render/font.h"
 #include "engine/render/sdl_internal.h"
 #include "engine/render/texture.h"
 
@@ -61,6 +64,8 @@ std::string NoDisplayReason() {
 struct Window::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
+  /// The icon, read on a thread of its own while the first frames are made; set when it is in.
+  std::future<std::shared_ptr<Texture>> icon;
 };
 
 std::unique_ptr<Window> Window::Open(const Settings& s, std::string* error) {
@@ -69,6 +74,7 @@ std::unique_ptr<Window> Window::Open(const Settings& s, std::string* error) {
     return nullptr;
   };
   if (std::string why = NoDisplayReason(); !why.empty()) return fail(why);
+  Font::LocateInBackground();  // fontconfig's search runs while SDL opens the window
   if (SDL_InitSubSystem(kSubsystems) != 0) return fail(SDL_GetError());
   std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   if ((driver == "offscreen" || driver == "dummy") && !EnvSet("SDL_VIDEODRIVER")) {
@@ -114,7 +120,7 @@ std::unique_ptr<Window> Window::Open(const Settings& s, std::string* error) {
             std::to_string(px.pixelsWidth) + "x" + std::to_string(px.pixelsHeight) + " pixels, art at " +
             std::to_string(px.ArtDensity()) + "x");
   if (const std::string& path = s.icon.empty() ? AppSettings::Identity().icon : s.icon; !path.empty())
-    if (auto icon = Texture::Load(path)) SDL_SetWindowIcon(win, icon->impl().surface);
+    w->impl_->icon = std::async(std::launch::async, [path] { return Texture::Load(path); });
   if (!MainWindow()) MainWindow() = w.get();
   return w;
 }
@@ -144,6 +150,9 @@ Window::~Window() {
 Window* Window::Main() { return MainWindow(); }
 
 void Window::PollEvents(World& world) {
+  if (impl_->icon.valid() && impl_->icon.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    if (auto icon = impl_->icon.get(); icon && icon->impl().surface)
+      SDL_SetWindowIcon(impl_->window, icon->impl().surface);
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) world.RequestQuit();

@@ -1,6 +1,6 @@
 #include "engine/ui/horizontal_layout_group.h"
 
-#include <cstdint>
+#include <cstring>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -9,35 +9,41 @@
 
 namespace eng {
 namespace {
-// FNV-1a over the bytes of a value.
-void Mix(unsigned long long& h, const void* p, std::size_t n) {
-  const auto* b = static_cast<const unsigned char*>(p);
-  for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
-}
-template <class T>
-void Mix(unsigned long long& h, const T& v) {
-  Mix(h, &v, sizeof v);
-}
-
 bool TakesPart(const Transform& child) {
   return child.gameObject().activeSelf() && child.gameObject().GetComponent<RectTransform>();
 }
+// The same bytes (a value that became -0 or another NaN counts as changed).
+template <class T>
+bool Same(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 }  // namespace
 
-unsigned long long HorizontalLayoutGroup::Signature() const {
-  unsigned long long h = 14695981039346656037ull;
+bool HorizontalLayoutGroup::Changed() const {
   const RectTransform* own = GetComponent<RectTransform>();
-  if (own) Mix(h, own->size());
+  if ((own != nullptr) != hadOwn_ || (own && !Same(own->size(), ownSize_))) return true;
+  std::size_t i = 0;
+  for (const Transform* child : transform().children()) {
+    if (!child->gameObject().activeSelf()) continue;
+    const RectTransform* rt = child->gameObject().GetComponent<RectTransform>();
+    if (!rt) continue;
+    if (i == seen_.size()) return true;
+    const Seen now{rt, rt->size(), rt->pivot(), rt->anchorMin(), rt->anchoredPosition()};
+    if (!Same(now, seen_[i++])) return true;
+  }
+  return i != seen_.size();
+}
+
+void HorizontalLayoutGroup::Remember() {
+  const RectTransform* own = GetComponent<RectTransform>();
+  hadOwn_ = own != nullptr;
+  ownSize_ = own ? own->size() : Vec2{};
+  seen_.clear();
   for (const Transform* child : transform().children()) {
     if (!TakesPart(*child)) continue;
     const RectTransform* rt = child->gameObject().GetComponent<RectTransform>();
-    Mix(h, reinterpret_cast<std::uintptr_t>(rt));  // which children, not only their sizes
-    Mix(h, rt->size());
-    Mix(h, rt->pivot());
-    Mix(h, rt->anchorMin());
-    Mix(h, rt->anchoredPosition());
+    seen_.push_back({rt, rt->size(), rt->pivot(), rt->anchorMin(), rt->anchoredPosition()});
   }
-  return h;
 }
 
 void HorizontalLayoutGroup::Rebuild() {
@@ -65,11 +71,11 @@ void HorizontalLayoutGroup::Rebuild() {
     x += s.x + spacing_;
   }
   dirty_ = false;
-  signature_ = Signature();
+  Remember();
 }
 
 void HorizontalLayoutGroup::RebuildIfChanged() {
-  if (dirty_ || Signature() != signature_) Rebuild();
+  if (dirty_ || Changed()) Rebuild();
 }
 
 void HorizontalLayoutGroup::OnEnable() {

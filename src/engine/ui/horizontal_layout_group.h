@@ -5,10 +5,15 @@
 // the group's size change (checked by the UI system before pointer handling and before drawing),
 // or at once with Rebuild().
 
+#include <vector>
+
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "engine/ui/text.h"
 
 namespace eng {
+
+class RectTransform;
 
 struct RectOffset {
   float left = 0, right = 0, top = 0, bottom = 0;
@@ -17,11 +22,20 @@ struct RectOffset {
 class HorizontalLayoutGroup : public Component {
  public:
   RectOffset padding() const { return padding_; }
-  void SetPadding(RectOffset p) { padding_ = p; dirty_ = true; }
+  void SetPadding(RectOffset p) {
+    padding_ = p;
+    dirty_ = true;
+  }
   float spacing() const { return spacing_; }
-  void SetSpacing(float s) { spacing_ = s; dirty_ = true; }
+  void SetSpacing(float s) {
+    spacing_ = s;
+    dirty_ = true;
+  }
   TextAnchor childAlignment() const { return alignment_; }
-  void SetChildAlignment(TextAnchor a) { alignment_ = a; dirty_ = true; }
+  void SetChildAlignment(TextAnchor a) {
+    alignment_ = a;
+    dirty_ = true;
+  }
 
   /// Places the children now.
   void Rebuild();
@@ -32,13 +46,22 @@ class HorizontalLayoutGroup : public Component {
   void OnDisable() override;
 
  private:
-  unsigned long long Signature() const;
+  /// What the last layout was made from: the group's size and, for every child taking part, its
+  /// rectangle's values.
+  struct Seen {
+    const RectTransform* rect;
+    Vec2 size, pivot, anchorMin, anchoredPosition;
+  };
+  bool Changed() const;
+  void Remember();
 
   RectOffset padding_{};
   float spacing_ = 0;
   TextAnchor alignment_ = TextAnchor::UpperLeft;
   bool dirty_ = true;
-  unsigned long long signature_ = 0;
+  bool hadOwn_ = false;
+  Vec2 ownSize_{};
+  std::vector<Seen> seen_;
 };
 
 }  // namespace eng

@@ -25,7 +25,7 @@ bool Execute(GameObject* go, F&& f) {
   const auto& comps = go->components();
   for (std::size_t i = 0; i < comps.size(); ++i) {
     Component* c = comps[i].get();
-    auto* h = dynamic_cast<H*>(c);
+    auto* h = ComponentCast<H>(c);
     if (!h || !c->isActiveAndEnabled()) continue;
     any = true;
     f(*h);
@@ -36,7 +36,7 @@ bool Execute(GameObject* go, F&& f) {
 template <class H>
 bool HasHandler(const GameObject& go) {
   for (const auto& c : go.components())
-    if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) return true;
+    if (ComponentCast<H>(c.get()) && c->isActiveAndEnabled()) return true;
   return false;
 }
 
@@ -85,6 +85,7 @@ void UiSystem::Register(Canvas& c) {
   orderDirty_ = true;
 }
 void UiSystem::Unregister(Canvas& c) {
+  std::erase_if(hitLists_, [&](const HitList& h) { return h.canvas == &c; });
   std::erase(canvases_, &c);
   std::erase(ordered_, &c);
   orderDirty_ = true;
@@ -135,28 +136,41 @@ const std::vector<Canvas*>& UiSystem::CanvasesFrontToBack() {
   return ordered_;
 }
 
-Graphic* UiSystem::RaycastIn(GameObject& node, const OrthoView* view, Vec2 screen) {
-  if (!node.activeInHierarchy()) return nullptr;
+void UiSystem::CollectHitOrder(const GameObject& node, std::vector<Graphic*>& out) {
   // Later children are drawn over earlier ones, and children over their parent.
   const auto& kids = node.transform().children();
-  for (std::size_t i = kids.size(); i-- > 0;)
-    if (Graphic* g = RaycastIn(kids[i]->gameObject(), view, screen)) return g;
-  for (const auto& c : node.components()) {
-    auto* g = dynamic_cast<Graphic*>(c.get());
-    if (!g || !g->raycastTarget() || !g->isActiveAndEnabled()) continue;
-    Vec2 local;
-    if (RectTransformUtility::ScreenPointToLocalPointInRectangle(g->rectTransform(), screen, view, local) &&
-        g->HitsLocalPoint(local))
-      return g;
+  for (std::size_t i = kids.size(); i-- > 0;) CollectHitOrder(kids[i]->gameObject(), out);
+  for (const auto& c : node.components())
+    if (auto* g = ComponentCast<Graphic>(c.get())) out.push_back(g);
+}
+
+const std::vector<Graphic*>& UiSystem::HitOrder(Canvas& canvas) {
+  const unsigned long long epoch = world_.hierarchyEpoch();
+  HitList* list = nullptr;
+  for (HitList& h : hitLists_)
+    if (h.canvas == &canvas) list = &h;
+  if (!list) list = &hitLists_.emplace_back(HitList{&canvas, epoch + 1, {}});
+  if (list->epoch != epoch) {
+    list->graphics.clear();
+    CollectHitOrder(canvas.gameObject(), list->graphics);
+    list->epoch = epoch;
   }
-  return nullptr;
+  return list->graphics;
 }
 
 Graphic* UiSystem::Raycast(Vec2 screen) {
   for (Canvas* c : CanvasesFrontToBack()) {
     if (!c->isActiveAndEnabled()) continue;
     std::optional<OrthoView> view = c->eventView();
-    if (Graphic* g = RaycastIn(c->gameObject(), view ? &*view : nullptr, screen)) return g;
+    const OrthoView* v = view ? &*view : nullptr;
+    // An inactive object's graphics and everything below it take no part.
+    for (Graphic* g : HitOrder(*c)) {
+      if (!g->raycastTarget() || !g->isActiveAndEnabled()) continue;
+      Vec2 local;
+      if (RectTransformUtility::ScreenPointToLocalPointInRectangle(g->rectTransform(), screen, v, local) &&
+          g->HitsLocalPoint(local))
+        return g;
+    }
   }
   return nullptr;
 }

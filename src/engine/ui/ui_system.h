@@ -72,7 +72,10 @@ class UiSystem : public WorldService {
   void Unregister(HorizontalLayoutGroup& g);
 
  private:
-  Graphic* RaycastIn(GameObject& node, const OrthoView* view, Vec2 screen);
+  /// The graphics under a canvas in hit order (front-most first), kept until the hierarchy's
+  /// shape changes.
+  const std::vector<Graphic*>& HitOrder(Canvas& canvas);
+  void CollectHitOrder(const GameObject& node, std::vector<Graphic*>& out);
   void UpdateHover(GameObject* target);
   void DrawNode(const GameObject& node, DrawList& list);
   void HookRenderer();
@@ -83,6 +86,12 @@ class UiSystem : public WorldService {
   bool orderDirty_ = true;
   std::vector<RectTransform*> rects_;
   std::vector<HorizontalLayoutGroup*> groups_;
+  struct HitList {
+    Canvas* canvas;
+    unsigned long long epoch;
+    std::vector<Graphic*> graphics;
+  };
+  std::vector<HitList> hitLists_;
 
   int drawer_ = -1;
 

@@ -5,7 +5,13 @@
 
 namespace lh {
 
-void ObjectPoolManager::Awake() { dictionary = {}; }
+void ObjectPoolManager::Awake() {
+  dictionary = {};
+  // What the copies read is read side by side while the rest of the scene is built.
+  for (const auto* pools : {&enemy, &vfx, &heroWeaponAttackRange})
+    for (const ObjectPool& pool : *pools)
+      if (const eng::Prefab* prefab = pool.Prefab()) prefab->Prepare();
+}
 
 void ObjectPoolManager::Start() {
   if (!Initialize(enemy)) return;
@@ -37,7 +43,8 @@ bool ObjectPoolManager::Initialize(std::vector<ObjectPool>& pools) {
 ObjectPool* ObjectPoolManager::Lookup(const eng::Prefab* prefab) {
   auto it = dictionary.find(prefab);
   if (it == dictionary.end() || !it->second.owner.Get()) {
-    eng::Log::Error("ObjectPoolManager: no pool holds the template " + (prefab ? prefab->name() : std::string("(none)")));
+    eng::Log::Error("ObjectPoolManager: no pool holds the template " +
+                    (prefab ? prefab->name() : std::string("(none)")));
     return nullptr;
   }
   return it->second.pool;

@@ -1,6 +1,7 @@
 #include "game/prefabs/EnemyPrefabs.h"
 
 #include "engine/anim/skeleton_animation.h"
+#include "engine/anim/skeleton_data.h"
 #include "engine/core/data_asset.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
@@ -25,12 +26,14 @@ constexpr eng::Vec2 kGiantBodySize{1.1f, 2.2f};
 static_assert(layout::kLastColumnX + kHeroColliderWidth / 2 + kGiantBodySize.x / 2 < layout::kRayEngageMaxX - 0.1f);
 static_assert(layout::kLastColumnX + kHeroColliderWidth / 2 + kBodySize.x / 2 < layout::kRayEngageMaxX - 0.1f);
 
+std::string SkeletonFile(EnemyType kind) { return "skeletons/" + std::string(ToString(kind)) + ".json"; }
+
 void BuildEnemy(eng::GameObject& root, EnemyType kind) {
   const std::string name(ToString(kind));
   const bool giant = kind == EnemyType::巨人僵尸;
   root.SetTag("Enemy");
   root.SetLayer(layers::kEnemy);
-  auto& skeleton = root.AddComponent<eng::SkeletonAnimation>("skeletons/" + name + ".json");
+  auto& skeleton = root.AddComponent<eng::SkeletonAnimation>(SkeletonFile(kind));
   skeleton.loop = true;
   if (giant) {
     skeleton.initialAnimation = "MOVE_巨人僵尸";  // the giant has no skin of its own
@@ -59,7 +62,9 @@ std::string EnemyPrefabPath(EnemyType kind) { return "Prefabs/Enemy/" + std::str
 
 void RegisterEnemyPrefabs() {
   for (EnemyType kind : kEnemyWeightSlotOrder)
-    eng::Prefabs::Register(EnemyPrefabPath(kind), [kind](eng::GameObject& root) { BuildEnemy(root, kind); });
+    eng::Prefabs::Register(EnemyPrefabPath(kind), [kind](eng::GameObject& root) {
+      BuildEnemy(root, kind);
+    }).SetPreparer([kind] { eng::SkeletonData::LoadInBackground(SkeletonFile(kind)); });
 }
 
 }  // namespace lh

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "engine/audio/audio_backend.h"
@@ -116,7 +118,7 @@ TEST_F(AudioTest, MusicPlaysFromTheStartStopsAndLoops) {
   EXPECT_TRUE(music.isPlaying());
   music.PlayOneShot(eng::AudioClip::Load(kLong));
   std::this_thread::sleep_for(600ms);
-  EXPECT_FALSE(music.isPlaying());  // ended by itself
+  EXPECT_FALSE(music.isPlaying());   // ended by itself
   EXPECT_EQ(music.voiceCount(), 1);  // the one-shot plays on
   music.Stop();                      // and Stop leaves it
   EXPECT_EQ(music.voiceCount(), 1);
@@ -146,7 +148,7 @@ TEST_F(AudioTest, MusicIsStreamedByTheOneMusicPlayer) {
   EXPECT_EQ(a.voiceCount(), 2);  // effects of the music's output mix beside it
 
   b.SetClip(menu);
-  b.Play();  // the player goes to the other music
+  b.Play();                                // the player goes to the other music
   EXPECT_EQ(menu->impl().chunk, nullptr);  // streamed, never decoded whole
   EXPECT_FALSE(a.isPlaying());
   EXPECT_TRUE(b.isPlaying());
@@ -159,6 +161,69 @@ TEST_F(AudioTest, MusicIsStreamedByTheOneMusicPlayer) {
   EXPECT_TRUE(a.isPlaying());
   a.Stop();
   EXPECT_FALSE(a.isPlaying());
+}
+
+/// A wave file: the header of `channels` x `bits` samples at `rate`, `frames` frames of silence,
+/// with `before` (whole chunks) between the format and the samples.
+std::string Wave(int tag, int channels, int rate, int bits, std::size_t frames, const std::string& before = "") {
+  auto le = [](std::uint32_t v, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += static_cast<char>(v >> (8 * i) & 0xFF);
+    return out;
+  };
+  const std::uint32_t align = static_cast<std::uint32_t>(channels * bits / 8);
+  std::string fmt = "fmt " + le(16, 4) + le(tag, 2) + le(channels, 2) + le(rate, 4) + le(rate * align, 4) +
+                    le(align, 2) + le(bits, 2);
+  std::string data = "data" + le(static_cast<std::uint32_t>(frames * align), 4) + std::string(frames * align, '\0');
+  std::string body = "WAVE" + fmt + before + data;
+  return "RIFF" + le(static_cast<std::uint32_t>(body.size()), 4) + body;
+}
+
+// Plain PCM waves are timed from their header (their samples decoded when they first play); any
+// other wave is left to SDL, which decodes it to time it and refuses a broken one.
+TEST(WaveLength, FromTheHeaderOfPlainPcmOnly) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::optional<float> seconds;
+  };
+  const std::string oddChunk = std::string("LIST") + '\x03' + std::string(3, '\0') + "abc" + '\0';
+  std::string cut = Wave(1, 1, 22050, 16, 22050);
+  cut.resize(cut.size() - 10);
+  const Case cases[] = {
+      {"16-bit mono", Wave(1, 1, 22050, 16, 11025), 0.5f},
+      {"8-bit stereo", Wave(1, 2, 44100, 8, 44100), 1.0f},
+      {"float stereo", Wave(3, 2, 48000, 32, 12000), 0.25f},
+      {"a chunk of odd length before the samples", Wave(1, 1, 8000, 16, 2000, oddChunk), 0.25f},
+      {"ADPCM", Wave(2, 1, 22050, 4, 100), std::nullopt},
+      {"samples cut short", cut, std::nullopt},
+      {"not a wave", "RIFF not really a wave file", std::nullopt},
+      {"no format before the samples", "RIFF" + std::string("\x0c\0\0\0", 4) + "WAVEdata" + std::string(4, '\0'),
+       std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::optional<float> got = eng::audio_detail::PcmWaveLength(c.bytes);
+    ASSERT_EQ(got.has_value(), c.seconds.has_value());
+    if (got) {
+      EXPECT_FLOAT_EQ(*got, *c.seconds);
+    }
+  }
+}
+
+TEST_F(AudioTest, TheGamesEffectsAreTimedWithoutDecoding) {
+  constexpr const char* kEffect = "audio/sfx/Enemy/Enter3.wav";  // played by no other test
+  const auto bytes = eng::Resources::ReadText(kEffect, 1 << 24);
+  ASSERT_TRUE(bytes);
+  const auto header = eng::audio_detail::PcmWaveLength(*bytes);
+  ASSERT_TRUE(header) << "the sound generator writes plain PCM waves";
+  const eng::AudioClip* clip = eng::AudioClip::Load(kEffect);
+  ASSERT_TRUE(clip->valid());
+  EXPECT_GT(clip->length(), 0.1f);
+  EXPECT_EQ(clip->length(), *header);
+  EXPECT_EQ(clip->impl().chunk, nullptr);  // decoded when it first plays
+  Output().PlayOneShot(clip);
+  EXPECT_NE(clip->impl().chunk, nullptr);
 }
 
 TEST_F(AudioTest, PlayOnAwakeAndDeactivationStopEverything) {

@@ -1,6 +1,9 @@
 // Lifecycle order and immediacy of scene objects and components.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "support/recorder.h"
 
 using test::Journal;
@@ -9,12 +12,15 @@ using test::Recorder;
 namespace {
 
 eng::Prefab& RecorderPrefab(Journal& j, const char* path, bool active = true) {
-  return eng::Prefabs::Register(path, [&j](eng::GameObject& root) {
-    root.AddComponent<Recorder>(j, "A");
-    root.AddComponent<Recorder>(j, "B");
-    eng::GameObject& child = root.world().CreateGameObject("child", &root.transform());
-    child.AddComponent<Recorder>(j, "C");
-  }, active);
+  return eng::Prefabs::Register(
+      path,
+      [&j](eng::GameObject& root) {
+        root.AddComponent<Recorder>(j, "A");
+        root.AddComponent<Recorder>(j, "B");
+        eng::GameObject& child = root.world().CreateGameObject("child", &root.transform());
+        child.AddComponent<Recorder>(j, "C");
+      },
+      active);
 }
 
 TEST(Lifecycle, ActiveTemplateRunsCreationThenActivationInsideTheCreatingCall) {
@@ -86,7 +92,8 @@ TEST(Lifecycle, DestructionIsDeferredToTheEndOfTheFrameAndHandlesReadAbsentAfter
   EXPECT_TRUE(ref);  // still there until the frame ends
   EXPECT_EQ(j.Joined(), "");
   world.Step(test::kDt);
-  EXPECT_EQ(j.Joined(), "A.Update B.Update C.Update A.OnDisable B.OnDisable C.OnDisable A.OnDestroy B.OnDestroy C.OnDestroy");
+  EXPECT_EQ(j.Joined(),
+            "A.Update B.Update C.Update A.OnDisable B.OnDisable C.OnDisable A.OnDestroy B.OnDestroy C.OnDestroy");
   EXPECT_FALSE(ref);
   EXPECT_FALSE(goRef);
   EXPECT_FALSE(childRef);
@@ -160,6 +167,53 @@ TEST(Lifecycle, ComponentsMadeDuringTheTicksStartInTheNextFrame) {
   j.Clear();
   world.Step(test::kDt);
   EXPECT_EQ(j.Joined(), "S.Start N.Start S.Update N.Update");
+}
+
+// Runs `act` once, on its next frame tick.
+struct Switcher : eng::Component {
+  std::function<void()> act;
+  void Update() override {
+    if (act) std::exchange(act, nullptr)();
+  }
+};
+
+// Pooled objects handed out and put away during the ticks: one handed out later in the order
+// ticks in this frame, in its own place; one earlier waits for the next frame; one put away
+// before its turn does not tick; putting away what already ticked (the switcher itself too)
+// skips nobody.
+TEST(Lifecycle, ObjectsSwitchedDuringTheTicksKeepTheirPlaceInTheOrder) {
+  Journal j;  // outlives the world, which journals its own teardown
+  eng::World world;
+  auto make = [&](const char* name) -> eng::GameObject& {
+    eng::GameObject& go = world.CreateGameObject(name);
+    go.AddComponent<Recorder>(j, name);
+    return go;
+  };
+  eng::GameObject& a0 = make("a0");
+  eng::GameObject& a = make("a");
+  eng::GameObject& p = world.CreateGameObject("p");
+  auto& switcher = p.AddComponent<Switcher>();
+  eng::GameObject& b = make("b");
+  eng::GameObject& c = make("c");
+  make("d");
+  eng::GameObject& e = make("e");
+  world.Step(test::kDt);  // everyone started
+  a0.SetActive(false);
+  c.SetActive(false);
+  switcher.act = [&] {
+    a0.SetActive(true);
+    a.SetActive(false);
+    c.SetActive(true);
+    e.SetActive(false);
+    p.SetActive(false);
+  };
+  j.Clear();
+  world.Step(test::kDt);  // the switcher's first tick
+  EXPECT_EQ(j.Joined(), "a.Update a0.OnEnable a.OnDisable c.OnEnable e.OnDisable b.Update c.Update d.Update");
+  j.Clear();
+  world.Step(test::kDt);
+  EXPECT_EQ(j.Joined(), "a0.Update b.Update c.Update d.Update");
+  (void)b;
 }
 
 TEST(Lifecycle, DisablingAComponentStopsItsTicksOnly) {

@@ -1,7 +1,10 @@
 // Transforms, parenting and look-ups by name, tag, component type and child path.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "support/recorder.h"
 
@@ -36,6 +39,71 @@ TEST(Transform, WorldValuesFollowParentsAndReparentingCanKeepThem) {
   child.transform().SetParent(&parent.transform(), false);  // keep local values
   ExpectNear(child.transform().localPosition(), {4, 4.5f, 0});
   ExpectNear(parent.transform().InverseTransformPoint(child.transform().position()), {4, 4.5f, 0});
+  parent.transform().SetLocalScale({1, 1, 1});  // the way back follows every change
+  ExpectNear(parent.transform().InverseTransformPoint(child.transform().position()), {4, 4.5f, 0});
+  ExpectNear(parent.transform().InverseTransformPoint({1, 2, 0}), {0, 0, 0});
+  child.transform().SetPosition({1, 3, 0});
+  ExpectNear(child.transform().localPosition(), {1, 0, 0});
+}
+
+// A watched transform marks its watcher on every change of its world values, those that come
+// from an ancestor included; others' changes, and unwatched transforms, mark nothing.
+TEST(Transform, WatchersAreMarkedByChangesOfTheirTransformOrAnAncestor) {
+  eng::World world;
+  eng::GameObject& parent = world.CreateGameObject("parent");
+  eng::GameObject& child = world.CreateGameObject("child", &parent.transform());
+  eng::GameObject& other = world.CreateGameObject("other");
+  eng::TransformMarks marks;
+  marks.Reserve(100);
+  eng::TransformWatch onParent{&marks, 3}, onChild{&marks, 70}, onOther{&marks, 5}, second{&marks, 6};
+  parent.transform().Watch(onParent);
+  child.transform().Watch(onChild);
+  other.transform().Watch(onOther);
+  other.transform().Watch(second);
+  auto taken = [&] {
+    std::vector<int> ids;
+    marks.Take([&](int id) { ids.push_back(id); });
+    return ids;
+  };
+  using Ids = std::vector<int>;
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    Ids marked;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, {}},
+      {"child moved",
+       [&] {
+         child.transform().SetLocalPosition({1, 0, 0});
+       },
+       {70}},
+      {"parent turned", [&] { parent.transform().SetLocalEulerZ(30); }, {3, 70}},
+      {"two watchers, twice",
+       [&] {
+         other.transform().SetLocalScale({2, 2, 1});
+         other.transform().SetPosition({4, 0, 0});
+       },
+       {5, 6}},
+      {"layer of the parent", [&] { parent.SetLayer(4); }, {3}},
+      {"re-parented", [&] { child.transform().SetParent(&other.transform(), true); }, {70}},
+      {"new parent moved",
+       [&] {
+         other.transform().Translate({1, 0, 0});
+       },
+       {5, 6, 70}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    EXPECT_EQ(marks.any(), !c.marked.empty());
+    EXPECT_EQ(taken(), c.marked);
+    EXPECT_FALSE(marks.any());
+  }
+  other.transform().Unwatch(onOther);
+  other.transform().SetPosition({0, 0, 0});
+  EXPECT_EQ(taken(), (Ids{6, 70}));
 }
 
 TEST(Transform, ReparentingUnderAnInactiveParentDeactivates) {
@@ -79,6 +147,62 @@ TEST(Lookup, ByNameTagTypeAndChildPath) {
   hidden.GetComponentsInChildren(found, false);
   EXPECT_TRUE(found.empty());
   (void)b;
+}
+
+// Component classes for the look-ups by type: a base and a class made from it, an interface
+// that is no component, held after the component part and before it, and a crowd of classes
+// that share the look-up's memory of earlier answers.
+struct Talker {
+  virtual ~Talker() = default;
+  virtual int Says() const = 0;
+};
+struct Walker : eng::Component {};
+struct Runner : Walker {};
+struct TalkingWalker : Walker, Talker {
+  int Says() const override { return 1; }
+};
+struct TalkerFirst : Talker, eng::Component {
+  int Says() const override { return 2; }
+};
+template <int N>
+struct Crowd : eng::Component {};
+
+template <int... N>
+void AddCrowd(eng::GameObject& go, std::integer_sequence<int, N...>) {
+  (go.AddComponent<Crowd<N>>(), ...);
+}
+template <int... N>
+int CrowdFound(const eng::GameObject& go, std::integer_sequence<int, N...>) {
+  return ((go.GetComponent<Crowd<N>>() == dynamic_cast<Crowd<N>*>(go.components()[N].get()) ? 1 : 0) + ...);
+}
+
+TEST(Lookup, ComponentByTypeFindsBasesAndInterfacesEveryTime) {
+  eng::World world;
+  eng::GameObject& go = world.CreateGameObject("go");
+  auto& runner = go.AddComponent<Runner>();
+  auto& talking = go.AddComponent<TalkingWalker>();
+  auto& first = go.AddComponent<TalkerFirst>();
+  eng::GameObject& other = world.CreateGameObject("other");
+  auto& lone = other.AddComponent<TalkerFirst>();
+  for (int round = 0; round < 3; ++round) {  // the first answer is worked out, the others remembered
+    SCOPED_TRACE(round);
+    EXPECT_EQ(go.GetComponent<Walker>(), &runner);
+    EXPECT_EQ(go.GetComponent<Runner>(), &runner);
+    EXPECT_EQ(go.GetComponent<Talker>(), static_cast<Talker*>(&talking));
+    EXPECT_EQ(go.GetComponent<Talker>()->Says(), 1);
+    EXPECT_EQ(other.GetComponent<Talker>(), static_cast<Talker*>(&lone));
+    EXPECT_EQ(other.GetComponent<Talker>()->Says(), 2);
+    EXPECT_EQ(other.GetComponent<Walker>(), nullptr);
+    EXPECT_EQ(other.GetComponent<TalkerFirst>(), &lone);
+    std::vector<Talker*> talkers;
+    go.GetComponents(talkers);
+    EXPECT_EQ(talkers, (std::vector<Talker*>{&talking, &first}));
+  }
+  eng::GameObject& crowd = world.CreateGameObject("crowd");
+  constexpr auto kCrowd = std::make_integer_sequence<int, 150>{};
+  AddCrowd(crowd, kCrowd);
+  for (int round = 0; round < 2; ++round) EXPECT_EQ(CrowdFound(crowd, kCrowd), 150);
+  EXPECT_EQ(crowd.GetComponent<Walker>(), nullptr);
 }
 
 TEST(Random, RangesFollowTheGameRules) {

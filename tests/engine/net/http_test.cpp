@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/core/world.h"
+#include "engine/net/curl_library.h"
 #include "support/https_test_server.h"
 
 namespace {
@@ -106,6 +107,27 @@ TEST(Http, ReplyCapHoldsForStreamsOfUnknownLength) {
   EXPECT_FALSE(overCap->response().ok);
   EXPECT_EQ(overCap->response().error, "reply larger than 1024 bytes");
   EXPECT_TRUE(overCap->response().body.empty());
+}
+
+TEST(Http, WithoutLibcurlEveryRequestFailsNamingTheLibrary) {
+  eng::detail::CurlLibrary::SetFileForTests("libcurl-absent.so.9");
+  {
+    eng::World world;
+    auto& http = world.Service<eng::HttpService>();
+    auto first = http.Get("https://127.0.0.1:9/first", {});  // queued before the worker found out
+    Pump(world, *first);
+    auto later = http.Get("https://127.0.0.1:9/later", {});
+    Pump(world, *later);
+    for (const auto* r : {first.get(), later.get()}) {
+      ASSERT_TRUE(r->isDone()) << r->url();
+      EXPECT_FALSE(r->response().ok);
+      EXPECT_NE(r->response().error.find("the HTTP client is not available: cannot open libcurl-absent.so.9"),
+                std::string::npos)
+          << r->response().error;
+    }
+    EXPECT_EQ(http.PendingCount(), 0u);
+  }
+  eng::detail::CurlLibrary::SetFileForTests("");
 }
 
 TEST(Http, HttpErrorStatusIsAFailure) {

@@ -1,6 +1,7 @@
 // Ray, box and point queries with layer masks.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -212,6 +213,46 @@ TEST_F(Queries, QueriesMeetCollidersInOtherBandsTallOnesAndFarOnesEachOnce) {
   Get("wide").transform().SetPosition({20, 0.8f, 0});
   EXPECT_EQ(Names(Physics2D::RaycastAll({0.6f, 0.8f}, {1, 0}, 30, kEnemies)), "wide");
   EXPECT_EQ(Names(Physics2D::RaycastAll({0.6f, 0}, {1, 0}, 30, kEnemies)), "e2 e4 e6");
+}
+
+// Bodies follow only the transforms that changed: one enemy walking among many still ones is
+// found at its new place by the next ray, and only its body is synced.
+TEST_F(Queries, OnlyCollidersWhoseTransformOrLayerChangedAreSynced) {
+  auto& physics = world.Service<eng::PhysicsWorld>();
+  for (int i = 0; i < 40; ++i) Add("still" + std::to_string(i), {20.0f + static_cast<float>(i) * 2, 3}, 1);
+  GameObject& holder = world.CreateGameObject("holder");
+  Add("rider1", {0, -3}, 2).transform().SetParent(&holder.transform(), true);
+  Add("rider2", {1, -3}, 2).transform().SetParent(&holder.transform(), true);
+  world.Step(1.0f / 60);
+  auto syncedBy = [&](const std::function<void()>& change) {
+    const std::uint64_t before = physics.syncs();
+    change();
+    return physics.syncs() - before;
+  };
+  auto first = [&](Vec2 origin) {
+    auto h = Physics2D::Raycast(origin, {1, 0}, 10, kEnemies);
+    return h ? h->gameObject->name() : std::string();
+  };
+
+  EXPECT_EQ(syncedBy([&] { EXPECT_EQ(first({0.6f, 0}), "e2"); }), 0u);  // nothing moved
+  EXPECT_EQ(syncedBy([&] {
+              Get("e2").transform().SetPosition({1.2f, 0, 0});
+              EXPECT_EQ(first({-1, 0}), "e2");
+              EXPECT_EQ(first({-1, 0}), "e2");
+            }),
+            1u);
+  EXPECT_EQ(syncedBy([&] {
+              holder.transform().SetPosition({0, 6, 0});  // carries both riders up to the still row
+              EXPECT_EQ(first({-1, 3}), "rider1");
+              world.Step(1.0f / 60);
+            }),
+            2u);
+  EXPECT_EQ(syncedBy([&] {
+              Get("e4").SetLayer(5);
+              EXPECT_EQ(first({2.6f, 0}), "e6");
+            }),
+            1u);
+  EXPECT_EQ(syncedBy([&] { world.Step(1.0f / 60); }), 0u);
 }
 
 }  // namespace

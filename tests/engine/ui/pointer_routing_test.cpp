@@ -100,6 +100,19 @@ TEST(UiPointer, FrontMostRaycastTargetTakesThePress) {
   front.SetActive(true);
   front.GetComponent<eng::Image>()->SetRaycastTarget(false);
   EXPECT_EQ(pressAt({500, 500}), "back.down");
+
+  // The hierarchy changes after the first presses: the order follows.
+  front.GetComponent<eng::Image>()->SetRaycastTarget(true);
+  back.transform().SetAsLastSibling();  // now drawn over the front box
+  EXPECT_EQ(pressAt({500, 500}), "back.down");
+  auto& lid = ui.Box("lid", {500, 500}, {50, 50});  // a new box on top of all
+  lid.AddComponent<PointerJournal>(j, "lid");
+  EXPECT_EQ(pressAt({500, 500}), "lid.down");
+  lid.transform().SetParent(&topCanvasGo.transform(), false);  // moved to the canvas below
+  EXPECT_EQ(pressAt({500, 500}), "back.down");
+  ui.world.Destroy(&back);
+  ui.Step();  // gone at the end of the frame
+  EXPECT_EQ(pressAt({500, 500}), "front.down");
 }
 
 TEST(UiPointer, EventSequenceAndPressBubblingToTheHandler) {
