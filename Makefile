@@ -26,7 +26,7 @@ DEB_FLAGS = -DCMAKE_CXX_FLAGS="$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-bu
                                $$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS)" \
             -DCMAKE_EXE_LINKER_FLAGS="$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS)"
 
-.PHONY: help deps configure build play test bench bench-check asan fuzz package format lint clean
+.PHONY: help deps configure build play test bench bench-check asan reliability soak fuzz package format lint clean
 
 help: ## list the targets
 	@grep -E '^[a-z-]+:.*## ' $(MAKEFILE_LIST) | sed -E 's/:.*## /\t/' | expand -t 12
@@ -69,6 +69,34 @@ bench-check: deps ## instructions per frame under callgrind, failing when more t
 
 asan: ## build and test with the address and undefined-behaviour sanitizers
 	$(MAKE) test PRESET=asan
+
+# The rewards kill test at full length: a child plays a scripted session of claims, purchases and
+# stamina while it is killed (SIGKILL) at random moments; `make test` runs it with 20 kills.
+RELIABILITY_KILLS ?= 1000
+
+reliability: build ## kill the rewards session RELIABILITY_KILLS (default 1000) times: nothing committed is lost
+	LH_REWARD_KILLS=$(RELIABILITY_KILLS) ./$(BUILD)/tests/game_tests --gtest_filter='Kill.*'
+
+# The soak: the sanitizer build's simulator plays SOAK_BATTLES plain battles on SOAK_JOBS workers.
+# Each report (a fault, undefined behaviour, a leak, also a worker's battles' leaks) is a file in
+# build/soak/reports; the run fails unless there are none. The pools' largest sizes are printed at
+# the end. A battle takes about 80 s of one core under the sanitizers.
+SOAK_BATTLES ?= 1000
+SOAK_JOBS ?= 6
+SOAK_DIR := build/soak
+
+soak: deps ## the simulator plays SOAK_BATTLES (default 1000) battles under ASan, UBSan and LSan: no report allowed
+	@cmake --preset asan >/dev/null && cmake --build build/asan -j $(JOBS) --target lawnheroes
+	@rm -rf $(SOAK_DIR) && mkdir -p $(SOAK_DIR)/reports
+	@status=0; start=$$(date +%s); \
+	ASAN_OPTIONS=log_path=$(CURDIR)/$(SOAK_DIR)/reports/asan:detect_leaks=1 \
+	UBSAN_OPTIONS=log_path=$(CURDIR)/$(SOAK_DIR)/reports/ubsan:print_stacktrace=1 \
+	  ./build/asan/lawnheroes simulate --strategy plain --seeds $(SOAK_BATTLES) --jobs $(SOAK_JOBS) \
+	    --out $(SOAK_DIR)/simulation || status=$$?; \
+	battles=$$(($$(wc -l < $(SOAK_DIR)/simulation/results.csv) - 1)); \
+	reports=$$(find $(SOAK_DIR)/reports -type f | wc -l); \
+	echo "soak: $$battles battles in $$(($$(date +%s) - start)) s on $(SOAK_JOBS) workers, $$reports sanitizer reports (in $(SOAK_DIR)/reports), simulator exit $$status"; \
+	test $$status -eq 0 -a $$reports -eq 0
 
 # Inputs up to 256 KiB: some faults only show in long inputs (a long calendar entry overflowed a
 # regular expression's stack). A crash is kept as build/fuzz/crashes/<target>-crash-<hash>.

@@ -4,8 +4,9 @@
 #include <cinttypes>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <sstream>
+
+#include "engine/core/file_read.h"
 
 namespace app {
 namespace {
@@ -14,6 +15,8 @@ constexpr const char* kMagic = "lawnheroes-replay";
 constexpr int kVersion = 1;
 constexpr std::size_t kMaxLine = 4096;
 constexpr unsigned long long kMaxFrame = 1ull << 40;
+/// A recorded window battle writes about 1.5 KB a second while the pointer moves: hours of play.
+constexpr std::size_t kMaxReplayBytes = std::size_t{32} << 20;
 
 const char* ActionName(eng::PointerAction a) {
   switch (a) {
@@ -91,11 +94,15 @@ ReplayEvent EventOf(const eng::AppliedPointerEvent& e) {
 }
 
 std::optional<Replay> ReadReplay(const std::string& file, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = file + ": cannot be read (" + std::strerror(errno) + ")";
+  std::string text, why;
+  if (!eng::ReadWholeFile(file, kMaxReplayBytes, text, why)) {
+    error = file + ": cannot be read (" + why + ")";
     return std::nullopt;
   }
+  return ParseReplay(text, file, error);
+}
+
+std::optional<Replay> ParseReplay(std::string_view text, const std::string& file, std::string& error) {
   Replay r;
   bool sawMagic = false;
   std::string line;
@@ -104,7 +111,11 @@ std::optional<Replay> ReadReplay(const std::string& file, std::string& error) {
     error = file + ":" + std::to_string(number) + ": " + what;
     return std::nullopt;
   };
-  while (std::getline(in, line)) {
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string_view::npos) end = text.size();
+    line.assign(text.substr(at, end - at));
+    at = end + 1;
     ++number;
     if (line.size() > kMaxLine) return fail("line longer than " + std::to_string(kMaxLine) + " characters");
     if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/input/input_service.h"
@@ -48,7 +49,10 @@ struct Replay {
 };
 
 /// Reads a replay; on a fault, nothing and `error` says what and where ("replay.txt:7: ...").
+/// Only a regular file of at most 32 MiB is read (a FIFO or a link to a device is refused).
 std::optional<Replay> ReadReplay(const std::string& file, std::string& error);
+/// The same from the text of a replay that came from `file`.
+std::optional<Replay> ParseReplay(std::string_view text, const std::string& file, std::string& error);
 
 /// The screen point (reference pixels, origin bottom-left) of an event, and back.
 eng::Vec2 ScreenOf(const ReplayEvent& e);

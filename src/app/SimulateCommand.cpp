@@ -5,6 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <CLI/CLI.hpp>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -51,6 +54,45 @@ struct Worker {
   int battle = -1;  ///< the battle it plays now (-1: none)
 };
 
+/// The most copies each pool held over the battles, and the most objects alive in one.
+struct PoolPeaks {
+  struct Peak {
+    int initial = 0, peak = 0;
+  };
+  std::map<std::string, Peak> pools;
+  std::size_t objects = 0;
+
+  /// A worker's line of one battle: "pools", the most objects, then NAME=INITIAL/PEAK per pool.
+  static std::string Line(const lh::BattleOutcome& b) {
+    std::string line = "pools\t" + std::to_string(b.peakObjects);
+    for (const auto& p : b.pools)
+      line += "\t" + p.name + "=" + std::to_string(p.initial) + "/" + std::to_string(p.peak);
+    return line + "\n";
+  }
+  void Add(const std::string& line) {
+    std::size_t at = line.find('\t') + 1;
+    objects = std::max(objects, static_cast<std::size_t>(std::strtoull(line.c_str() + at, nullptr, 10)));
+    while ((at = line.find('\t', at)) != std::string::npos) {
+      const std::size_t next = line.find('\t', ++at);
+      const std::string item = line.substr(at, next == std::string::npos ? std::string::npos : next - at);
+      const std::size_t eq = item.rfind('=');
+      int initial = 0, peak = 0;
+      if (eq == std::string::npos || std::sscanf(item.c_str() + eq + 1, "%d/%d", &initial, &peak) != 2) continue;
+      Peak& p = pools[item.substr(0, eq)];
+      p.initial = std::max(p.initial, initial);
+      p.peak = std::max(p.peak, peak);
+    }
+  }
+  std::string Describe(std::size_t battles) const {
+    if (pools.empty()) return "";
+    std::string out = "pools at their largest over " + std::to_string(battles) +
+                      " battles (copies at the start -> the most held in one battle):\n";
+    for (const auto& [name, p] : pools)
+      out += "  " + name + "  " + std::to_string(p.initial) + " -> " + std::to_string(p.peak) + "\n";
+    return out + "objects alive at most in one battle: " + std::to_string(objects) + "\n";
+  }
+};
+
 bool ParseShard(const std::string& s, int& shard, int& shards) {
   char extra = 0;
   return std::sscanf(s.c_str(), "%d/%d%c", &shard, &shards, &extra) == 2 && shards >= 1 && shard >= 1 &&
@@ -89,8 +131,11 @@ bool WriteAll(int fd, const std::string& text) {
     SimulationRow row{setup.strategy, setup.seed, outcome.stats, outcome.stoppedAtLimit};
     char tail[64];
     std::snprintf(tail, sizeof tail, "\t%.6f\n", wall);
-    if (!WriteAll(out, std::to_string(i) + "\t" + EncodeRow(row) + tail)) _exit(1);
+    if (!WriteAll(out, PoolPeaks::Line(outcome) + std::to_string(i) + "\t" + EncodeRow(row) + tail)) _exit(1);
   }
+#if defined(__SANITIZE_ADDRESS__)
+  __lsan_do_leak_check();  // _exit skips the leak check of a sanitizer build: the battles' leaks are checked here
+#endif
   _exit(0);
 }
 
@@ -346,6 +391,7 @@ int RunSimulate(const SimulateOptions& o, const char* argv0) {
   for (Worker& w : workers) assign(w);
 
   std::vector<SimulationRow> rows;
+  PoolPeaks poolPeaks;
   double gameSeconds = 0, battleSeconds = 0;
   int lost = 0;
   Progress progress(static_cast<int>(battles.size()), !o.quiet);
@@ -384,6 +430,10 @@ int RunSimulate(const SimulateOptions& o, const char* argv0) {
       for (std::size_t nl; (nl = w.buffer.find('\n')) != std::string::npos;) {
         std::string line = w.buffer.substr(0, nl);
         w.buffer.erase(0, nl + 1);
+        if (line.rfind("pools\t", 0) == 0) {
+          poolPeaks.Add(line);
+          continue;
+        }
         // battle number, tab, the encoded row (one tab inside), tab, wall seconds
         const auto firstTab = line.find('\t'), lastTab = line.rfind('\t');
         auto row = firstTab != lastTab ? DecodeRow(line.substr(firstTab + 1, lastTab - firstTab - 1)) : std::nullopt;
@@ -437,7 +487,8 @@ int RunSimulate(const SimulateOptions& o, const char* argv0) {
       rows.size(), gameSeconds / 3600, wall, jobs, battleSeconds > 0 ? gameSeconds / battleSeconds : 0.0);
   bool ok = true;
   std::string summary = WriteReport(o.out, run, rows, strength, speed, ok, error);
-  std::printf("\n%s\nresults, summary and plots in %s\n", summary.c_str(), o.out.c_str());
+  std::printf("\n%s\n%sresults, summary and plots in %s\n", summary.c_str(), poolPeaks.Describe(rows.size()).c_str(),
+              o.out.c_str());
   if (!ok) std::fprintf(stderr, "%s\n", error.c_str());
   if (interrupted) return 130;
   return ok && lost == 0 ? 0 : 1;

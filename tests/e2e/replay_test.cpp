@@ -2,10 +2,12 @@
 // recorded as they take effect and fed back at their frames in a battle without the bot, reach
 // the same state; the program records a battle (--record) and plays it back (--replay) to the
 // recorded state hash, warns when the data tables differ, plays a script written by hand, and
-// names the line of a faulty file.
+// names the line of a faulty file (and refuses one that never ends).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "game/heroes/Controller_Hero.h"
 #include "game/prefabs/Prefabs.h"
 #include "game/scenes/Scenes.h"
+#include "support/child_process.h"
 #include "support/program.h"
 
 namespace {
@@ -203,6 +206,19 @@ TEST_F(ReplayTest, AFaultyFileIsRefusedWithItsLine) {
   const std::string out = test::RunProgram("--headless --replay \"" + dir / "missing.replay" + "\"", code);
   EXPECT_EQ(code, 2);
   EXPECT_NE(out.find("missing.replay: cannot be read"), std::string::npos) << out;
+
+  // A file that never ends or never comes is refused at once.
+  ASSERT_EQ(mkfifo((dir / "fifo.replay").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", dir / "zero.replay");
+  const std::pair<const char*, const char*> endless[] = {{"fifo.replay", "(it is a FIFO, not a file)"},
+                                                         {"zero.replay", "(it is a character device, not a file)"}};
+  for (const auto& [name, why] : endless) {
+    SCOPED_TRACE(name);
+    const test::ChildResult r = test::RunChild({LH_BINARY, "--headless", "--replay", dir / name}, 30);
+    EXPECT_FALSE(r.timedOut);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE((r.out + r.err).find(std::string(name) + ": cannot be read " + why), std::string::npos) << r.out << r.err;
+  }
 }
 
 }  // namespace

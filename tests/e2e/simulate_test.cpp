@@ -1,7 +1,8 @@
 // The balance simulator (`lawnheroes simulate`), run as a designer runs it on a table of short
 // battles: the same seeds give the very same rows with one worker and with four, and as three
 // shards merged; the GNU parallel example and the Slurm array script play their shards here;
-// Ctrl-C keeps the rows played so far; plots and a summary come out; bad options are refused.
+// Ctrl-C keeps the rows played so far; plots, a summary and the pools' largest sizes come out;
+// bad options are refused.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -66,8 +67,17 @@ TEST(Simulate, TheSameRowsWithOneOrFourWorkersAndFromThreeShardsMerged) {
   EXPECT_NE(out.find("strong: 6 battles"), std::string::npos) << out;
   EXPECT_NE(out.find("x real time on one core"), std::string::npos) << out;
   EXPECT_NE(out.find("left"), std::string::npos) << "no progress shown: " << out;
+  // The pools at their largest, the same whichever worker played which battle.
+  auto pools = [](const std::string& text) {
+    const auto from = text.find("pools at their largest over 12 battles"), to = text.find("results, summary");
+    return from == std::string::npos || to < from ? std::string() : text.substr(from, to - from);
+  };
+  const std::string poolsOfOne = pools(out);
+  EXPECT_NE(poolsOfOne.find("\n  普通僵尸  "), std::string::npos) << out;
+  EXPECT_NE(poolsOfOne.find("\nobjects alive at most in one battle: "), std::string::npos) << out;
   out = battles.Simulate("--jobs 4 --out \"" + four + "\"", code);
   ASSERT_EQ(code, 0) << out;
+  EXPECT_EQ(pools(out), poolsOfOne);
   std::string shards;
   for (int i = 1; i <= 3; ++i) {
     const std::string part = battles.dir / ("shard-" + std::to_string(i));

@@ -41,6 +41,10 @@ BattleOutcome RunBattle(const BattleSetup& setup) {
   }
   out.stats = observer.stats();
   out.hash = BattleStateHash(world);
+  if (const auto* census = world.FindService<eng::PoolCensus>()) {
+    out.pools = census->Pools();
+    out.peakObjects = census->peakObjects();
+  }
   if (bot) bot->Detach();
   return out;
 }

@@ -4,8 +4,12 @@
 // and the observer counts what happened, until an enemy reaches the game-over line (or, as a
 // safety stop for a battle that no longer ends, the game-time limit).
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "engine/core/pool_census.h"
 
 #include "game/autoplay/BattleObserver.h"
 
@@ -30,6 +34,9 @@ struct BattleOutcome {
   bool stoppedAtLimit = false;
   /// False when the strategy is unknown or the scene built no battle (nothing was played).
   bool played = false;
+  /// The battle's pools at the end, each with the most copies it held, and the most objects alive.
+  std::vector<eng::PoolCensus::Pool> pools;
+  std::size_t peakObjects = 0;
 };
 
 /// Plays the battle of `setup` from its first frame to its end.

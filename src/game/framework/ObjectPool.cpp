@@ -1,6 +1,7 @@
 #include "game/framework/ObjectPool.h"
 
 #include "engine/core/log.h"
+#include "engine/core/pool_census.h"
 #include "engine/core/world.h"
 
 namespace lh {
@@ -13,6 +14,14 @@ void ObjectPool::Initialize(eng::Transform* parent) {
     queue_.reserve(static_cast<std::size_t>(size_));
     for (int i = 0; i < size_; ++i) queue_.emplace_back(Copy());
   }
+  Count();
+}
+
+void ObjectPool::Count() {
+  if (!prefab_) return;
+  eng::Transform* parent = parent_.Get();
+  eng::World& world = parent ? parent->gameObject().world() : eng::World::Current();
+  world.Service<eng::PoolCensus>().Report(prefab_->name(), RuntimeSize());
 }
 
 eng::GameObject* ObjectPool::Copy() {
@@ -44,6 +53,7 @@ eng::GameObject* ObjectPool::AvailableObject() {
   // Append at the back, which in the ring is just before the front.
   queue_.insert(queue_.begin() + static_cast<std::ptrdiff_t>(head_), eng::Ref<eng::GameObject>(fresh));
   head_ = (head_ + 1) % queue_.size();
+  Count();
   return fresh;
 }
 

@@ -35,6 +35,8 @@ class ObjectPool {
 
  private:
   eng::GameObject* Prepare(const eng::Vec3* position, const eng::Quat* rotation, const eng::Vec3* scale);
+  /// Tells the world's pool census how many copies the pool holds now.
+  void Count();
 
   const eng::Prefab* prefab_ = nullptr;
   int size_ = 1;

@@ -3,7 +3,6 @@
 // the loss, or the one in flight).
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/crash_vfs.h"
 #include "engine/storage/key_value_store.h"
+#include "support/store_state.h"
 
 namespace {
 
@@ -111,20 +111,6 @@ Contents Read(const std::string& path) {
   return c;
 }
 
-std::string IntegrityCheck(const std::string& path) {
-  sqlite3* db = nullptr;
-  std::string result = "cannot open";
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK &&
-        sqlite3_step(st) == SQLITE_ROW)
-      result = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-    sqlite3_finalize(st);
-  }
-  sqlite3_close_v2(db);
-  return result;
-}
-
 std::string Describe(const Contents& c) {
   std::string out;
   for (auto& [k, v] : c) {
@@ -186,7 +172,7 @@ TEST(StoreCrash, PowerLostAtEverySyncLeavesACommittedPrefix) {
       disk.Reset();
       ++crashes;
 
-      EXPECT_EQ(IntegrityCheck(path), "ok");
+      EXPECT_EQ(test::IntegrityCheck(path), "ok");
       const Contents found = Read(path);
       const bool before = found == after[done];
       const bool inFlight = found == after[done + 1];

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "engine/core/pool_census.h"
 #include "game/framework/ObjectPoolManager.h"
 
 namespace {
@@ -64,6 +65,36 @@ TEST_F(PoolTest, GrowsByOneWheneverTheFrontCopyIsBusy) {
   c1->SetActive(false);
   EXPECT_EQ(lh::ObjectPoolManager::Release(&a), c1);  // the front copy is free again
   EXPECT_EQ(lh::ObjectPoolManager::Release(&a), c2);
+}
+
+// The world's census: each pool with the copies it started with and the most it held (a pool
+// never shrinks, so the most is its size), and the most objects alive at the end of a frame.
+TEST_F(PoolTest, TheWorldsCensusKeepsEachPoolsStartAndLargestSize) {
+  Manager({{&a, 2}, {&b, 0}});
+  std::vector<eng::GameObject*> out;
+  for (int i = 0; i < 3; ++i) out.push_back(lh::ObjectPoolManager::Release(&a));
+  out.push_back(lh::ObjectPoolManager::Release(&b));
+  for (eng::GameObject* c : out) c->SetActive(false);
+  lh::ObjectPoolManager::Release(&a);  // a free copy again: no growth
+  const auto* census = world.FindService<eng::PoolCensus>();
+  ASSERT_NE(census, nullptr);
+  ASSERT_EQ(census->Pools().size(), 2u);
+  const eng::PoolCensus::Pool& pa = census->Pools()[0];
+  const eng::PoolCensus::Pool& pb = census->Pools()[1];
+  EXPECT_EQ(pa.name, "A");
+  EXPECT_EQ(pa.initial, 2);
+  EXPECT_EQ(pa.peak, 3);
+  EXPECT_EQ(pb.name, "B");
+  EXPECT_EQ(pb.initial, 0);
+  EXPECT_EQ(pb.peak, 1);
+
+  world.Step(1 / 60.f);
+  const std::size_t most = world.ObjectCount();
+  EXPECT_EQ(census->peakObjects(), most);
+  world.Destroy(world.Find("ObjectPoolManager"));
+  world.Step(1 / 60.f);
+  EXPECT_LT(world.ObjectCount(), most);
+  EXPECT_EQ(census->peakObjects(), most);
 }
 
 TEST_F(PoolTest, SizeZeroMakesItsFirstCopyOnTheFirstRequest) {

@@ -100,6 +100,18 @@ class RewardsTest : public ::testing::Test {
   std::string CoinLabel() { return LabelAt("主页/金币/Text"); }
   std::string TiLiLabel() { return LabelAt("主页/体力/Text"); }
   std::string Cell(int i) { return "签到/主签到/Day" + std::to_string(i + 1); }
+  /// One day's claim on a fresh screen, as a player makes it.
+  void ClaimToday(bool isDouble) {
+    ReopenScreen();
+    Press(Cell(Get("WEEK")) + "/guang");
+    Press(isDouble ? "签到/领取/双倍领取" : "签到/领取/单倍领取");
+  }
+  /// The screen as the game opens it anew (a day later, say): the old one gone, a new one built.
+  lh::AdMore& ReopenScreen() {
+    if (eng::GameObject* old = world.Find("AdMore")) world.Destroy(old);
+    Step();
+    return Open();
+  }
 
   static int Get(const char* key, int def = 0) { return eng::PlayerPrefs::GetInt(key, def); }
   static void Set(const char* key, int v) { eng::PlayerPrefs::SetInt(key, v); }
