@@ -48,6 +48,15 @@ struct TextureMaker {
 
 namespace detail {
 
+/// Pixels the software rasteriser keeps (atlas pages, converted pictures).
+struct FreePixels {
+  void operator()(std::uint32_t* p) const;
+};
+using PixelBlock = std::unique_ptr<std::uint32_t[], FreePixels>;
+/// Room for `words` pixels, not cleared. A block as large as the lawn's backdrop is asked for in
+/// huge pages, so reading it does not fault in a few thousand small pages one by one.
+PixelBlock AllocatePixels(std::size_t words);
+
 /// The pixels of a texture as an ARGB8888 or RGBA32 surface: its own, or its page file read now
 /// (then `owned` is set and the caller frees it). nullptr, logged, if the file cannot be read.
 SDL_Surface* PixelsOf(const Texture& tex, bool& owned);
@@ -116,12 +125,12 @@ class Target {
   void Refresh(const Texture& tex, Uploaded& up);
   std::unordered_map<std::uint64_t, Uploaded> uploads_;
   struct SoftPicture {
-    std::unique_ptr<std::uint32_t[]> pixels;  // none: the texture's own surface is read
+    PixelBlock pixels;  // none: the texture's own surface is read
     PixelView view;
   };
   std::unordered_map<std::uint64_t, SoftPicture> soft_;
   struct PageRead {
-    std::unique_ptr<std::uint32_t[]> pixels;  // none: it could not be read (logged)
+    PixelBlock pixels;  // none: it could not be read (logged)
     int w = 0, h = 0;
   };
   static PageRead ReadSoftPage(const Texture& tex);

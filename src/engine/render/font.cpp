@@ -3,9 +3,14 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <charconv>
+#include <climits>
 #include <cstdio>
 #include <future>
 #include <map>
@@ -111,6 +116,26 @@ FaceSearch& Search() {
   static FaceSearch s;
   return s;
 }
+
+/// The face's file mapped into memory once, for every size to open from (opened from the file,
+/// each size reads its tables again in small reads). Kept to the end of the program; empty if
+/// the file cannot be mapped (the sizes are then opened from the file).
+struct MappedFace {
+  const void* data = nullptr;
+  std::size_t size = 0;
+};
+MappedFace MapFace(const std::string& file) {
+  MappedFace m;
+  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return m;
+  struct stat st {};
+  if (fstat(fd, &st) == 0 && st.st_size > 0) {
+    void* p = mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    if (p != MAP_FAILED) m = {p, static_cast<std::size_t>(st.st_size)};
+  }
+  close(fd);
+  return m;
+}
 }  // namespace
 
 void Font::LocateInBackground() {
@@ -124,6 +149,7 @@ Font* Font::Default(int pixelSize) {
   std::lock_guard lock(FontMutex());
   static std::map<int, std::unique_ptr<Font>> fonts;
   static bool failed = false;
+  static MappedFace mapped;
   FaceSearch& search = Search();
   std::optional<FaceFile>& face = search.face;
   if (pixelSize < 1) pixelSize = 1;
@@ -143,8 +169,13 @@ Font* Font::Default(int pixelSize) {
       Log::Error(std::string("Cannot start the font renderer: ") + TTF_GetError());
       return nullptr;
     }
+    mapped = MapFace(face->file);
   }
-  TTF_Font* f = TTF_OpenFontIndex(face->file.c_str(), pixelSize, face->index);
+  SDL_RWops* memory = mapped.data && mapped.size <= static_cast<std::size_t>(INT_MAX)
+                          ? SDL_RWFromConstMem(mapped.data, static_cast<int>(mapped.size))
+                          : nullptr;
+  TTF_Font* f = memory ? TTF_OpenFontIndexRW(memory, 1, pixelSize, face->index)
+                       : TTF_OpenFontIndex(face->file.c_str(), pixelSize, face->index);
   if (!f) {
     failed = true;
     Log::Error("Cannot open font '" + face->file + "' (face " + std::to_string(face->index) + "): " + TTF_GetError());

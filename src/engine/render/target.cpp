@@ -1,12 +1,15 @@
 // Render targets: a window's renderer or an offscreen software surface, and the texture uploads
 // made for each.
 #include <SDL.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <future>
+#include <new>
 #include <string_view>
 
 #include "engine/core/log.h"
@@ -14,6 +17,22 @@
 #include "engine/render/sdl_internal.h"
 
 namespace eng::detail {
+
+void FreePixels::operator()(std::uint32_t* p) const { std::free(p); }
+
+PixelBlock AllocatePixels(std::size_t words) {
+  constexpr std::size_t kHugePage = std::size_t{2} << 20;
+  const std::size_t bytes = words * sizeof(std::uint32_t);
+  void* p = nullptr;
+  if (bytes >= kHugePage) {
+    const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    p = std::aligned_alloc(kHugePage, rounded);
+    if (p) madvise(p, rounded, MADV_HUGEPAGE);  // only a hint: small pages if the system has none
+  }
+  if (!p) p = std::malloc(bytes);
+  if (!p) throw std::bad_alloc();
+  return PixelBlock(static_cast<std::uint32_t*>(p));
+}
 
 std::vector<Target*>& Target::All() {
   // Never destroyed: textures kept by objects that outlive main (a static world) still look here.
@@ -156,7 +175,7 @@ Target::PageRead Target::ReadSoftPage(const Texture& tex) {
   std::string error;
   if (ReadPageSize(tex.impl().pageFile, r.w, r.h, &error)) {
     // Not cleared first: every pixel is written by the read.
-    r.pixels.reset(new std::uint32_t[static_cast<std::size_t>(r.w) * static_cast<std::size_t>(r.h)]);
+    r.pixels = AllocatePixels(static_cast<std::size_t>(r.w) * static_cast<std::size_t>(r.h));
     if (!ReadPageInto(tex.impl().pageFile, r.pixels.get(), r.w * 4, &error)) r.pixels.reset();
   }
   if (!r.pixels) Log::Error("Cannot read the atlas page '" + tex.name() + "': " + error);
@@ -203,7 +222,7 @@ const PixelView* Target::SoftPixels(const Texture& tex) {
                               : SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
       if (argb) {
         w = argb->w, h = argb->h;
-        pic.pixels.reset(new std::uint32_t[static_cast<std::size_t>(w) * static_cast<std::size_t>(h)]);
+        pic.pixels = AllocatePixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
         for (int y = 0; y < h; ++y)
           std::memcpy(pic.pixels.get() + static_cast<std::size_t>(y) * w,
                       static_cast<const Uint8*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch,
