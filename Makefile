@@ -80,18 +80,19 @@ reliability: build ## kill the rewards session RELIABILITY_KILLS (default 1000) 
 # The soak: the sanitizer build's simulator plays SOAK_BATTLES plain battles on SOAK_JOBS workers.
 # Each report (a fault, undefined behaviour, a leak, also a worker's battles' leaks) is a file in
 # build/soak/reports; the run fails unless there are none. The pools' largest sizes are printed at
-# the end. A battle takes about 80 s of one core under the sanitizers.
+# the end. The sanitizer build is lightly optimised (-O1, the asan-opt preset), the checks unchanged;
+# a battle takes about 80 s of one core at -O0.
 SOAK_BATTLES ?= 1000
 SOAK_JOBS ?= 6
 SOAK_DIR := build/soak
 
 soak: deps ## the simulator plays SOAK_BATTLES (default 1000) battles under ASan, UBSan and LSan: no report allowed
-	@cmake --preset asan >/dev/null && cmake --build build/asan -j $(JOBS) --target lawnheroes
+	@cmake --preset asan-opt >/dev/null && cmake --build build/asan-opt -j $(JOBS) --target lawnheroes
 	@rm -rf $(SOAK_DIR) && mkdir -p $(SOAK_DIR)/reports
 	@status=0; start=$$(date +%s); \
 	ASAN_OPTIONS=log_path=$(CURDIR)/$(SOAK_DIR)/reports/asan:detect_leaks=1 \
 	UBSAN_OPTIONS=log_path=$(CURDIR)/$(SOAK_DIR)/reports/ubsan:print_stacktrace=1 \
-	  ./build/asan/lawnheroes simulate --strategy plain --seeds $(SOAK_BATTLES) --jobs $(SOAK_JOBS) \
+	  ./build/asan-opt/lawnheroes simulate --strategy plain --seeds $(SOAK_BATTLES) --jobs $(SOAK_JOBS) \
 	    --out $(SOAK_DIR)/simulation || status=$$?; \
 	battles=$$(($$(wc -l < $(SOAK_DIR)/simulation/results.csv) - 1)); \
 	reports=$$(find $(SOAK_DIR)/reports -type f | wc -l); \
