@@ -25,15 +25,16 @@ std::shared_ptr<eng::Sprite> Shape(bool disc, eng::Color32 fill) {
   for (int y = 0; y < n; ++y)
     for (int x = 0; x < n; ++x) {
       float dx = x + 0.5f - n / 2.0f, dy = y + 0.5f - n / 2.0f;
-      float edge = disc ? n / 2.0f - std::sqrt(dx * dx + dy * dy) : std::fmin(n / 2.0f - std::fabs(dx), n / 2.0f - std::fabs(dy));
+      float edge = disc ? n / 2.0f - std::sqrt(dx * dx + dy * dy)
+                        : std::fmin(n / 2.0f - std::fabs(dx), n / 2.0f - std::fabs(dy));
       if (edge < 0) continue;
       img.Set(x, y, edge < 6 ? rim : fill);
     }
   return eng::Sprite::FromTexture(eng::Texture::FromImage(img, disc ? "check disc" : "check square"));
 }
 
-eng::SpriteRenderer& Put(eng::World& world, const std::string& name, std::shared_ptr<eng::Sprite> sprite,
-                         eng::Vec3 pos, eng::Vec3 scale, const char* layer, int order, eng::Transform* parent = nullptr) {
+eng::SpriteRenderer& Put(eng::World& world, const std::string& name, std::shared_ptr<eng::Sprite> sprite, eng::Vec3 pos,
+                         eng::Vec3 scale, const char* layer, int order, eng::Transform* parent = nullptr) {
   auto& go = world.CreateGameObject(name, parent);
   go.transform().SetLocalPosition(pos);
   go.transform().SetLocalScale(scale);

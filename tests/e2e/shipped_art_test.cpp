@@ -52,7 +52,8 @@ void ExpectSlotAttachment(const eng::SkeletonData& d, const eng::Skin* skin, con
                           const std::string& attachment) {
   const eng::SlotData* s = d.FindSlot(slot);
   ASSERT_NE(s, nullptr) << d.name() << ": slot " << slot;
-  bool found = (skin && skin->Find(s->index, attachment)) || (d.defaultSkin() && d.defaultSkin()->Find(s->index, attachment));
+  bool found =
+      (skin && skin->Find(s->index, attachment)) || (d.defaultSkin() && d.defaultSkin()->Find(s->index, attachment));
   EXPECT_TRUE(found) << d.name() << ": slot " << slot << " has no attachment " << attachment;
 }
 

@@ -18,7 +18,9 @@ void AudioService::Record(const AudioClip& clip, const AudioSource& source, floa
 std::size_t AudioService::CountPlayed(std::string_view clipSuffix) const {
   std::size_t n = 0;
   for (const PlayRecord& r : played_)
-    if (r.clip.size() >= clipSuffix.size() && r.clip.compare(r.clip.size() - clipSuffix.size(), clipSuffix.size(), clipSuffix) == 0) ++n;
+    if (r.clip.size() >= clipSuffix.size() &&
+        r.clip.compare(r.clip.size() - clipSuffix.size(), clipSuffix.size(), clipSuffix) == 0)
+      ++n;
   return n;
 }
 

@@ -17,11 +17,11 @@ class AudioSource;
 
 /// One sound started by an output.
 struct PlayRecord {
-  std::string clip;          ///< resource path of the clip
-  std::string source;        ///< name of the output's scene object
-  float volume = 0;          ///< effective volume 0..1 (output volume × scale)
+  std::string clip;              ///< resource path of the clip
+  std::string source;            ///< name of the output's scene object
+  float volume = 0;              ///< effective volume 0..1 (output volume × scale)
   unsigned long long frame = 0;  ///< frame number of the world
-  bool music = false;        ///< the output's own clip (Play) rather than a one-shot
+  bool music = false;            ///< the output's own clip (Play) rather than a one-shot
 };
 
 class AudioService : public WorldService {

@@ -26,7 +26,8 @@ void AudioSource::PlayOneShot(const AudioClip* clip, float volumeScale) {
     return;
   }
   audio_detail::Play(*clip, token_, volume_, volumeScale, false);
-  gameObject().world().Service<AudioService>().Record(*clip, *this, std::clamp(volume_ * volumeScale, 0.0f, 1.0f), false);
+  gameObject().world().Service<AudioService>().Record(*clip, *this, std::clamp(volume_ * volumeScale, 0.0f, 1.0f),
+                                                      false);
 }
 
 void AudioSource::SetClip(const AudioClip* clip) {
@@ -43,9 +44,8 @@ void AudioSource::Play() {
     return;
   }
   // Music (an encoded file) is streamed; a clip of pieces of sound is mixed from memory.
-  audio_detail::VoiceHandle voice = clip_->impl().streamed
-                                        ? audio_detail::PlayMusic(*clip_, token_, volume_, loop_)
-                                        : audio_detail::Play(*clip_, token_, volume_, 1.0f, loop_);
+  audio_detail::VoiceHandle voice = clip_->impl().streamed ? audio_detail::PlayMusic(*clip_, token_, volume_, loop_)
+                                                           : audio_detail::Play(*clip_, token_, volume_, 1.0f, loop_);
   musicChannel_ = voice.channel;
   musicSerial_ = voice.serial;
   musicOn_ = true;

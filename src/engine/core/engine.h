@@ -14,7 +14,7 @@
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/scheduler.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "engine/core/scheduler.h"
 #include "engine/core/world.h"

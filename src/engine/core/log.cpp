@@ -35,10 +35,18 @@ struct LogBackend {
     if (static_cast<int>(lv) < level.load()) return;
     if (consoleOn.load()) {
       switch (lv) {
-        case LogLevel::Debug: console->debug("{}", text); break;
-        case LogLevel::Info: console->info("{}", text); break;
-        case LogLevel::Warning: console->warn("{}", text); break;
-        default: console->error("{}", text); break;
+        case LogLevel::Debug:
+          console->debug("{}", text);
+          break;
+        case LogLevel::Info:
+          console->info("{}", text);
+          break;
+        case LogLevel::Warning:
+          console->warn("{}", text);
+          break;
+        default:
+          console->error("{}", text);
+          break;
       }
     }
     std::lock_guard lock(capturesMutex);

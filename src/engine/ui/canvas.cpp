@@ -37,7 +37,8 @@ std::optional<OrthoView> Canvas::cameraView() const {
 }
 
 bool Canvas::drawsAsOverlay() const {
-  return renderMode_ == RenderMode::ScreenSpaceOverlay || (renderMode_ == RenderMode::ScreenSpaceCamera && !worldCamera());
+  return renderMode_ == RenderMode::ScreenSpaceOverlay ||
+         (renderMode_ == RenderMode::ScreenSpaceCamera && !worldCamera());
 }
 
 std::optional<OrthoView> Canvas::eventView() const {

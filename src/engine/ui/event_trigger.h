@@ -11,8 +11,12 @@ namespace eng {
 
 enum class EventTriggerType { PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick };
 
-class EventTrigger : public Component, public IPointerDownHandler, public IPointerUpHandler,
-                     public IPointerClickHandler, public IPointerEnterHandler, public IPointerExitHandler {
+class EventTrigger : public Component,
+                     public IPointerDownHandler,
+                     public IPointerUpHandler,
+                     public IPointerClickHandler,
+                     public IPointerEnterHandler,
+                     public IPointerExitHandler {
  public:
   using Handler = std::function<void(PointerEventData&)>;
   UiEvent<PointerEventData&>::ListenerId AddListener(EventTriggerType type, Handler handler);

@@ -37,7 +37,8 @@ class Graphic : public Component {
   void Awake() override;
 
  protected:
-  explicit Graphic(bool raycastTarget = true, Color color = Color::White()) : color_(color), raycastTarget_(raycastTarget) {}
+  explicit Graphic(bool raycastTarget = true, Color color = Color::White())
+      : color_(color), raycastTarget_(raycastTarget) {}
 
  private:
   Color color_;

@@ -66,7 +66,8 @@ void Image::FilledPolygon(Rect r, std::vector<Vec2>& fan) const {
   fan.push_back(onSquare(start));
   // Corners lie at 45 + 90 k degrees; add those strictly inside the sweep, in sweep order.
   float step = fillClockwise_ ? -90.0f : 90.0f;
-  float corner = fillClockwise_ ? std::ceil((start - 45) / 90.0f) * 90.0f + 45 - 90 : std::floor((start - 45) / 90.0f) * 90.0f + 45 + 90;
+  float corner = fillClockwise_ ? std::ceil((start - 45) / 90.0f) * 90.0f + 45 - 90
+                                : std::floor((start - 45) / 90.0f) * 90.0f + 45 + 90;
   for (int i = 0; i < 5; ++i, corner += step) {
     float along = (corner - start) / sweep;  // 0..1 inside the sweep
     if (along <= 0 || along >= 1) {

@@ -10,12 +10,31 @@ float& At(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
 float At(const Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
 }  // namespace
 
-void RectTransform::SetAnchorMin(Vec2 v) { anchorMin_ = v; Apply(); }
-void RectTransform::SetAnchorMax(Vec2 v) { anchorMax_ = v; Apply(); }
-void RectTransform::SetAnchors(Vec2 min, Vec2 max) { anchorMin_ = min; anchorMax_ = max; Apply(); }
-void RectTransform::SetPivot(Vec2 v) { pivot_ = v; Apply(); }
-void RectTransform::SetAnchoredPosition(Vec2 v) { anchoredPosition_ = v; Apply(); }
-void RectTransform::SetSizeDelta(Vec2 v) { sizeDelta_ = v; Apply(); }
+void RectTransform::SetAnchorMin(Vec2 v) {
+  anchorMin_ = v;
+  Apply();
+}
+void RectTransform::SetAnchorMax(Vec2 v) {
+  anchorMax_ = v;
+  Apply();
+}
+void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+  anchorMin_ = min;
+  anchorMax_ = max;
+  Apply();
+}
+void RectTransform::SetPivot(Vec2 v) {
+  pivot_ = v;
+  Apply();
+}
+void RectTransform::SetAnchoredPosition(Vec2 v) {
+  anchoredPosition_ = v;
+  Apply();
+}
+void RectTransform::SetSizeDelta(Vec2 v) {
+  sizeDelta_ = v;
+  Apply();
+}
 
 void RectTransform::Set(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 anchoredPosition, Vec2 sizeDelta) {
   anchorMin_ = anchorMin;

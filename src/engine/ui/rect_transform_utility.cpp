@@ -20,7 +20,7 @@ Vec2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, Vec3 p) {
 }
 
 bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vec2 screen,
-                                                               const OrthoView* view, Vec3& out) {
+                                                              const OrthoView* view, Vec3& out) {
   const Affine& m = rect.transform().LocalToWorld();
   if (!view) {
     // Overlay: the screen is the world; the rectangle's plane is met straight on.
@@ -43,7 +43,7 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
 }
 
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screen,
-                                                               const OrthoView* view, Vec2& local) {
+                                                              const OrthoView* view, Vec2& local) {
   Vec3 w;
   if (!ScreenPointToWorldPointInRectangle(rect, screen, view, w)) return false;
   local = rect.transform().InverseTransformPoint(w).xy();

@@ -57,10 +57,14 @@ void Selectable::OnPointerExit(PointerEventData&) {
 void Selectable::UpdateTint() {
   Graphic* g = target_.Get();
   if (!g) return;
-  if (!interactable_) g->SetTint(disabledColor);
-  else if (pointerDown_) g->SetTint(pressedColor);
-  else if (pointerInside_) g->SetTint(highlightedColor);
-  else g->SetTint(normalColor);
+  if (!interactable_)
+    g->SetTint(disabledColor);
+  else if (pointerDown_)
+    g->SetTint(pressedColor);
+  else if (pointerInside_)
+    g->SetTint(highlightedColor);
+  else
+    g->SetTint(normalColor);
 }
 
 }  // namespace eng

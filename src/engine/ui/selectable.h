@@ -11,8 +11,11 @@ namespace eng {
 
 class Graphic;
 
-class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler,
-                   public IPointerEnterHandler, public IPointerExitHandler {
+class Selectable : public Component,
+                   public IPointerDownHandler,
+                   public IPointerUpHandler,
+                   public IPointerEnterHandler,
+                   public IPointerExitHandler {
  public:
   /// A non-interactable widget still catches the pointer (its graphic blocks what lies under it)
   /// but does nothing and is drawn with the disabled tint.

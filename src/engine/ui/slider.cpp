@@ -82,8 +82,10 @@ void Slider::UpdateVisuals() {
       image->SetFillAmount(n);
     } else {
       Vec2 lo{0, 0}, hi{1, 1};
-      if (reversed()) (a == 0 ? lo.x : lo.y) = 1 - n;
-      else (a == 0 ? hi.x : hi.y) = n;
+      if (reversed())
+        (a == 0 ? lo.x : lo.y) = 1 - n;
+      else
+        (a == 0 ? hi.x : hi.y) = n;
       fill->SetAnchors(lo, hi);
     }
   }

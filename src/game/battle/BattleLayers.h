@@ -11,13 +11,13 @@ class World;
 namespace lh::layers {
 
 // Layer 5 is the UI layer the cameras cull by; the battle keeps clear of it.
-constexpr int kHero = 8;        ///< hero bodies (tag "Hero")
-constexpr int kEnemy = 9;       ///< enemy bodies (tag "Enemy")
-constexpr int kHeroAttack = 10; ///< attack ranges, bullets, shells, bursts, skill projectiles
-constexpr int kGameOver = 11;   ///< the line at the left edge (tag "GameOver")
-constexpr int kRowClearer = 12; ///< the row clearers
-constexpr int kSun = 13;        ///< suns (pointer only)
-constexpr int kCell = 14;       ///< lawn cells (pointer only)
+constexpr int kHero = 8;         ///< hero bodies (tag "Hero")
+constexpr int kEnemy = 9;        ///< enemy bodies (tag "Enemy")
+constexpr int kHeroAttack = 10;  ///< attack ranges, bullets, shells, bursts, skill projectiles
+constexpr int kGameOver = 11;    ///< the line at the left edge (tag "GameOver")
+constexpr int kRowClearer = 12;  ///< the row clearers
+constexpr int kSun = 13;         ///< suns (pointer only)
+constexpr int kCell = 14;        ///< lawn cells (pointer only)
 
 constexpr std::uint32_t Mask(int layer) { return 1u << layer; }
 constexpr std::uint32_t kEnemyMask = Mask(kEnemy);

@@ -43,7 +43,7 @@ class Action {
   struct Dummy {
     virtual void f();
   };
-  using Storage = char[sizeof(void (Dummy::*)())];
+  using Storage = char[sizeof(void(Dummy::*)())];
   using Thunk = void (*)(void*, const char*, Args...);
 
   template <class T>

@@ -14,7 +14,7 @@ namespace lh {
 
 /// The seven kinds in the order of the wave generator's weight slots.
 inline constexpr std::array<EnemyType, 7> kEnemyWeightSlotOrder = {
-    EnemyType::普通僵尸, EnemyType::伴舞僵尸,   EnemyType::嘟嘟僵尸, EnemyType::铁桶僵尸,
+    EnemyType::普通僵尸,   EnemyType::伴舞僵尸,   EnemyType::嘟嘟僵尸, EnemyType::铁桶僵尸,
     EnemyType::撑杆跳僵尸, EnemyType::橄榄球僵尸, EnemyType::巨人僵尸};
 
 /// The game-over channel every enemy broadcasts on when it reaches the game-over line.

@@ -20,7 +20,7 @@ class Controller_Hero;
 
 inline constexpr const char* kAttackRangePathPrefix = "Prefabs/WeaponAttackRange/WeaponAttackRange_";
 /// The weapon words of the seven hero weapons, in the order 0, 1, 2, 3, 4, 8, 5.
-inline constexpr std::array<std::string_view, 7> kHeroWeaponWords = {"拳头", "太刀", "长剑", "阔刀",
+inline constexpr std::array<std::string_view, 7> kHeroWeaponWords = {"拳头", "太刀",       "长剑",  "阔刀",
                                                                      "火铳", "豌豆五眼铳", "玉米炮"};
 inline constexpr const char* kCornBurstPath = "Prefabs/WeaponAttackRange/WeaponAttackRange_火炮炸开";
 inline constexpr const char* kSkillProjectilePath = "Prefabs/WeaponAttackRange/WeaponAttackRange_季沧海";

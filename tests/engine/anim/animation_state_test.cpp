@@ -7,20 +7,22 @@
 
 #include "engine/anim/animation_state.h"
 #include "engine/anim/skeleton.h"
-#include "engine/core/log.h"
 #include "engine/anim/test_skeleton.h"
+#include "engine/core/log.h"
 
 namespace {
 
 class AnimationStateTest : public ::testing::Test {
  protected:
-  std::shared_ptr<const eng::SkeletonData> data = eng::SkeletonData::FromJson(anim_test::kSkeleton, "skeletons/Test.json");
+  std::shared_ptr<const eng::SkeletonData> data =
+      eng::SkeletonData::FromJson(anim_test::kSkeleton, "skeletons/Test.json");
   eng::Skeleton skeleton{data};
   eng::AnimationState state{data};
   std::vector<std::string> fired;  // "animation:event"
 
   void SetUp() override {
-    state.AddEventHandler([this](eng::TrackEntry& entry, const eng::Event& e) { fired.push_back(entry.name() + ":" + e.name()); });
+    state.AddEventHandler(
+        [this](eng::TrackEntry& entry, const eng::Event& e) { fired.push_back(entry.name() + ":" + e.name()); });
   }
   void Steps(float seconds, float dt = 1 / 60.0f) {
     for (int i = 0, n = static_cast<int>(seconds / dt + 0.5f); i < n; ++i) Pose(dt);
@@ -80,12 +82,15 @@ TEST_F(AnimationStateTest, EventsFireOncePerPassAlsoAcrossLoopsAndLargeDeltas) {
       // An event at 0 fires as the track starts, and again at each wrap.
       {"Skill", true, {0.1f}, {"Skill:Event_Start"}},
       {"Skill", true, {0.5f, 0.5f}, {"Skill:Event_Start", "Skill:Event_Skill", "Skill:Event_Start"}},
-      {"Skill", true, {2.2f}, {"Skill:Event_Start", "Skill:Event_Skill", "Skill:Event_Start", "Skill:Event_Skill",
-                               "Skill:Event_Start"}},
+      {"Skill",
+       true,
+       {2.2f},
+       {"Skill:Event_Start", "Skill:Event_Skill", "Skill:Event_Start", "Skill:Event_Skill", "Skill:Event_Start"}},
       {"Skill", false, {0.4f, 0.1f, 3.0f}, {"Skill:Event_Start", "Skill:Event_Skill"}},
   };
   for (const EventCase& c : cases) {
-    SCOPED_TRACE(std::string(c.animation) + (c.loop ? " looping" : " once") + ", " + std::to_string(c.deltas.size()) + " steps");
+    SCOPED_TRACE(std::string(c.animation) + (c.loop ? " looping" : " once") + ", " + std::to_string(c.deltas.size()) +
+                 " steps");
     fired.clear();
     state.RestartAnimation(c.animation, c.loop);
     for (float d : c.deltas) Pose(d);
@@ -117,7 +122,8 @@ TEST_F(AnimationStateTest, UnknownNamesAreIgnoredAndEmptyNameClears) {
   eng::LogCapture log;
   EXPECT_EQ(state.SetAnimation("Dance", false), idle);
   EXPECT_EQ(state.SetAnimation("Dance", false), idle);
-  EXPECT_EQ(log.Count(eng::LogLevel::Warning, "skeletons/Test.json: no animation 'Dance'"), 1u);  // once, not every frame
+  EXPECT_EQ(log.Count(eng::LogLevel::Warning, "skeletons/Test.json: no animation 'Dance'"),
+            1u);  // once, not every frame
   Pose(0.25f);
   EXPECT_EQ(state.Current(), idle);
   EXPECT_NEAR(idle->trackTime(), 0.75f, 1e-5);
@@ -137,7 +143,7 @@ TEST_F(AnimationStateTest, LinearKeysInterpolateAndSteppedKeysHold) {
   Pose(0.2f);
   EXPECT_NEAR(Arm().x, 1.5f, 1e-5);  // setup x 1 plus half of the first key span
   EXPECT_NEAR(Arm().y, 1.0f, 1e-5);
-  Pose(0.4f);                         // 0.6: the stepped key at 0.4 holds until 0.8
+  Pose(0.4f);  // 0.6: the stepped key at 0.4 holds until 0.8
   EXPECT_NEAR(Arm().x, 2.0f, 1e-5);
   EXPECT_NEAR(Arm().y, 2.0f, 1e-5);
   state.SetAnimation("NoDuration", false);

@@ -1,17 +1,17 @@
 // Skeleton files: what a good file yields, and broken files that must be logged and harmless.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "engine/anim/animation_state.h"
 #include "engine/anim/skeleton.h"
 #include "engine/anim/skeleton_data.h"
+#include "engine/anim/test_skeleton.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
-#include "engine/anim/test_skeleton.h"
 
 namespace {
 
@@ -62,11 +62,12 @@ TEST(SkeletonData, BrokenFilesAreLoggedNamingFileAndFaultAndShowNothing) {
       {"skin names a missing slot",
        R"({"bones": [{"name": "root"}], "skins": {"default": {"x": {"a": {"image": "a.png", "width": 1, "height": 1}}}}})",
        "skin 'default': slot 'x' does not exist"},
-      {"region without size", R"({"bones": [{"name": "root"}], )" + slots +
-                                  R"(, "skins": {"default": {"s": {"a": {"image": "a.png"}}}}})",
+      {"region without size",
+       R"({"bones": [{"name": "root"}], )" + slots + R"(, "skins": {"default": {"s": {"a": {"image": "a.png"}}}}})",
        "attachment 'a': 'width' is missing"},
-      {"image leaving the asset root", R"({"bones": [{"name": "root"}], )" + slots +
-                                           R"(, "skins": {"default": {"s": {"a": {"image": "../a.png", "width": 1, "height": 1}}}}})",
+      {"image leaving the asset root",
+       R"({"bones": [{"name": "root"}], )" + slots +
+           R"(, "skins": {"default": {"s": {"a": {"image": "../a.png", "width": 1, "height": 1}}}}})",
        "is not a path inside the asset root"},
       {"animation naming a missing bone",
        R"({"bones": [{"name": "root"}], "animations": {"A": {"bones": {"arm": {"rotate": [{"time": 0, "angle": 1}]}}}}})",

@@ -5,14 +5,15 @@
 #include <vector>
 
 #include "engine/anim/skeleton.h"
-#include "engine/core/log.h"
 #include "engine/anim/test_skeleton.h"
+#include "engine/core/log.h"
 
 namespace {
 
 class SkeletonTest : public ::testing::Test {
  protected:
-  std::shared_ptr<const eng::SkeletonData> data = eng::SkeletonData::FromJson(anim_test::kSkeleton, "skeletons/Test.json");
+  std::shared_ptr<const eng::SkeletonData> data =
+      eng::SkeletonData::FromJson(anim_test::kSkeleton, "skeletons/Test.json");
   eng::Skeleton skeleton{data};
   std::vector<eng::SkeletonQuad> quads;
 

@@ -9,8 +9,8 @@ namespace {
 
 TEST(Resources, UnsafePathsAreRefusedWithAnErrorNamingThem) {
   using namespace std::string_literals;
-  const std::string unsafe[] = {"../secret", "Prefabs/../../etc/passwd", "/etc/passwd", "Prefabs/..",
-                                "a\\b", "C:/x", ""s, "Prefabs/Hero\0/x"s};
+  const std::string unsafe[] = {"../secret", "Prefabs/../../etc/passwd", "/etc/passwd", "Prefabs/..", "a\\b", "C:/x",
+                                ""s,         "Prefabs/Hero\0/x"s};
   for (const std::string& p : unsafe) {
     eng::LogCapture log;
     EXPECT_FALSE(eng::Resources::IsSafePath(p)) << p;

@@ -65,7 +65,7 @@ TEST(Scheduler, RepeatingCallsKeepTheirRate) {
   auto& t = world.CreateGameObject("t").AddComponent<Timed>();
   std::vector<double> at;
   t.InvokeRepeating([&] { at.push_back(eng::Time::time()); }, 1.0f, 0.5f);
-  Steps(world, 25);  // 2.5 s
+  Steps(world, 25);          // 2.5 s
   ASSERT_EQ(at.size(), 4u);  // 1.0, 1.5, 2.0, 2.5
   EXPECT_NEAR(at[0], 1.0, 1e-6);
   EXPECT_NEAR(at[3], 2.5, 1e-6);

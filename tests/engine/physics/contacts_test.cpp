@@ -29,7 +29,9 @@ class ContactLog : public eng::Component {
     log_.push_back(gameObject().name() + "+" + other.gameObject().name());
     if (onEnter) onEnter(other);
   }
-  void OnTriggerExit2D(Collider2D& other) override { log_.push_back(gameObject().name() + "-" + other.gameObject().name()); }
+  void OnTriggerExit2D(Collider2D& other) override {
+    log_.push_back(gameObject().name() + "-" + other.gameObject().name());
+  }
   std::function<void(Collider2D&)> onEnter;
 
  private:
@@ -272,16 +274,36 @@ TEST(ColliderPlacement, FollowsWorldTransform) {
   };
   const Case cases[] = {
       {"offset from the origin", [] {}, {1.4f, 0.2f}, {0.4f, 0}},
-      {"parent moved", [&] { parent.transform().SetPosition({10, 0, 0}); }, {11, 0}, {1, 0}},
-      {"parent scaled", [&] { parent.transform().SetLocalScale({2, 2, 1}); }, {12.9f, 0.45f}, {13.1f, 0}},
+      {"parent moved",
+       [&] {
+         parent.transform().SetPosition({10, 0, 0});
+       },
+       {11, 0},
+       {1, 0}},
+      {"parent scaled",
+       [&] {
+         parent.transform().SetLocalScale({2, 2, 1});
+       },
+       {12.9f, 0.45f},
+       {13.1f, 0}},
       {"turned 90 degrees", [&] { parent.transform().SetLocalEulerZ(90); }, {9.6f, 2.9f}, {12, 0}},
-      {"mirrored", [&] {
+      {"mirrored",
+       [&] {
          parent.transform().SetLocalEulerZ(0);
          parent.transform().SetLocalScale({-1, 1, 1});
        },
-       {9, 0.2f}, {11, 0}},
-      {"re-parented keeping local values", [&] { go.transform().SetParent(&other.transform(), false); }, {-4, 0}, {9, 0}},
-      {"own position", [&] { go.transform().SetLocalPosition({0, 3, 0}); }, {-4, 3}, {-4, 0}},
+       {9, 0.2f},
+       {11, 0}},
+      {"re-parented keeping local values",
+       [&] { go.transform().SetParent(&other.transform(), false); },
+       {-4, 0},
+       {9, 0}},
+      {"own position",
+       [&] {
+         go.transform().SetLocalPosition({0, 3, 0});
+       },
+       {-4, 3},
+       {-4, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -65,8 +65,8 @@ TEST(Canvas, PointerHitsThroughTheCameraView) {
   button.GetComponent<eng::RectTransform>()->GetWorldCorners(corners);
   ExpectNear(f.view.WorldToScreenPoint(corners[2]).xy(), Vec2{400, 250});
   Vec2 local;
-  ASSERT_TRUE(eng::RectTransformUtility::ScreenPointToLocalPoint(*button.GetComponent<eng::RectTransform>(),
-                                                                  {310, 180}, local));
+  ASSERT_TRUE(eng::RectTransformUtility::ScreenPointToLocalPoint(*button.GetComponent<eng::RectTransform>(), {310, 180},
+                                                                 local));
   ExpectNear(local, Vec2{10, -20});
 }
 
@@ -75,7 +75,8 @@ TEST(Canvas, OverlayCanvasWorldIsTheScreen) {
   ui.canvas.SetRenderMode(eng::RenderMode::ScreenSpaceOverlay);
   eng::GameObject& counter = ui.Box("UISun", {1800, 1000}, {120, 60});
   ExpectNear(counter.transform().position(), Vec3{1800, 1000, 0});
-  ExpectNear(eng::RectTransformUtility::WorldToScreenPoint(ui.canvas.worldCamera(), counter.transform().position()), Vec2{1800, 1000});
+  ExpectNear(eng::RectTransformUtility::WorldToScreenPoint(ui.canvas.worldCamera(), counter.transform().position()),
+             Vec2{1800, 1000});
   EXPECT_FALSE(ui.canvas.cameraView().has_value());
   EXPECT_TRUE(ui.canvas.drawsAsOverlay());
 }

@@ -28,8 +28,11 @@ inline void ExpectNear(eng::Vec3 a, eng::Vec3 b, float eps = 1e-3f) {
 }
 
 /// Writes the pointer events an object gets into a journal ("name.enter", "name.down", ...).
-class PointerJournal : public eng::Component, public eng::IPointerDownHandler, public eng::IPointerUpHandler,
-                       public eng::IPointerClickHandler, public eng::IPointerEnterHandler,
+class PointerJournal : public eng::Component,
+                       public eng::IPointerDownHandler,
+                       public eng::IPointerUpHandler,
+                       public eng::IPointerClickHandler,
+                       public eng::IPointerEnterHandler,
                        public eng::IPointerExitHandler {
  public:
   PointerJournal(Journal& j, std::string name) : j_(j), name_(std::move(name)) {}

@@ -27,17 +27,19 @@ TEST(Slider, SetterClampsAndNotifiesOnlyOnChange) {
   };
   const Step steps[] = {
       {0.5f, true, 0.5f, {0.5f}},
-      {0.5f, true, 0.5f, {0.5f}},                // same value: silent
-      {2.0f, true, 1.0f, {0.5f, 1.0f}},          // clamped to the maximum
-      {3.0f, true, 1.0f, {0.5f, 1.0f}},          // clamps to the same value: silent
+      {0.5f, true, 0.5f, {0.5f}},        // same value: silent
+      {2.0f, true, 1.0f, {0.5f, 1.0f}},  // clamped to the maximum
+      {3.0f, true, 1.0f, {0.5f, 1.0f}},  // clamps to the same value: silent
       {-1.0f, true, 0.0f, {0.5f, 1.0f, 0.0f}},
-      {0.3f, false, 0.3f, {0.5f, 1.0f, 0.0f}},   // without notify
-      {0.3f, true, 0.3f, {0.5f, 1.0f, 0.0f}},    // already there
+      {0.3f, false, 0.3f, {0.5f, 1.0f, 0.0f}},  // without notify
+      {0.3f, true, 0.3f, {0.5f, 1.0f, 0.0f}},   // already there
   };
   for (const auto& s : steps) {
     SCOPED_TRACE(s.set);
-    if (s.notify) f.slider.SetValue(s.set);
-    else f.slider.SetValueWithoutNotify(s.set);
+    if (s.notify)
+      f.slider.SetValue(s.set);
+    else
+      f.slider.SetValueWithoutNotify(s.set);
     EXPECT_FLOAT_EQ(f.slider.value(), s.value);
     EXPECT_EQ(f.heard, s.heard);
   }
@@ -145,9 +147,11 @@ float FanArea(const std::vector<eng::Vec2>& p) {
 bool FanContains(const std::vector<eng::Vec2>& p, eng::Vec2 q) {
   for (std::size_t i = 1; i + 1 < p.size(); ++i) {  // triangles (0, i, i + 1)
     eng::Vec2 a = p[0], b = p[i], c = p[i + 1];
-    auto side = [](eng::Vec2 o, eng::Vec2 s, eng::Vec2 t) { return (s.x - o.x) * (t.y - o.y) - (s.y - o.y) * (t.x - o.x); };
+    auto side = [](eng::Vec2 o, eng::Vec2 s, eng::Vec2 t) {
+      return (s.x - o.x) * (t.y - o.y) - (s.y - o.y) * (t.x - o.x);
+    };
     float d1 = side(a, b, q), d2 = side(b, c, q), d3 = side(c, a, q);
-    bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+    bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
     if (!(neg && pos)) return true;
   }
   return false;

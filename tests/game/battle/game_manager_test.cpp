@@ -52,9 +52,8 @@ TEST(GameManager, WaveCounterAndBannerNameTheNewWave) {
 
 TEST(GameManager, ReloadKeepsTheTimeScaleAndStartsAFreshBattle) {
   constexpr int kScene = 951;
-  eng::SceneManager::Register(kScene, "GameManagerReloadTest", [](eng::World& w) {
-    w.CreateGameObject("GameManager").AddComponent<lh::GameManager>();
-  });
+  eng::SceneManager::Register(kScene, "GameManagerReloadTest",
+                              [](eng::World& w) { w.CreateGameObject("GameManager").AddComponent<lh::GameManager>(); });
   eng::World world;
   world.LoadSceneNow(kScene);
   world.Step(test::kStep);

@@ -20,9 +20,8 @@ struct ADSS : eng::Component {};
 
 TEST(Singleton, PersistentKeepsTheFirstAndDestroysLaterCopiesAtTheEndOfTheFrame) {
   eng::World world;
-  eng::SceneManager::Register(910, "SingletonA", [](eng::World& w) {
-    w.CreateGameObject("Manager_Data").AddComponent<Keeper>().value = 1;
-  });
+  eng::SceneManager::Register(
+      910, "SingletonA", [](eng::World& w) { w.CreateGameObject("Manager_Data").AddComponent<Keeper>().value = 1; });
   EXPECT_EQ(Keeper::Instance(), nullptr);  // nothing creates itself on demand
   world.LoadSceneNow(910);
   Keeper* first = Keeper::Instance();
@@ -54,7 +53,8 @@ TEST(Singleton, PersistentKeepsTheFirstAndDestroysLaterCopiesAtTheEndOfTheFrame)
 
 TEST(Singleton, PlainSingletonIsTheLastCreatedAndDoesNotSurviveALoad) {
   eng::World world;
-  eng::SceneManager::Register(911, "SingletonB", [](eng::World& w) { w.CreateGameObject("GameManager").AddComponent<Battle>(); });
+  eng::SceneManager::Register(911, "SingletonB",
+                              [](eng::World& w) { w.CreateGameObject("GameManager").AddComponent<Battle>(); });
   world.LoadSceneNow(911);
   Battle* a = Battle::Instance();
   auto& b = world.CreateGameObject("second").AddComponent<Battle>();

@@ -67,8 +67,8 @@ TEST(StateMachine, GuardedChange) {
 TEST(StateMachine, FrameTickRunsExactlyTheCurrentStatesLogic) {
   eng::World world;
   auto& m = world.CreateGameObject("m").AddComponent<Probe>();
-  const std::pair<int, const char*> cases[] = {{0, "idle "}, {1, "walk "}, {2, "attack "}, {3, "skill "},
-                                               {4, "die "},  {5, "reeling "}, {7, ""}, {-1, ""}};
+  const std::pair<int, const char*> cases[] = {{0, "idle "}, {1, "walk "},    {2, "attack "}, {3, "skill "},
+                                               {4, "die "},  {5, "reeling "}, {7, ""},        {-1, ""}};
   world.Step(1 / 60.f);  // first tick
   for (auto [value, expected] : cases) {
     m.state = static_cast<State_Easy>(value);

@@ -9,9 +9,7 @@ namespace {
 
 using test::FightRig;
 
-eng::Transform& BarImage(eng::Component& owner) {
-  return *owner.transform().Find("HealthBar/HealthImage");
-}
+eng::Transform& BarImage(eng::Component& owner) { return *owner.transform().Find("HealthBar/HealthImage"); }
 
 TEST(HealthValueBarController, HeroBarIsFiveAtFullHalfAtHalfAndEmptyAtDeath) {
   FightRig rig;

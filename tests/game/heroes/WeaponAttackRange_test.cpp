@@ -48,7 +48,7 @@ TEST(WeaponAttackRange, SlashHitsEveryEnemyOnceAndAgainInItsNextUse) {
   lh::Controller_Enemy* enemies[] = {&rig.Enemy(2, 1.0f), &rig.Enemy(2, 1.2f), &rig.Enemy(1, 1.1f, RowY(2) + 0.3f)};
   lh::WeaponAttackRange& slash = rig.Range(FightRig::RangePath("太刀"), {1.1f, RowY(2), 0}, 2, 25);
   const int frames = rig.StepUntilInactive(slash.gameObject());
-  EXPECT_NEAR(frames, 12, 1);  // 0.2 s
+  EXPECT_NEAR(frames, 12, 1);                             // 0.2 s
   for (auto* e : enemies) EXPECT_EQ(e->enemyHealth, 75);  // each once, whatever its row
 
   lh::WeaponAttackRange& again = rig.Range(FightRig::RangePath("太刀"), {1.1f, RowY(2), 0}, 2, 25);
@@ -149,7 +149,7 @@ TEST(WeaponAttack_GameTC, DrivesOffAtTheFirstTouchKillingEveryEnemyItMeets) {
   EXPECT_EQ(clearer.transform().position().x, -6.25f);
 
   lh::Controller_Enemy& first = rig.Enemy(2, -5.7f, RowY(2), lh::EnemyType::巨人僵尸);  // 1000 health
-  lh::Controller_Enemy& other = rig.Enemy(1, 0, RowY(2) + 0.5f);  // of another row, in the way
+  lh::Controller_Enemy& other = rig.Enemy(1, 0, RowY(2) + 0.5f);                        // of another row, in the way
   other.SetEnabled(false);
   rig.b.Step();
   EXPECT_TRUE(tc.isEnabled);

@@ -27,7 +27,8 @@ inline std::vector<std::pair<const eng::Prefab*, int>> FightPools() {
   std::vector<std::pair<const eng::Prefab*, int>> pools;
   for (std::string_view word : lh::kHeroWeaponWords)
     pools.emplace_back(eng::Prefabs::Load(lh::kAttackRangePathPrefix + std::string(word)), 1);
-  for (const char* path : {lh::kCornBurstPath, lh::kSkillProjectilePath}) pools.emplace_back(eng::Prefabs::Load(path), 1);
+  for (const char* path : {lh::kCornBurstPath, lh::kSkillProjectilePath})
+    pools.emplace_back(eng::Prefabs::Load(path), 1);
   for (const char* path : lh::kVfxPaths) pools.emplace_back(eng::Prefabs::Load(path), 2);
   for (const char* path : lh::kSkillVfxPaths) pools.emplace_back(eng::Prefabs::Load(path), 2);
   pools.emplace_back(eng::Prefabs::Load(lh::kSunPrefabPath), 2);
@@ -45,8 +46,8 @@ struct FightRig {
   /// armed as a weapon card arms it (the fist: as placed).
   lh::Controller_Hero& Hero(const std::string& card, int row, float x,
                             lh::WeaponType weapon = lh::WeaponType::weapon_Melee_拳) {
-    eng::GameObject* go = b.world.Instantiate(*eng::Prefabs::Load("Prefabs/Hero/" + card), {x, RowY(row), -1},
-                                              eng::Quat::Identity());
+    eng::GameObject* go =
+        b.world.Instantiate(*eng::Prefabs::Load("Prefabs/Hero/" + card), {x, RowY(row), -1}, eng::Quat::Identity());
     auto* hero = go->GetComponent<lh::Controller_Hero>();
     hero->row = row;
     hero->SetSpineSortingLayer("Plant_" + std::to_string(row), row);

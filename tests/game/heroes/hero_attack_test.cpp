@@ -75,7 +75,7 @@ TEST(HeroAttackRaycastDetection, RayIsAsLongAsTheWeaponsReach) {
   FightRig rig;
   lh::Controller_Hero& hero = rig.Hero("HeroCard_天海", 2, 0, WeaponType::weapon_Melee_长剑);
   ASSERT_EQ(FightRig::Detection(hero).rayDistance, 2);  // the 长剑 row's range
-  eng::GameObject& t = rig.Target(2.4f, RowY(2));        // its near edge at 2.05
+  eng::GameObject& t = rig.Target(2.4f, RowY(2));       // its near edge at 2.05
   rig.b.Step();
   EXPECT_EQ(hero.state, State_Easy::Idle);
   t.transform().SetPosition({2.3f, RowY(2), 0});
@@ -98,7 +98,7 @@ TEST(HeroAttackEvent, EachWeaponsRangeAppearsInFrontWithTheHerosRowDamageAndOrde
     FightRig rig;
     lh::Controller_Hero& hero = rig.Hero("HeroCard_胡桃", 3, -2, c.weapon);
     if (c.weapon == WeaponType::weapon_LongRange_玉米炮) rig.Target(3, RowY(3));  // the cannon's target
-    rig.b.Step();  // first tick: the templates are loaded
+    rig.b.Step();                                                           // first tick: the templates are loaded
     for (auto* r : rig.Active(c.weapon)) r->gameObject().SetActive(false);  // strikes of that frame
     rig.b.audio().ClearPlayed();
     hero.AttackEvent();
@@ -127,8 +127,9 @@ TEST(HeroAttackEvent, WithoutAPoolTheAttackIsLostSilently) {
   lh::RegisterHeroPrefabs();
   lh::RegisterWeaponPrefabs();
   b.Step();
-  auto* hero = b.world.Instantiate(*eng::Prefabs::Load("Prefabs/Hero/HeroCard_天海"), {0, 0, -1}, eng::Quat::Identity())
-                   ->GetComponent<lh::Controller_Hero>();
+  auto* hero =
+      b.world.Instantiate(*eng::Prefabs::Load("Prefabs/Hero/HeroCard_天海"), {0, 0, -1}, eng::Quat::Identity())
+          ->GetComponent<lh::Controller_Hero>();
   hero->weapon = WeaponType::weapon_Melee_太刀;
   b.Step();
   eng::LogCapture log;

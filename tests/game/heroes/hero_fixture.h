@@ -32,7 +32,8 @@ inline lh::SOData_HeroData& TestHeroes() {
   static lh::SOData_HeroData t = [] {
     lh::SOData_HeroData d;
     // name, health, attack, skillValue, melee, long range, cd at start, cd in play
-    d.heroDatas = {{"1", "HeroCard_天海", 100, 10, 2, 1.5f, 2, 3, 8}, {"2", "HeroCard_白泽", 100, 10, 1, 1, 1, 3, 8},
+    d.heroDatas = {{"1", "HeroCard_天海", 100, 10, 2, 1.5f, 2, 3, 8},
+                   {"2", "HeroCard_白泽", 100, 10, 1, 1, 1, 3, 8},
                    {"3", "HeroCard_胡桃", 80, 12, 1, 1, 1, 3, 8}};
     return d;
   }();
