@@ -80,8 +80,8 @@ reliability: build ## kill the rewards session RELIABILITY_KILLS (default 1000) 
 # The soak: the sanitizer build's simulator plays SOAK_BATTLES plain battles on SOAK_JOBS workers.
 # Each report (a fault, undefined behaviour, a leak, also a worker's battles' leaks) is a file in
 # build/soak/reports; the run fails unless there are none. The pools' largest sizes are printed at
-# the end. The sanitizer build is lightly optimised (-O1, the asan-opt preset), the checks unchanged;
-# a battle takes about 80 s of one core at -O0.
+# the end. The sanitizer build is lightly optimised (-O1, the asan-opt preset), the checks unchanged:
+# a battle takes about 14 s of one core (80 s at -O0), 1,000 battles about 17 minutes on 13 workers.
 SOAK_BATTLES ?= 1000
 SOAK_JOBS ?= 6
 SOAK_DIR := build/soak
