@@ -4,6 +4,7 @@
 
 #include <map>
 #include <sstream>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
@@ -60,7 +61,9 @@ bool Atlas::Read(const std::string& text, const std::string& root, std::string* 
       f >> id >> file >> w >> h >> opaque;
       if (!f || id != static_cast<int>(pageFiles_.size()) || w <= 0 || h <= 0 || !Resources::IsSafePath(file))
         return *error = "line " + std::to_string(n), false;
-      pageFiles_.push_back({root + "/" + file, w, h, opaque != 0});
+      std::string path = root;
+      path.append("/").append(file);
+      pageFiles_.push_back({std::move(path), w, h, opaque != 0});
     } else if (kind == "pic") {
       int page = -1, x = 0, y = 0, w = 0, h = 0;
       f >> page >> x >> y >> w >> h;

@@ -117,7 +117,8 @@ std::optional<LabelCache::Label> LabelCache::Get(std::string_view text, int pixe
   Page& p = pages_[static_cast<std::size_t>(page)];
   SDL_Surface* dst = p.texture->impl().surface;
   for (int row = 0; row < surface->h; ++row)
-    std::memcpy(static_cast<Uint8*>(dst->pixels) + static_cast<std::ptrdiff_t>(y + row) * dst->pitch + x * 4,
+    std::memcpy(static_cast<Uint8*>(dst->pixels) + static_cast<std::ptrdiff_t>(y + row) * dst->pitch +
+                    static_cast<std::ptrdiff_t>(x) * 4,
                 static_cast<const Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(row) * surface->pitch,
                 static_cast<std::size_t>(surface->w) * 4);
   TextureMaker::Changed(*p.texture, x, y, surface->w, surface->h);

@@ -10,6 +10,7 @@
 //   output     pixels of the window or the offscreen surface, origin top-left, y down; the
 //              reference picture is letterboxed into it (bars left/right or top/bottom)
 
+#include <cmath>
 #include <cstdint>
 
 #include "engine/core/math.h"
@@ -25,7 +26,7 @@ struct Color32 {
   std::uint8_t r = 0, g = 0, b = 0, a = 0;
   constexpr bool operator==(const Color32&) const = default;
   static Color32 From(Color c) {
-    auto q = [](float v) { return static_cast<std::uint8_t>(Clamp01(v) * 255.0f + 0.5f); };
+    auto q = [](float v) { return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f)); };
     return {q(c.r), q(c.g), q(c.b), q(c.a)};
   }
 };

@@ -15,7 +15,8 @@ bool TakesPart(const Transform& child) {
 // The same bytes (a value that became -0 or another NaN counts as changed).
 template <class T>
 bool Same(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
+  // Bytes on purpose: floats compared as values would miss -0 and NaN. Seen has no padding.
+  return std::memcmp(&a, &b, sizeof(T)) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
 }
 }  // namespace
 
