@@ -1,9 +1,9 @@
 #include "engine/net/curl_library.h"
 
-#include <dlfcn.h>
-
 #include <map>
 #include <mutex>
+
+#include "engine/core/system_library.h"
 
 namespace eng::detail {
 namespace {
@@ -21,43 +21,28 @@ struct Loaded {
   std::string why;
 };
 
-template <class F>
-bool Find(void* handle, const char* name, F& out, std::string& why) {
-  out = reinterpret_cast<F>(dlsym(handle, name));
-  if (!out && why.empty()) why = File() + " has no " + name;
-  return out != nullptr;
-}
-
 Loaded Open() {
   Loaded l;
-  // Kept open to the exit: transfers may run on the worker thread until then.
-  void* handle = dlopen(File().c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!handle) {
-    const char* error = dlerror();
-    l.why = "cannot open " + File() + (error ? std::string(" (") + error + ")" : std::string());
-    return l;
-  }
+  SystemLibrary so(File());  // transfers may run on the worker thread until the exit
   CurlLibrary& c = l.library;
-  std::string& why = l.why;
-  bool ok = Find(handle, "curl_global_init", c.global_init, why);
-  ok &= Find(handle, "curl_easy_init", c.easy_init, why);
-  ok &= Find(handle, "curl_easy_setopt", c.easy_setopt, why);
-  ok &= Find(handle, "curl_easy_getinfo", c.easy_getinfo, why);
-  ok &= Find(handle, "curl_easy_strerror", c.easy_strerror, why);
-  ok &= Find(handle, "curl_easy_cleanup", c.easy_cleanup, why);
-  ok &= Find(handle, "curl_multi_init", c.multi_init, why);
-  ok &= Find(handle, "curl_multi_add_handle", c.multi_add_handle, why);
-  ok &= Find(handle, "curl_multi_remove_handle", c.multi_remove_handle, why);
-  ok &= Find(handle, "curl_multi_perform", c.multi_perform, why);
-  ok &= Find(handle, "curl_multi_info_read", c.multi_info_read, why);
-  ok &= Find(handle, "curl_multi_poll", c.multi_poll, why);
-  ok &= Find(handle, "curl_multi_wakeup", c.multi_wakeup, why);
-  ok &= Find(handle, "curl_multi_cleanup", c.multi_cleanup, why);
-  if (ok && c.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
-    ok = false;
-    why = File() + " could not start (curl_global_init)";
-  }
-  l.ok = ok;
+  so.Find("curl_global_init", c.global_init);
+  so.Find("curl_easy_init", c.easy_init);
+  so.Find("curl_easy_setopt", c.easy_setopt);
+  so.Find("curl_easy_getinfo", c.easy_getinfo);
+  so.Find("curl_easy_strerror", c.easy_strerror);
+  so.Find("curl_easy_cleanup", c.easy_cleanup);
+  so.Find("curl_multi_init", c.multi_init);
+  so.Find("curl_multi_add_handle", c.multi_add_handle);
+  so.Find("curl_multi_remove_handle", c.multi_remove_handle);
+  so.Find("curl_multi_perform", c.multi_perform);
+  so.Find("curl_multi_info_read", c.multi_info_read);
+  so.Find("curl_multi_poll", c.multi_poll);
+  so.Find("curl_multi_wakeup", c.multi_wakeup);
+  so.Find("curl_multi_cleanup", c.multi_cleanup);
+  if (so.ok() && c.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+    so.Fail(File() + " could not start (curl_global_init)");
+  l.ok = so.ok();
+  l.why = so.why();
   return l;
 }
 
