@@ -14,7 +14,9 @@
 #include "engine/audio/audio_service.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/storage/player_prefs.h"
 #include "game/autoplay/BattleRun.h"
+#include "game/framework/ProjectSettings.h"
 #include "game/prefabs/Prefabs.h"
 #include "game/scenes/Scenes.h"
 
@@ -30,6 +32,8 @@ void BM_BattleToGameOver(benchmark::State& state) {
     eng::Resources::SetRoot(LH_ASSET_DIR);
     eng::AudioService::SetHeadless(true);
     eng::Log::SetLevel(eng::LogLevel::Error);  // as the simulator's workers
+    lh::ApplyProjectSettings();
+    eng::PlayerPrefs::UseMemoryOnly();
     lh::RegisterGamePrefabs();
     lh::RegisterGameScenes();
     return true;

@@ -25,6 +25,7 @@
 #include "engine/audio/audio_service.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/storage/player_prefs.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/autoplay/BattleRun.h"
 #include "game/data/GameData.h"
@@ -193,6 +194,8 @@ bool PrepareGame(const SimulateOptions& o, const char* argv0) {
   // Warnings are the game's to the player (a wave past the table's end warns every time);
   // errors still show.
   eng::Log::SetLevel(eng::LogLevel::Error);
+  // The bot's scores and waves are not the player's: the battles keep their saved values in memory.
+  eng::PlayerPrefs::UseMemoryOnly();
   lh::RegisterGamePrefabs();
   lh::RegisterGameScenes();
   if (!o.data.empty()) {

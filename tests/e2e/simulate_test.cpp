@@ -117,6 +117,20 @@ TEST(Simulate, TheSameRowsWithOneOrFourWorkersAndFromThreeShardsMerged) {
   EXPECT_NE(test::ReadText(fs::path(one) / "levels_strength.csv").find("\n1,6,18.500,"), std::string::npos);
 }
 
+TEST(Simulate, TheBotsBattlesLeaveThePlayersSaveAlone) {
+  ShortBattles battles;
+  const fs::path save = battles.dir / "save";
+  fs::create_directory(save);
+  int code = 0;
+  const std::string out = test::RunCommand("LAWNHEROES_DATA_DIR=\"" + save.string() + "\" \"" + LH_BINARY +
+                                               "\" simulate --strategy plain --seeds 1 --jobs 1 --data \"" +
+                                               battles.data + "\" --out \"" + battles.dir / "out" + "\"",
+                                           code);
+  ASSERT_EQ(code, 0) << out;
+  EXPECT_TRUE(fs::is_empty(save)) << "the simulator wrote into the save folder";
+  EXPECT_EQ(out.find("Key-value store"), std::string::npos) << out;
+}
+
 TEST(Simulate, TheGnuParallelExampleAndTheSlurmScriptPlayTheirShardsHere) {
   int code = 0;
   test::RunCommand("parallel --version | grep -q 'GNU parallel'", code);

@@ -234,8 +234,8 @@ struct KeyValueStore::Impl {
   }
 
   /// From now on the values live in memory only, starting from those of `source` (nullptr: none).
-  /// Says so once per folder and run, with `why` the file cannot be used.
-  void KeepInMemory(const std::string& why, sqlite3* source) {
+  /// Says so once per folder and run, with `why` the file cannot be used (not when asked for).
+  void KeepInMemory(const std::string& why, sqlite3* source, bool asked = false) {
     sqlite3* memory = nullptr;
     bool copied = false;
     if (sqlite3_open_v2(":memory:", &memory, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
@@ -253,7 +253,7 @@ struct KeyValueStore::Impl {
       Close();
       return;
     }
-    if (!FirstReportFor(path)) return;
+    if (asked || !FirstReportFor(path)) return;
     std::string where = path.empty() ? "has no file" : Quote(path) + " cannot be saved to (" + why + ")";
     Log::Error("Key-value store " + where + ". Kept in memory only for this run" +
                (copied ? ": the saved values are read, changes are lost when the game closes" : ""));
@@ -409,6 +409,11 @@ KeyValueStore::KeyValueStore(const std::string& path) : KeyValueStore() { Open(p
 KeyValueStore::~KeyValueStore() = default;
 
 bool KeyValueStore::Open(const std::string& path) { return impl_->Open(path); }
+
+void KeyValueStore::OpenInMemory() {
+  Close();
+  impl_->KeepInMemory("", nullptr, true);
+}
 
 void KeyValueStore::Close() {
   impl_->Close();

@@ -31,6 +31,9 @@ class KeyValueStore {
   /// and says so once per folder. False then. A write that later finds the disk full or the file
   /// unwritable moves the store to memory the same way (a transaction in progress is taken back).
   bool Open(const std::string& path);
+  /// A fresh store in memory only, on purpose (tools that play battles without touching the
+  /// player's saved values): nothing is said about it.
+  void OpenInMemory();
   void Close();
   bool isOpen() const;
   /// Whether values reach a file (false when closed or kept in memory only).

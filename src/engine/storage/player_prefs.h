@@ -32,6 +32,8 @@ class PlayerPrefs {
   static void UseFile(std::string path);
   /// The --data-dir option: the folder of the store from now on.
   static void SetDataDirectory(std::string directory);
+  /// Values in memory only from now on, never the player's file (the balance simulator's battles).
+  static void UseMemoryOnly();
   /// Closes the store; the next use opens it again.
   static void Reset();
 };
