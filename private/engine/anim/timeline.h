@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 #include "engine/anim/skeleton_data.h"
@@ -67,6 +68,30 @@ inline int LatestCrossed(const float* times, std::size_t n, double from, double 
     if (j >= 0 && (pass - 1) * duration + times[j] > from) return j;
   }
   return -1;
+}
+
+/// A track time below which ForEachCrossed or LatestCrossed from `t` on reports no key: the first
+/// key after `t` (repeated every `duration` when looping), less kTimeEpsilon and a margin. Keys
+/// outside 0..duration of a looping animation give -infinity (always look), as does `t` < 0 (a
+/// track that has just started); no key ahead gives +infinity.
+inline double NextKeyBound(const float* times, std::size_t n, double t, double duration, bool loop) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  constexpr double kMargin = 1e-7;  // far above the rounding of track times, far below a frame
+  if (t < 0) return -kInf;
+  if (n == 0) return kInf;
+  const double from = t + kTimeEpsilon;
+  if (!loop || duration <= 0) {
+    const int i = KeyAt(times, n, from) + 1;
+    return static_cast<std::size_t>(i) < n ? times[i] - kTimeEpsilon - kMargin : kInf;
+  }
+  if (times[0] < 0 || times[n - 1] > duration) return -kInf;
+  const auto pass = static_cast<long long>(std::floor(from / duration));
+  for (long long p = std::max(0LL, pass - 1); p <= pass + 2; ++p) {
+    const double base = static_cast<double>(p) * duration;
+    for (std::size_t i = 0; i < n; ++i)
+      if (base + times[i] > from) return base + times[i] - kTimeEpsilon - kMargin;
+  }
+  return -kInf;
 }
 
 /// The time inside the animation for a track time.

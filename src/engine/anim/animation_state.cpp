@@ -23,6 +23,12 @@ TrackEntry* AnimationState::SetAnimation(std::string_view name, bool loop) {
   return RestartAnimation(name, loop);
 }
 
+TrackEntry* AnimationState::StartOwn(const Animation& anim, bool loop) {
+  const std::vector<Animation>& own = data_->animations();
+  if (own.empty() || &anim < own.data() || &anim > &own.back()) return current_;  // another skeleton's
+  return Start(anim, loop);
+}
+
 TrackEntry* AnimationState::RestartAnimation(std::string_view name, bool loop) {
   if (name.empty()) {
     ClearTrack();
@@ -63,27 +69,22 @@ TrackEntry* AnimationState::Start(const Animation& anim, bool loop) {
 // An entry being dispatched stays alive until its dispatch has finished.
 void AnimationState::Retire(TrackEntry* e) { (dispatching_ ? retiring_ : free_).push_back(e); }
 
-void AnimationState::Update(float delta) {
-  TrackEntry* e = current_;
-  if (!e) return;
-  const double d = static_cast<double>(delta) * timeScale_;
-  if (!(d > 0)) return;  // frozen: the pose holds and no event fires
-  ++poseVersion_;
-  const double from = e->eventTime_;
-  e->trackTime_ += d;
-  const double to = e->trackTime_;
-  e->eventTime_ = to;
-  const Animation& anim = *e->animation_;
+void AnimationState::FireEvents(TrackEntry& e, double from) {
+  const double to = e.trackTime_;
+  const Animation& anim = *e.animation_;
+  // The keys up to `to` are spent, fired or not.
+  e.nextEventAt_ =
+      anim_detail::NextKeyBound(anim.eventTimes.data(), anim.eventTimes.size(), to, anim.duration, e.loop_);
   if (anim.events.empty() || handlers_.empty()) return;
   ++dispatching_;
   anim_detail::ForEachCrossed(
-      anim.eventTimes.data(), anim.eventTimes.size(), from, to, anim.duration, e->loop_, [&](std::size_t i) {
+      anim.eventTimes.data(), anim.eventTimes.size(), from, to, anim.duration, e.loop_, [&](std::size_t i) {
         const Event ev{&data_->events()[static_cast<std::size_t>(anim.events[i].event)], anim.events[i].time};
         const std::size_t count = handlers_.size();
         for (std::size_t h = 0; h < count; ++h) {
           if (handlers_[h].removed) continue;
-          handlers_[h].fn(*e, ev);
-          if (current_ != e) return false;  // a handler moved the track on
+          handlers_[h].fn(e, ev);
+          if (current_ != &e) return false;  // a handler moved the track on
         }
         return true;
       });
@@ -130,17 +131,25 @@ void AnimationState::Apply(Skeleton& skeleton) {
 void AnimationState::ApplyAttachments(Skeleton& skeleton) {
   TrackEntry* e = current_;
   if (!e || skeleton.dataPtr() != data_) return;
-  const Animation& anim = *e->animation_;
   // Attachment keys switch a slot when the time passes them, so the game's own changes to a slot
   // hold between keys.
   const double from = e->appliedTime_, to = e->trackTime_;
-  if (to > from) {
-    for (const SlotTimeline& tl : anim.slots) {
-      int k = anim_detail::LatestCrossed(tl.times.data(), tl.times.size(), from, to, anim.duration, e->loop_);
-      if (k >= 0) skeleton.SetAttachment(tl.slot, tl.keys[static_cast<std::size_t>(k)].name);
-    }
-    e->appliedTime_ = to;
+  if (!(to > from)) return;
+  e->appliedTime_ = to;
+  if (to < e->nextAttachmentAt_) return;  // no key is due yet
+  SwitchAttachments(skeleton, *e, from);
+}
+
+void AnimationState::SwitchAttachments(Skeleton& skeleton, TrackEntry& e, double from) {
+  const Animation& anim = *e.animation_;
+  const double to = e.trackTime_;
+  double next = std::numeric_limits<double>::infinity();
+  for (const SlotTimeline& tl : anim.slots) {
+    int k = anim_detail::LatestCrossed(tl.times.data(), tl.times.size(), from, to, anim.duration, e.loop_);
+    if (k >= 0) skeleton.SetAttachment(tl.slot, tl.keys[static_cast<std::size_t>(k)].name);
+    next = std::min(next, anim_detail::NextKeyBound(tl.times.data(), tl.times.size(), to, anim.duration, e.loop_));
   }
+  e.nextAttachmentAt_ = next;
 }
 
 int AnimationState::AddEventHandler(EventHandler handler) {

@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/skeleton_data.h"
@@ -37,6 +39,9 @@ class TrackEntry {
   double trackTime_ = 0;
   double eventTime_ = -1;    // track time up to which events were fired; < 0: not yet started
   double appliedTime_ = -1;  // track time of the last pose; < 0: never posed
+  // Track times below which no event key, and no attachment key, is due.
+  double nextEventAt_ = -std::numeric_limits<double>::infinity();
+  double nextAttachmentAt_ = -std::numeric_limits<double>::infinity();
 };
 
 /// A fired event: its data carries the name ("Event_Attack").
@@ -44,6 +49,16 @@ struct Event {
   const EventData* data = nullptr;
   float time = 0;  ///< key time inside the animation
   const std::string& name() const { return data->name; }
+};
+
+/// An animation name and what it names in one skeleton's data, looked up at its first play, so a
+/// component that starts the same few animations every frame compares no names.
+struct AnimationKey {
+  AnimationKey() = default;
+  explicit AnimationKey(std::string name) : name(std::move(name)) {}
+  std::string name;
+  const SkeletonData* data = nullptr;    ///< the data `animation` was looked up in
+  const Animation* animation = nullptr;  ///< nullptr: the name is empty or unknown there
 };
 
 class AnimationState {
@@ -62,6 +77,12 @@ class AnimationState {
   /// empty name clears the track; a name the skeleton lacks is ignored (logged once) and the
   /// current animation goes on. Returns the current entry afterwards (nullptr: empty track).
   TrackEntry* SetAnimation(std::string_view name, bool loop);
+  /// The same with an animation of this state's data, found once by the caller (no name
+  /// compared): what plays now goes on if it is `anim` started with `loop`.
+  TrackEntry* SetAnimation(const Animation& anim, bool loop) {
+    if (current_ && current_->loop_ == loop && current_->animation_ == &anim) return current_;
+    return StartOwn(anim, loop);
+  }
   /// Starts `name` from its beginning even if it plays already (unknown: ignored as above).
   TrackEntry* RestartAnimation(std::string_view name, bool loop);
   void ClearTrack();
@@ -75,7 +96,18 @@ class AnimationState {
   /// Advances the track by `delta` seconds (times the time scale) and fires each event whose key
   /// the track time passes: once per pass of a loop, every pass of a delta spanning several. A
   /// handler may set another animation or unregister handlers (itself included) while called.
-  void Update(float delta);
+  void Update(float delta) {
+    TrackEntry* e = current_;
+    if (!e) return;
+    const double d = static_cast<double>(delta) * timeScale_;
+    if (!(d > 0)) return;  // frozen: the pose holds and no event fires
+    ++poseVersion_;
+    const double from = e->eventTime_;
+    e->trackTime_ += d;
+    e->eventTime_ = e->trackTime_;
+    if (e->trackTime_ < e->nextEventAt_) return;  // no event key is due yet
+    FireEvents(*e, from);
+  }
   /// Poses `skeleton` at the current time: bones from the setup pose plus the animation's
   /// offsets; slot attachments switched by the keys passed since the last pose.
   void Apply(Skeleton& skeleton);
@@ -96,7 +128,10 @@ class AnimationState {
     EventHandler fn;
     bool removed;
   };
-  TrackEntry* Start(const Animation& anim, bool loop);
+  [[gnu::noinline]] TrackEntry* Start(const Animation& anim, bool loop);
+  [[gnu::noinline]] TrackEntry* StartOwn(const Animation& anim, bool loop);
+  [[gnu::noinline]] void FireEvents(TrackEntry& e, double from);
+  [[gnu::noinline]] void SwitchAttachments(Skeleton& skeleton, TrackEntry& e, double from);
   void Retire(TrackEntry* e);
   void EndDispatch();
 

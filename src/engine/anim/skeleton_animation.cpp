@@ -50,6 +50,18 @@ const std::string& SkeletonAnimation::AnimationName() {
 
 void SkeletonAnimation::AnimationName(std::string_view name) { state().SetAnimation(name, loop); }
 
+void SkeletonAnimation::LookUpAndPlay(AnimationKey& key) {
+  AnimationState& s = state();
+  if (key.data != &s.data()) {
+    key.data = &s.data();
+    key.animation = key.name.empty() ? nullptr : s.data().FindAnimation(key.name);
+  }
+  if (key.animation)
+    s.SetAnimation(*key.animation, loop);
+  else
+    s.SetAnimation(key.name, loop);  // empty clears the track, unknown is reported
+}
+
 void SkeletonAnimation::Update() {
   Initialize();
   const float scale = timeScale > 0 ? timeScale : 0;

@@ -47,6 +47,13 @@ class SkeletonAnimation : public Renderer {
   /// Sets track 0 by name with `loop`: the same name started with the same flag goes on without
   /// restarting; an empty name clears the track; an unknown name is ignored.
   void AnimationName(std::string_view name);
+  /// The same for a name looked up once: plays exactly as AnimationName(key.name) would.
+  void AnimationName(AnimationKey& key) {
+    if (state_ && key.animation && key.data == &state_->data())
+      state_->SetAnimation(*key.animation, loop);
+    else
+      LookUpAndPlay(key);
+  }
 
   /// Poses the bones at the track's time, if anything moved since the last pose. The frame tick
   /// only advances the track (its events fire, its attachment keys switch slots); the bones are
@@ -62,6 +69,8 @@ class SkeletonAnimation : public Renderer {
   void Draw(DrawList& list) override;
 
  private:
+  void LookUpAndPlay(AnimationKey& key);
+
   std::unique_ptr<Skeleton> skeleton_;
   std::unique_ptr<AnimationState> state_;
   std::vector<SkeletonQuad> quads_;
