@@ -45,6 +45,9 @@ void Controller_Hero::Awake() {
   heroBoxCollider2D.Reset(GetComponent<eng::BoxCollider2D>());
   heroSkillEvent.Reset(GetComponent<HeroSkillEvent>());
   heroSpineAnimation.Reset(GetComponent<HeroSpineAnimation>());
+  // 天海 starts the skill only from Attack.
+  skillFromIdle = heroName == "HeroCard_胡桃" || heroName == "HeroCard_宁红夜" || heroName == "HeroCard_季沧海" ||
+                  heroName == "HeroCard_白泽";
   InitializeHeroData();
   InitializeWenponData();
 }
@@ -109,9 +112,6 @@ void Controller_Hero::OnState_Exit() {
 
 void Controller_Hero::IdleLogic() {
   if (HeroSpineAnimation* anim = heroSpineAnimation.Get()) anim->PlayAnimation_Idle(weapon);
-  // 天海 starts the skill only from Attack.
-  const bool skillFromIdle = heroName == "HeroCard_胡桃" || heroName == "HeroCard_宁红夜" ||
-                             heroName == "HeroCard_季沧海" || heroName == "HeroCard_白泽";
   if (skillFromIdle && IsSkillOK()) ChangeState(State_Easy::Skill);
 }
 

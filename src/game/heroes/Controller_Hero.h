@@ -121,6 +121,7 @@ class Controller_Hero : public StateMachine_Easy {
   eng::Ref<HeroSkillEvent> heroSkillEvent;
   bool isPlayLowHealthSFX = false;
   bool isMouseIn = false;
+  bool skillFromIdle = false;  // the hero (by its name, read on creation) may cast from Idle
 };
 
 }  // namespace lh

@@ -1,5 +1,7 @@
 #include "game/heroes/HeroSpineAnimation.h"
 
+#include <cstdint>
+
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -34,18 +36,32 @@ constexpr WeaponLook kWeaponLooks[] = {
      &H::skin_玉米炮},
 };
 
+/// The weapon's place in a WeaponAnimations table (kWeaponNumbers or more: outside it).
+std::size_t Slot(WeaponType weapon) { return static_cast<std::uint32_t>(weapon); }
+
+[[gnu::noinline]] void ReportNoAnimation(WeaponType weapon, const char* what, const std::string& hero) {
+  eng::Log::Error(std::string("HeroSpineAnimation: no ") + what + " animation for weapon " +
+                  std::string(ToString(weapon)) + " on " + hero);
+}
+
 }  // namespace
 
 void HeroSpineAnimation::Awake() {
   controller_Hero.Reset(GetComponent<Controller_Hero>());
-  animationDictionary_Idle.clear();
-  animationDictionary_Attack.clear();
-  animationDictionary_Die.clear();
+  animationDictionary_Idle = {};
+  animationDictionary_Attack = {};
+  animationDictionary_Die = {};
   animationDictionary_Skin.clear();
+  const auto set = [](WeaponAnimations& table, std::size_t slot, const std::string& name) {
+    if (table.has[slot]) return;  // the first look of a weapon holds
+    table.byWeapon[slot] = eng::AnimationKey(name);
+    table.has[slot] = true;
+  };
   for (const WeaponLook& look : kWeaponLooks) {
-    animationDictionary_Idle.emplace(look.weapon, this->*look.idle);
-    animationDictionary_Attack.emplace(look.weapon, this->*look.attack);
-    animationDictionary_Die.emplace(look.weapon, this->*look.die);
+    const std::size_t slot = Slot(look.weapon);
+    set(animationDictionary_Idle, slot, this->*look.idle);
+    set(animationDictionary_Attack, slot, this->*look.attack);
+    set(animationDictionary_Die, slot, this->*look.die);
     if (look.skin) animationDictionary_Skin.emplace(look.weapon, this->*look.skin);
   }
 }
@@ -71,14 +87,10 @@ void HeroSpineAnimation::HandleSpineEvent(eng::TrackEntry&, const eng::Event& e)
   if (e.name() == event_Skill) hero->SkillEvent();
 }
 
-void HeroSpineAnimation::Play(const std::map<WeaponType, std::string>& map, WeaponType weapon, const char* what) {
-  auto it = map.find(weapon);
-  if (it == map.end()) {
-    eng::Log::Error(std::string("HeroSpineAnimation: no ") + what + " animation for weapon " +
-                    std::string(ToString(weapon)) + " on " + gameObject().name());
-    return;
-  }
-  if (eng::SkeletonAnimation* anim = skeletonAnimation.Get()) anim->AnimationName(it->second);
+void HeroSpineAnimation::Play(WeaponAnimations& table, WeaponType weapon, const char* what) {
+  const std::size_t slot = Slot(weapon);
+  if (slot >= kWeaponNumbers || !table.has[slot]) return ReportNoAnimation(weapon, what, gameObject().name());
+  if (eng::SkeletonAnimation* anim = skeletonAnimation.Get()) anim->AnimationName(table.byWeapon[slot]);
 }
 
 void HeroSpineAnimation::PlayAnimation_Idle(WeaponType weapon) { Play(animationDictionary_Idle, weapon, "Idle"); }

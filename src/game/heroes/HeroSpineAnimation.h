@@ -3,9 +3,11 @@
 // of each weapon, the drawing order, the loop flag, and the two animation events forwarded to the
 // hero (attack and skill).
 
+#include <array>
 #include <map>
 #include <string>
 
+#include "engine/anim/animation_state.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "game/data/DataEnums.h"
@@ -111,12 +113,18 @@ class HeroSpineAnimation : public eng::Component {
   void OnDisable() override;
 
  private:
-  void Play(const std::map<WeaponType, std::string>& map, WeaponType weapon, const char* what);
+  /// One state's animation per weapon, by the weapon's number (set up on creation).
+  static constexpr std::size_t kWeaponNumbers = 9;
+  struct WeaponAnimations {
+    std::array<eng::AnimationKey, kWeaponNumbers> byWeapon;
+    std::array<bool, kWeaponNumbers> has{};
+  };
+  void Play(WeaponAnimations& table, WeaponType weapon, const char* what);
 
   eng::Ref<Controller_Hero> controller_Hero;
-  std::map<WeaponType, std::string> animationDictionary_Idle;
-  std::map<WeaponType, std::string> animationDictionary_Attack;
-  std::map<WeaponType, std::string> animationDictionary_Die;
+  WeaponAnimations animationDictionary_Idle;
+  WeaponAnimations animationDictionary_Attack;
+  WeaponAnimations animationDictionary_Die;
   std::map<WeaponType, std::string> animationDictionary_Skin;
   int eventHandlerId_ = 0;
 };
