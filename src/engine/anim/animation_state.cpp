@@ -128,18 +128,6 @@ void AnimationState::Apply(Skeleton& skeleton) {
   ApplyAttachments(skeleton);
 }
 
-void AnimationState::ApplyAttachments(Skeleton& skeleton) {
-  TrackEntry* e = current_;
-  if (!e || skeleton.dataPtr() != data_) return;
-  // Attachment keys switch a slot when the time passes them, so the game's own changes to a slot
-  // hold between keys.
-  const double from = e->appliedTime_, to = e->trackTime_;
-  if (!(to > from)) return;
-  e->appliedTime_ = to;
-  if (to < e->nextAttachmentAt_) return;  // no key is due yet
-  SwitchAttachments(skeleton, *e, from);
-}
-
 void AnimationState::SwitchAttachments(Skeleton& skeleton, TrackEntry& e, double from) {
   const Animation& anim = *e.animation_;
   const double to = e.trackTime_;

@@ -11,11 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/skeleton.h"
 #include "engine/anim/skeleton_data.h"
 
 namespace eng {
-
-class Skeleton;
 
 /// One animation started on the track. Valid until the track moves on to another animation
 /// (do not keep it across frames).
@@ -112,7 +111,17 @@ class AnimationState {
   /// offsets; slot attachments switched by the keys passed since the last pose.
   void Apply(Skeleton& skeleton);
   /// The attachment part of Apply alone: slots switched by the keys passed since the last time.
-  void ApplyAttachments(Skeleton& skeleton);
+  void ApplyAttachments(Skeleton& skeleton) {
+    TrackEntry* e = current_;
+    if (!e || skeleton.dataPtr() != data_) return;
+    // Attachment keys switch a slot when the time passes them, so the game's own changes to a
+    // slot hold between keys.
+    const double from = e->appliedTime_, to = e->trackTime_;
+    if (!(to > from)) return;
+    e->appliedTime_ = to;
+    if (to < e->nextAttachmentAt_) return;  // no key is due yet
+    SwitchAttachments(skeleton, *e, from);
+  }
   /// Changes whenever the pose at the current time may differ from before (the track moved on,
   /// or another animation started): a posed skeleton with the same version needs no new pose.
   std::uint64_t poseVersion() const { return poseVersion_; }

@@ -63,7 +63,7 @@ void SkeletonAnimation::LookUpAndPlay(AnimationKey& key) {
 }
 
 void SkeletonAnimation::Update() {
-  Initialize();
+  if (!skeleton_) Initialize();
   const float scale = timeScale > 0 ? timeScale : 0;
   state_->Update(Time::deltaTime() * scale);
   state_->ApplyAttachments(*skeleton_);  // the game's changes to a slot after the tick hold
