@@ -36,15 +36,15 @@ constexpr float kHealthBarFull = 5.0f;
 void Controller_Hero::HeroHealth(float value) { heroHealth = std::clamp(value, 0.0f, std::max(0.0f, heroMaxHealth)); }
 
 bool Controller_Hero::IsSkillOK() const {
-  const HeroSkillEvent* skill = heroSkillEvent.Get();
+  const HeroSkillEvent* skill = heroSkillEvent;
   return skill && skill->isSkillOK;  // a hero without a skill component never casts
 }
 
 void Controller_Hero::Awake() {
-  heroAttackEvent.Reset(GetComponent<HeroAttackEvent>());
-  heroBoxCollider2D.Reset(GetComponent<eng::BoxCollider2D>());
-  heroSkillEvent.Reset(GetComponent<HeroSkillEvent>());
-  heroSpineAnimation.Reset(GetComponent<HeroSpineAnimation>());
+  heroAttackEvent = GetComponent<HeroAttackEvent>();
+  heroBoxCollider2D = GetComponent<eng::BoxCollider2D>();
+  heroSkillEvent = GetComponent<HeroSkillEvent>();
+  heroSpineAnimation = GetComponent<HeroSpineAnimation>();
   // 天海 starts the skill only from Attack.
   skillFromIdle = heroName == "HeroCard_胡桃" || heroName == "HeroCard_宁红夜" || heroName == "HeroCard_季沧海" ||
                   heroName == "HeroCard_白泽";
@@ -101,37 +101,37 @@ void Controller_Hero::OnDisable() { isPlayLowHealthSFX = false; }
 void Controller_Hero::OnState_Enter() {
   isChangingState = false;
   if (state == State_Easy::Idle || state == State_Easy::Attack)
-    if (HeroSpineAnimation* anim = heroSpineAnimation.Get()) anim->SetAnimationLoop(true);
+    if (HeroSpineAnimation* anim = heroSpineAnimation) anim->SetAnimationLoop(true);
 }
 
 void Controller_Hero::OnState_Exit() {
   isChangingState = true;
   if (state == State_Easy::Idle || state == State_Easy::Attack)
-    if (HeroSpineAnimation* anim = heroSpineAnimation.Get()) anim->SetAnimationLoop(false);
+    if (HeroSpineAnimation* anim = heroSpineAnimation) anim->SetAnimationLoop(false);
 }
 
 void Controller_Hero::IdleLogic() {
-  if (HeroSpineAnimation* anim = heroSpineAnimation.Get()) anim->PlayAnimation_Idle(weapon);
+  if (HeroSpineAnimation* anim = heroSpineAnimation) anim->PlayAnimation_Idle(weapon);
   if (skillFromIdle && IsSkillOK()) ChangeState(State_Easy::Skill);
 }
 
 void Controller_Hero::AttackLogic() {
-  if (HeroSpineAnimation* anim = heroSpineAnimation.Get()) anim->PlayAnimaton_Attack(weapon);
+  if (HeroSpineAnimation* anim = heroSpineAnimation) anim->PlayAnimaton_Attack(weapon);
   if (IsSkillOK()) ChangeState(State_Easy::Skill);
 }
 
 void Controller_Hero::SkillLogic() {
-  HeroSpineAnimation* anim = heroSpineAnimation.Get();
+  HeroSpineAnimation* anim = heroSpineAnimation;
   if (!anim) return;
   anim->PlayAnimaton_Skill(weapon);
   if (anim->SpineAnimationIsComplete()) ChangeState(State_Easy::Idle);
 }
 
 void Controller_Hero::DieLogic() {
-  HeroSpineAnimation* anim = heroSpineAnimation.Get();
+  HeroSpineAnimation* anim = heroSpineAnimation;
   if (anim) anim->PlayAnimaton_Die(weapon);
   // Enemies lose contact and the pointer no longer reaches a dying hero.
-  if (eng::BoxCollider2D* box = heroBoxCollider2D.Get()) box->SetEnabled(false);
+  if (eng::BoxCollider2D* box = heroBoxCollider2D) box->SetEnabled(false);
   if (!anim || anim->SpineAnimationIsComplete()) DestroyHero();
 }
 
@@ -149,7 +149,7 @@ void Controller_Hero::BeHit(int damage) {
 void Controller_Hero::UpdateWeaponData() {
   const WeaponData* data = weaponData ? weaponData->Find(weapon) : nullptr;
   if (!data) return;
-  if (HeroSpineAnimation* anim = heroSpineAnimation.Get()) anim->SwicthSkin(weapon);
+  if (HeroSpineAnimation* anim = heroSpineAnimation) anim->SwicthSkin(weapon);
   heroAttack = static_cast<float>(data->attack);
   if (auto it = meleeMultiplier.find(weapon); it != meleeMultiplier.end()) heroAttack *= it->second;
   if (auto it = longRangeMultiplier.find(weapon); it != longRangeMultiplier.end()) heroAttack *= it->second;
@@ -159,15 +159,15 @@ void Controller_Hero::UpdateWeaponData() {
 void Controller_Hero::SetSpineSortingLayer(const std::string& layer, int order) {
   sortingLayer = layer;
   sortingOrder = order;
-  if (HeroSpineAnimation* anim = heroSpineAnimation.Get()) anim->SetSpineSortingLayer(layer, order);
+  if (HeroSpineAnimation* anim = heroSpineAnimation) anim->SetSpineSortingLayer(layer, order);
 }
 
 void Controller_Hero::AttackEvent() {
-  if (HeroAttackEvent* attack = heroAttackEvent.Get()) attack->AttackEvent();
+  if (HeroAttackEvent* attack = heroAttackEvent) attack->AttackEvent();
 }
 
 void Controller_Hero::SkillEvent() {
-  if (HeroSkillEvent* skill = heroSkillEvent.Get()) skill->TriggerHeroSkill();
+  if (HeroSkillEvent* skill = heroSkillEvent) skill->TriggerHeroSkill();
 }
 
 void Controller_Hero::RemoveHero() {

@@ -115,10 +115,11 @@ class Controller_Hero : public StateMachine_Easy {
   float heroHealth = 0;
   std::map<WeaponType, float> meleeMultiplier;
   std::map<WeaponType, float> longRangeMultiplier;
-  eng::Ref<HeroSpineAnimation> heroSpineAnimation;
-  eng::Ref<HeroAttackEvent> heroAttackEvent;
-  eng::Ref<eng::BoxCollider2D> heroBoxCollider2D;
-  eng::Ref<HeroSkillEvent> heroSkillEvent;
+  // The hero's own components, found on creation: they live as long as the hero does.
+  HeroSpineAnimation* heroSpineAnimation = nullptr;
+  HeroAttackEvent* heroAttackEvent = nullptr;
+  eng::BoxCollider2D* heroBoxCollider2D = nullptr;
+  HeroSkillEvent* heroSkillEvent = nullptr;
   bool isPlayLowHealthSFX = false;
   bool isMouseIn = false;
   bool skillFromIdle = false;  // the hero (by its name, read on creation) may cast from Idle
