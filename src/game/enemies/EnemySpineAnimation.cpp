@@ -1,5 +1,7 @@
 #include "game/enemies/EnemySpineAnimation.h"
 
+#include <cstdint>
+
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -37,6 +39,19 @@ void EnemySpineAnimation::InitializeAnimationData() {
       {EnemyWeapon::长剑, slot_长剑},
       {EnemyWeapon::阔刀, slot_阔刀},
   };
+  move_ = Keys(animationDictionary_Move);
+  attack_ = Keys(animationDictionary_Attack);
+}
+
+EnemySpineAnimation::KindAnimations EnemySpineAnimation::Keys(const std::map<EnemyType, std::string>& map) {
+  KindAnimations table;
+  for (const auto& [kind, name] : map) {
+    const auto i = static_cast<std::size_t>(static_cast<std::uint32_t>(kind));
+    if (i >= kKinds) continue;
+    table.byKind[i] = eng::AnimationKey(name);
+    table.has[i] = true;
+  }
+  return table;
 }
 
 void EnemySpineAnimation::OnEnable() {
@@ -56,15 +71,15 @@ void EnemySpineAnimation::HandleSpineEvent(eng::TrackEntry&, const eng::Event& e
   if (e.name() == event_Attack && controller_Enemy) controller_Enemy->Event_Attack();
 }
 
-void EnemySpineAnimation::Play(const std::map<EnemyType, std::string>& map, EnemyType type) {
+void EnemySpineAnimation::Play(KindAnimations& table, EnemyType type) {
   if (!skeletonAnimation) return;
-  auto it = map.find(type);
-  if (it != map.end()) skeletonAnimation->AnimationName(it->second);
+  const auto i = static_cast<std::size_t>(static_cast<std::uint32_t>(type));
+  if (i < kKinds && table.has[i]) skeletonAnimation->AnimationName(table.byKind[i]);
 }
 
-void EnemySpineAnimation::PlayAnimaton_Move(EnemyType weaponType) { Play(animationDictionary_Move, weaponType); }
+void EnemySpineAnimation::PlayAnimaton_Move(EnemyType weaponType) { Play(move_, weaponType); }
 
-void EnemySpineAnimation::PlayAnimaton_Attack(EnemyType weaponType) { Play(animationDictionary_Attack, weaponType); }
+void EnemySpineAnimation::PlayAnimaton_Attack(EnemyType weaponType) { Play(attack_, weaponType); }
 
 void EnemySpineAnimation::PlayAnimaton_Die() {
   if (skeletonAnimation) skeletonAnimation->AnimationName(animation_Die);

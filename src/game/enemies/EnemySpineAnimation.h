@@ -2,10 +2,12 @@
 // The visible side of an enemy: walking, attack and death animations by kind, skins, the blade
 // attachments, the drawing order, and the skeleton's attack event handed to the controller.
 
+#include <array>
 #include <map>
 #include <string>
 #include <string_view>
 
+#include "engine/anim/animation_state.h"
 #include "engine/core/component.h"
 #include "game/data/DataEnums.h"
 
@@ -98,7 +100,7 @@ class EnemySpineAnimation : public eng::Component {
   /// Blade slot by blade.
   std::map<EnemyWeapon, std::string> animationDictionary_EnemyWeaponSkin;
 
-  /// Builds the four maps from the fields above.
+  /// Builds the four maps from the fields above; walking and attacking play what the maps hold now.
   void InitializeAnimationData();
   void PlayAnimaton_Move(EnemyType weaponType);
   void PlayAnimaton_Attack(EnemyType weaponType);
@@ -125,7 +127,16 @@ class EnemySpineAnimation : public eng::Component {
   void OnDisable() override;
 
  private:
-  void Play(const std::map<EnemyType, std::string>& map, EnemyType type);
+  /// One map's animations by kind number, looked up in the skeleton at their first play.
+  static constexpr std::size_t kKinds = 7;
+  struct KindAnimations {
+    std::array<eng::AnimationKey, kKinds> byKind;
+    std::array<bool, kKinds> has{};
+  };
+  static KindAnimations Keys(const std::map<EnemyType, std::string>& map);
+  void Play(KindAnimations& table, EnemyType type);
+
+  KindAnimations move_, attack_;
   int handlerId_ = 0;
 };
 
