@@ -13,29 +13,4 @@ void StateMachine_Easy::ChangeState(State_Easy newState) {
 
 void StateMachine_Easy::Start() { Initialize_State(); }
 
-void StateMachine_Easy::Update() {
-  switch (state) {
-    case State_Easy::Idle:
-      IdleLogic();
-      break;
-    case State_Easy::Walk:
-      WalkLogic();
-      break;
-    case State_Easy::Attack:
-      AttackLogic();
-      break;
-    case State_Easy::Skill:
-      SkillLogic();
-      break;
-    case State_Easy::Die:
-      DieLogic();
-      break;
-    case State_Easy::Reeling:
-      ReelingLogic();
-      break;
-    default:
-      break;
-  }
-}
-
 }  // namespace lh

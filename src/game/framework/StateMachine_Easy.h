@@ -17,11 +17,36 @@ class StateMachine_Easy : public eng::Component {
   /// Dropped while a change is under way, for the current state, and once dead.
   virtual void ChangeState(State_Easy newState);
 
-  void Start() override;   // first-tick step
-  void Update() override;  // frame-tick step: the current state's logic
+  void Start() override;                  // first-tick step
+  void Update() override { RunState(); }  // frame-tick step: the current state's logic
   bool IsChangingState() const { return isChangingState; }
 
  protected:
+  /// The current state's logic (inline, so the subclasses' own frame ticks run it without a call).
+  void RunState() {
+    switch (state) {
+      case State_Easy::Idle:
+        IdleLogic();
+        break;
+      case State_Easy::Walk:
+        WalkLogic();
+        break;
+      case State_Easy::Attack:
+        AttackLogic();
+        break;
+      case State_Easy::Skill:
+        SkillLogic();
+        break;
+      case State_Easy::Die:
+        DieLogic();
+        break;
+      case State_Easy::Reeling:
+        ReelingLogic();
+        break;
+      default:
+        break;
+    }
+  }
   virtual void Initialize_State() {}
   /// Overrides clear the flag as their first action (the base does only that).
   virtual void OnState_Enter() { isChangingState = false; }
