@@ -59,21 +59,49 @@ TEST_F(SkeletonAnimationTest, TemplateSettingsApplyOnCreationAndFrameTimeDrivesT
   EXPECT_NEAR(anim.state().Current()->trackTime(), 0.2f, 1e-5);
 }
 
-TEST_F(SkeletonAnimationTest, AnimationNameUsesTheComponentsLoopFlag) {
-  eng::SkeletonAnimation& anim = Make("", "", false);
+TEST_F(SkeletonAnimationTest, AnimationNameUsesTheComponentsLoopFlagByNameAndByKeyAlike) {
+  // The controllers start their animations by a name looked up once (AnimationKey); it must play
+  // exactly as the name itself.
+  for (const bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "by key" : "by name");
+    eng::SkeletonAnimation& anim = Make("", "", false);
+    eng::AnimationKey attack("Attack"), dance("Dance"), none("");
+    const auto play = [&](eng::AnimationKey& key) {
+      if (byKey)
+        anim.AnimationName(key);
+      else
+        anim.AnimationName(key.name);
+    };
+    world.Step(0);
+    EXPECT_EQ(anim.AnimationName(), "");
+    anim.loop = true;
+    play(attack);
+    world.Step(0.5f);
+    play(attack);  // every frame, as the controllers do: no restart
+    EXPECT_NEAR(anim.state().Current()->trackTime(), 0.5f, 1e-5);
+    play(dance);  // unknown: ignored, the current animation goes on
+    EXPECT_EQ(anim.AnimationName(), "Attack");
+    anim.loop = false;
+    play(attack);  // the flag changed: starts again, once
+    EXPECT_EQ(anim.state().Current()->trackTime(), 0.0f);
+    EXPECT_FALSE(anim.state().Current()->loop());
+    play(none);
+    EXPECT_EQ(anim.state().Current(), nullptr);
+  }
+  // A key played on a skeleton of other data is looked up there again.
+  std::ofstream(root_ / "skeletons/Other.json")
+      << R"({"bones": [{"name": "root"}], "animations": {"Wave": {"duration": 1}, "Attack": {"duration": 2}}})";
+  eng::SkeletonAnimation& first = Make("", "", true);
+  world.BeginConstruction();
+  auto& other = world.CreateGameObject("Other").AddComponent<eng::SkeletonAnimation>("skeletons/Other.json");
+  world.EndConstruction();
   world.Step(0);
-  EXPECT_EQ(anim.AnimationName(), "");
-  anim.loop = true;
-  anim.AnimationName("Attack");
-  world.Step(0.5f);
-  anim.AnimationName("Attack");  // every frame, as the controllers do: no restart
-  EXPECT_NEAR(anim.state().Current()->trackTime(), 0.5f, 1e-5);
-  anim.loop = false;
-  anim.AnimationName("Attack");  // the flag changed: starts again, once
-  EXPECT_EQ(anim.state().Current()->trackTime(), 0.0f);
-  EXPECT_FALSE(anim.state().Current()->loop());
-  anim.AnimationName("");
-  EXPECT_EQ(anim.state().Current(), nullptr);
+  eng::AnimationKey attack("Attack");
+  first.AnimationName(attack);
+  other.AnimationName(attack);
+  ASSERT_NE(other.state().Current(), nullptr);
+  EXPECT_FLOAT_EQ(first.state().Current()->duration(), 0.8f);
+  EXPECT_FLOAT_EQ(other.state().Current()->duration(), 2.0f);
 }
 
 TEST_F(SkeletonAnimationTest, EventsReachHandlersDuringTheFrameTick) {

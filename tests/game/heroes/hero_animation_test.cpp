@@ -30,6 +30,20 @@ TEST_F(HeroAnimationTest, PlayingTheSameAnimationEveryFrameDoesNotRestartIt) {
   EXPECT_NEAR(Skeleton(hero).state().Current()->trackTime(), before + 2.0f, 1e-3f);
 }
 
+TEST_F(HeroAnimationTest, AWeaponWithoutAnAnimationIsLoggedAndTheCurrentOneGoesOn) {
+  lh::Controller_Hero& hero = Hero("HeroCard_天海");
+  b.Step();
+  auto* animation = hero.GetComponent<lh::HeroSpineAnimation>();
+  eng::LogCapture log;
+  // The shell burst has no hero animations; a number past every weapon (a hostile save) neither.
+  animation->PlayAnimation_Idle(WeaponType::weapon_火炮炸开);
+  animation->PlayAnimaton_Attack(static_cast<WeaponType>(-1));
+  animation->PlayAnimaton_Die(static_cast<WeaponType>(42));
+  EXPECT_EQ(log.Count(eng::LogLevel::Error, "HeroSpineAnimation: no Idle animation for weapon"), 1u);
+  EXPECT_EQ(log.Count(eng::LogLevel::Error), 3u);
+  EXPECT_EQ(Playing(hero), "拳头/Animation_Idle");
+}
+
 TEST_F(HeroAnimationTest, SkinChangeResetsTheSlotsToTheSetupPose) {
   lh::Controller_Hero& hero = Hero("HeroCard_天海");
   b.Step();
