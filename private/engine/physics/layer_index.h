@@ -41,6 +41,23 @@ class LayerIndex {
   /// bands of [y0, y1] and pass `keep` (tested on the packed bounds first, which is cheap). Within
   /// a band the members come left to right (by the left edge of their bounds); `past(bounds)` true
   /// ends the band there (nothing further right is wanted).
+  /// Whether ForEachInRows over bands [lo, hi] of `mask` would end every band at once for a
+  /// `past` that is true of bounds starting right of `maxX` (and there are no tall colliders): a
+  /// ray ending at maxX meets nothing there. False when unsure (a band not yet sorted again).
+  bool NoneStartsBy(int mask, int lo, int hi, float maxX) const {
+    for (unsigned bits = static_cast<unsigned>(mask); bits != 0; bits &= bits - 1) {
+      const Layer* l = layers_[static_cast<std::size_t>(std::countr_zero(bits))].get();
+      if (!l) continue;
+      if (!l->tall.empty()) return false;
+      for (int b = lo; b <= hi; ++b) {
+        const Band& band = l->bands[static_cast<std::size_t>(b)];
+        if (band.members.empty()) continue;
+        if (band.unsorted || !(band.members.front().box.lowerBound.x > maxX)) return false;
+      }
+    }
+    return true;
+  }
+
   template <class Keep, class Past, class F>
   void ForEachInRows(int mask, float y0, float y1, Keep&& keep, Past&& past, F&& fn) const {
     const int lo = BandOf(y0), hi = BandOf(y1);

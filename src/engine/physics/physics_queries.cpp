@@ -117,10 +117,17 @@ void PhysicsQueries::Walk(const Ray& ray, int mask, Beyond&& beyond, Past&& past
 }
 
 std::optional<RaycastHit2D> PhysicsQueries::Nearest(Vec2 origin, Vec2 direction, float distance, int mask) const {
-  if (direction.x == 1.0f && direction.y == 0.0f) {
-    if (!(distance >= 0)) return std::nullopt;
+  if (direction.x == 1.0f && direction.y == 0.0f && distance >= 0) {
+    // Most rays along a row find its band empty, or its first box beyond their end.
+    const float maxX = (origin.x + std::min(distance, kMaxRayLength)) + kSlack;
+    if (index_.NoneStartsBy(mask, LayerIndex::BandOf(origin.y - kSlack), LayerIndex::BandOf(origin.y + kSlack), maxX))
+      return std::nullopt;
     return NearestRightwards(origin, direction.y, distance, mask);
   }
+  return NearestAnyWay(origin, direction, distance, mask);
+}
+
+std::optional<RaycastHit2D> PhysicsQueries::NearestAnyWay(Vec2 origin, Vec2 direction, float distance, int mask) const {
   const std::optional<Ray> ray = Ray::Of(origin, direction, distance);
   if (!ray) return std::nullopt;
   // The best so far, filled in as a hit once the walk is over.
@@ -153,6 +160,9 @@ std::optional<RaycastHit2D> PhysicsQueries::NearestRightwards(Vec2 origin, float
   in.maxFraction = 1;
   const float x0 = in.p1.x, minX = x0 - kSlack, maxX = in.p2.x + kSlack;
   const float minY = in.p1.y - kSlack, maxY = in.p1.y + kSlack;
+  // Upright boxes have a shorter exact test, for a segment with finite ends.
+  const bool upright =
+      std::isfinite(in.p1.x) && std::isfinite(in.p1.y) && std::isfinite(in.p2.x) && std::isfinite(in.p2.y);
   const BodyEntry* best = nullptr;
   b2Vec2 point(0, 0), normal(0, 0);
   float at = 0;
@@ -170,7 +180,9 @@ std::optional<RaycastHit2D> PhysicsQueries::NearestRightwards(Vec2 origin, float
         // A box starting beyond the best hit cannot be met nearer.
         if (length <= 0 || (best && std::max(0.0f, box.lowerBound.x - x0) > at + kSlack)) return;
         b2RayCastOutput out;
-        if (!PolygonRayCast(ShapeOf(e), e.body->GetTransform(), in, &out)) return;
+        const bool met = upright && e.angle == 0.0f ? UprightBoxRayCast(ShapeOf(e), e.body->GetTransform(), in, &out)
+                                                    : PolygonRayCast(ShapeOf(e), e.body->GetTransform(), in, &out);
+        if (!met) return;
         const float d = out.fraction * length;
         if (best && !Before(d, *e.collider, at, *best->collider)) return;
         best = &e, at = d, normal = out.normal;

@@ -1,4 +1,4 @@
-// The queries' own ray and point tests of a box against Box2D's, and the nearest hit of a ray along
+// The queries' own ray and point tests of a box (turned or upright) against Box2D's, and the nearest hit of a ray along
 // a row against the full list of its hits.
 #include <gtest/gtest.h>
 
@@ -56,10 +56,20 @@ void ExpectSameRay(const Box& box, b2Vec2 p1, b2Vec2 p2) {
                std::to_string(p2.y) + "), box at " + std::to_string(box.position.x) + ", angle " +
                std::to_string(box.angle));
   ASSERT_EQ(hitOurs, hitTheirs);
+  if (box.angle == 0) {
+    b2RayCastOutput upright{};
+    ASSERT_EQ(eng::detail::UprightBoxRayCast(shape, xf, in, &upright), hitTheirs);
+  }
   if (!hitTheirs) return;
   EXPECT_EQ(Bits(ours.fraction), Bits(theirs.fraction));
   EXPECT_EQ(Bits(ours.normal.x), Bits(theirs.normal.x));
   EXPECT_EQ(Bits(ours.normal.y), Bits(theirs.normal.y));
+  if (box.angle != 0) return;
+  b2RayCastOutput upright{};
+  eng::detail::UprightBoxRayCast(shape, xf, in, &upright);
+  EXPECT_EQ(Bits(upright.fraction), Bits(theirs.fraction));
+  EXPECT_EQ(Bits(upright.normal.x), Bits(theirs.normal.x));
+  EXPECT_EQ(Bits(upright.normal.y), Bits(theirs.normal.y));
 }
 
 void ExpectSamePoint(const Box& box, b2Vec2 p) {
@@ -120,7 +130,8 @@ TEST(BoxHit, RayAndPointTestsAnswerAsBox2DDoes) {
 }
 
 // A row of boxes, upright and turned, some touching, two of them tied at the same left edge (the
-// one made first is the nearest), and one in the next row that reaches into this one.
+// one made first is the nearest), one in the next row that reaches into this one, and a pillar
+// across all rows.
 class RowRays : public ::testing::Test {
  protected:
   RowRays() {
@@ -132,6 +143,7 @@ class RowRays : public ::testing::Test {
     Add("mirrored", {6, 0}, {0.7f, 1.3f}, 180);
     Add("tall", {7.5f, 1.3f}, {0.7f, 2.2f}, 0);  // from the row above
     Add("far", {9, 0}, {1, 1}, 0);
+    Add("pillar", {12, 0}, {0.5f, 10}, 0);  // taller than the bands a collider may sit in
   }
   void Add(const char* name, Vec2 pos, Vec2 size, float degrees) {
     eng::GameObject& go = world.CreateGameObject(name);
@@ -164,8 +176,10 @@ TEST_F(RowRays, TheNearestHitIsTheFirstOfAllHits) {
       {6.5f, 0.65f, 10, "tall"},    // along mirrored's top edge, behind it: the tall one reaches down
       {6.5f, 0.19f, 10, "far"},     // just below the tall one
       {6.5f, -0.5f, 10, "far"},     // along far's bottom edge
-      {9.6f, 0, 10, ""},            // beyond everything
-      {-2, 5, 20, ""},              // above the row
+      {9.6f, 0, 10, "pillar"},      //
+      {12.3f, 0, 10, ""},           // beyond everything
+      {-2, 4.2f, 20, "pillar"},     // high above the row: only the pillar reaches up there
+      {-2, 6, 20, ""},              // above everything
       {-2, 0, 2.6f, ""},            // short of a
   };
   eng::PhysicsWorld& physics = world.Service<eng::PhysicsWorld>();
@@ -185,6 +199,15 @@ TEST_F(RowRays, TheNearestHitIsTheFirstOfAllHits) {
     EXPECT_EQ(Bits(nearest->normal.x), Bits(all.front().normal.x));
     EXPECT_EQ(Bits(nearest->normal.y), Bits(all.front().normal.y));
   }
+}
+
+TEST_F(RowRays, ARayMeetsABoxThatMovedInItsRowSinceTheLastRay) {
+  eng::PhysicsWorld& physics = world.Service<eng::PhysicsWorld>();
+  world.Find("pillar")->SetActive(false);  // the row alone
+  EXPECT_FALSE(physics.Raycast({-7, 0.2f}, {1, 0}, 2, 1 << 1));
+  world.Find("far")->transform().SetPosition({-5, 0, 0});  // now the row's first, though listed last
+  const auto hit = physics.Raycast({-7, 0.2f}, {1, 0}, 2, 1 << 1);
+  EXPECT_EQ(hit ? hit->gameObject->name() : "", "far");
 }
 
 }  // namespace
