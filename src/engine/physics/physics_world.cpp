@@ -53,6 +53,9 @@ struct PhysicsWorld::Impl {
   /// Syncs the bodies whose transform, layer or shape changed since they were last synced, in
   /// the order of their records (Box2D finds new pairs in the order bodies were placed).
   void SyncChanged() {
+    if (marks.any()) SyncMarked();  // before every query: mostly nothing has changed
+  }
+  [[gnu::noinline]] void SyncMarked() {
     marks.Take([this](int index) { Sync(bodies.at(index)); });
   }
 
