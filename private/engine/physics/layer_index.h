@@ -37,10 +37,6 @@ class LayerIndex {
     return b <= 0 ? 0 : b >= static_cast<float>(kBands - 1) ? kBands - 1 : static_cast<int>(b);
   }
 
-  /// Calls fn(entry, bounds) once for every member on a layer of `mask` whose bounds reach the
-  /// bands of [y0, y1] and pass `keep` (tested on the packed bounds first, which is cheap). Within
-  /// a band the members come left to right (by the left edge of their bounds); `past(bounds)` true
-  /// ends the band there (nothing further right is wanted).
   /// Whether ForEachInRows over bands [lo, hi] of `mask` would end every band at once for a
   /// `past` that is true of bounds starting right of `maxX` (and there are no tall colliders): a
   /// ray ending at maxX meets nothing there. False when unsure (a band not yet sorted again).
@@ -58,6 +54,10 @@ class LayerIndex {
     return true;
   }
 
+  /// Calls fn(entry, bounds) once for every member on a layer of `mask` whose bounds reach the
+  /// bands of [y0, y1] and pass `keep` (tested on the packed bounds first, which is cheap). Within
+  /// a band the members come left to right (by the left edge of their bounds); `past(bounds)` true
+  /// ends the band there (nothing further right is wanted).
   template <class Keep, class Past, class F>
   void ForEachInRows(int mask, float y0, float y1, Keep&& keep, Past&& past, F&& fn) const {
     const int lo = BandOf(y0), hi = BandOf(y1);
