@@ -60,7 +60,11 @@ class LayerIndex {
   /// ends the band there (nothing further right is wanted).
   template <class Keep, class Past, class F>
   void ForEachInRows(int mask, float y0, float y1, Keep&& keep, Past&& past, F&& fn) const {
-    const int lo = BandOf(y0), hi = BandOf(y1);
+    ForEachInBands(mask, BandOf(y0), BandOf(y1), keep, past, fn);
+  }
+  /// ForEachInRows over bands [lo, hi].
+  template <class Keep, class Past, class F>
+  void ForEachInBands(int mask, int lo, int hi, Keep&& keep, Past&& past, F&& fn) const {
     // The layers of the mask, lowest first.
     for (unsigned bits = static_cast<unsigned>(mask); bits != 0; bits &= bits - 1) {
       const int layer = std::countr_zero(bits);

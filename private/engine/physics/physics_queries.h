@@ -37,8 +37,9 @@ class PhysicsQueries {
   [[gnu::noinline]] std::optional<RaycastHit2D> NearestAnyWay(Vec2 origin, Vec2 direction, float distance,
                                                               int mask) const;
   /// Nearest for a ray along a row to the right: a direction of (1, `dy`), `dy` being ±0.
-  [[gnu::noinline]] std::optional<RaycastHit2D> NearestRightwards(Vec2 origin, float dy, float distance,
-                                                                  int mask) const;
+  /// `lo` and `hi`: the bands the ray runs along.
+  [[gnu::noinline]] std::optional<RaycastHit2D> NearestRightwards(Vec2 origin, float dy, float distance, int mask,
+                                                                  int lo, int hi) const;
 
   const LayerIndex& index_;
 };

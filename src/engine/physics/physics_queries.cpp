@@ -46,7 +46,7 @@ bool Holds(const b2AABB& box, b2Vec2 p) {
 const b2PolygonShape& ShapeOf(const BodyEntry& e) { return *static_cast<const b2PolygonShape*>(e.fixture->GetShape()); }
 
 /// Whether the collider's box holds the point (Box2D's test, after the cheap one on its bounds).
-bool BoxHolds(const BodyEntry& e, const b2AABB& box, b2Vec2 p) {
+inline bool BoxHolds(const BodyEntry& e, const b2AABB& box, b2Vec2 p) {
   return Holds(box, p) && PolygonHolds(ShapeOf(e), e.body->GetTransform(), p);
 }
 
@@ -120,9 +120,9 @@ std::optional<RaycastHit2D> PhysicsQueries::Nearest(Vec2 origin, Vec2 direction,
   if (direction.x == 1.0f && direction.y == 0.0f && distance >= 0) {
     // Most rays along a row find its band empty, or its first box beyond their end.
     const float maxX = (origin.x + std::min(distance, kMaxRayLength)) + kSlack;
-    if (index_.NoneStartsBy(mask, LayerIndex::BandOf(origin.y - kSlack), LayerIndex::BandOf(origin.y + kSlack), maxX))
-      return std::nullopt;
-    return NearestRightwards(origin, direction.y, distance, mask);
+    const int lo = LayerIndex::BandOf(origin.y - kSlack), hi = LayerIndex::BandOf(origin.y + kSlack);
+    if (index_.NoneStartsBy(mask, lo, hi, maxX)) return std::nullopt;
+    return NearestRightwards(origin, direction.y, distance, mask, lo, hi);
   }
   return NearestAnyWay(origin, direction, distance, mask);
 }
@@ -150,7 +150,8 @@ std::optional<RaycastHit2D> PhysicsQueries::NearestAnyWay(Vec2 origin, Vec2 dire
   return HitOf(*best, point, normal, at);
 }
 
-std::optional<RaycastHit2D> PhysicsQueries::NearestRightwards(Vec2 origin, float dy, float distance, int mask) const {
+std::optional<RaycastHit2D> PhysicsQueries::NearestRightwards(Vec2 origin, float dy, float distance, int mask, int lo,
+                                                              int hi) const {
   // What Ray::Of makes of a direction of (1, ±0), and the walk of Nearest over it: the same boxes in
   // the same order, the same tests, the same answer, without the general ray's bookkeeping.
   const float length = std::min(distance, kMaxRayLength);
@@ -160,14 +161,14 @@ std::optional<RaycastHit2D> PhysicsQueries::NearestRightwards(Vec2 origin, float
   in.maxFraction = 1;
   const float x0 = in.p1.x, minX = x0 - kSlack, maxX = in.p2.x + kSlack;
   const float minY = in.p1.y - kSlack, maxY = in.p1.y + kSlack;
-  // Upright boxes have a shorter exact test, for a segment with finite ends.
-  const bool upright =
-      std::isfinite(in.p1.x) && std::isfinite(in.p1.y) && std::isfinite(in.p2.x) && std::isfinite(in.p2.y);
+  // Upright boxes have a shorter exact test, for a segment with finite ends (a sum that overflows
+  // only sends the ray to the longer one).
+  const bool upright = std::isfinite(in.p1.x + in.p1.y + in.p2.x + in.p2.y);
   const BodyEntry* best = nullptr;
   b2Vec2 point(0, 0), normal(0, 0);
   float at = 0;
-  index_.ForEachInRows(
-      mask, minY, maxY, [](const b2AABB&) { return true; },
+  index_.ForEachInBands(
+      mask, lo, hi, [](const b2AABB&) { return true; },
       [&](const b2AABB& box) { return box.lowerBound.x > maxX || (best && box.lowerBound.x - x0 > at + kSlack); },
       [&](const BodyEntry& e, const b2AABB& box) {
         if (box.upperBound.y < minY || box.lowerBound.y > maxY || box.upperBound.x < minX || box.lowerBound.x > maxX)
