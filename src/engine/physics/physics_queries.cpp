@@ -1,7 +1,9 @@
 #include "engine/physics/physics_queries.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/game_object.h"
 #include "engine/physics/box_hit.h"
@@ -117,7 +119,10 @@ void PhysicsQueries::Walk(const Ray& ray, int mask, Beyond&& beyond, Past&& past
 }
 
 std::optional<RaycastHit2D> PhysicsQueries::Nearest(Vec2 origin, Vec2 direction, float distance, int mask) const {
-  if (direction.x == 1.0f && direction.y == 0.0f && distance >= 0) {
+  // A direction of exactly (1, ±0), by its bits (cheaper than the float comparisons).
+  const bool alongRow = std::bit_cast<std::uint32_t>(direction.x) == std::bit_cast<std::uint32_t>(1.0f) &&
+                        (std::bit_cast<std::uint32_t>(direction.y) & 0x7FFFFFFFu) == 0;
+  if (alongRow && distance >= 0) {
     // Most rays along a row find its band empty, or its first box beyond their end.
     const float maxX = (origin.x + std::min(distance, kMaxRayLength)) + kSlack;
     const int lo = LayerIndex::BandOf(origin.y - kSlack), hi = LayerIndex::BandOf(origin.y + kSlack);
