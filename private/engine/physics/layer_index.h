@@ -37,13 +37,34 @@ class LayerIndex {
     return b <= 0 ? 0 : b >= static_cast<float>(kBands - 1) ? kBands - 1 : static_cast<int>(b);
   }
 
+  /// Whether ForEachInRows over bands [lo, hi] of `mask` would end every band at once for a
+  /// `past` that is true of bounds starting right of `maxX` (and there are no tall colliders): a
+  /// ray ending at maxX meets nothing there. False when unsure (a band not yet sorted again).
+  bool NoneStartsBy(int mask, int lo, int hi, float maxX) const {
+    for (unsigned bits = static_cast<unsigned>(mask); bits != 0; bits &= bits - 1) {
+      const Layer* l = layers_[static_cast<std::size_t>(std::countr_zero(bits))].get();
+      if (!l) continue;
+      if (!l->tall.empty()) return false;
+      for (int b = lo; b <= hi; ++b) {
+        const Band& band = l->bands[static_cast<std::size_t>(b)];
+        if (band.members.empty()) continue;
+        if (band.unsorted || !(band.members.front().box.lowerBound.x > maxX)) return false;
+      }
+    }
+    return true;
+  }
+
   /// Calls fn(entry, bounds) once for every member on a layer of `mask` whose bounds reach the
   /// bands of [y0, y1] and pass `keep` (tested on the packed bounds first, which is cheap). Within
   /// a band the members come left to right (by the left edge of their bounds); `past(bounds)` true
   /// ends the band there (nothing further right is wanted).
   template <class Keep, class Past, class F>
   void ForEachInRows(int mask, float y0, float y1, Keep&& keep, Past&& past, F&& fn) const {
-    const int lo = BandOf(y0), hi = BandOf(y1);
+    ForEachInBands(mask, BandOf(y0), BandOf(y1), keep, past, fn);
+  }
+  /// ForEachInRows over bands [lo, hi].
+  template <class Keep, class Past, class F>
+  void ForEachInBands(int mask, int lo, int hi, Keep&& keep, Past&& past, F&& fn) const {
     // The layers of the mask, lowest first.
     for (unsigned bits = static_cast<unsigned>(mask); bits != 0; bits &= bits - 1) {
       const int layer = std::countr_zero(bits);

@@ -32,7 +32,7 @@ struct BodyEntry {
   bool trigger = false;  // trigger flag the contact filter sees
   bool inWorld = false;  // takes part in contacts and queries
   bool dirty = true;     // shape or offset changed since placed
-  bool moved = true;     // placed since the last step
+  bool moved = false;    // placed since the last step (then on the table's list of moved bodies)
   // Where the layer index keeps it while in the world: the bands it reaches (bandLo < 0: the
   // layer's tall colliders) and its place in each of them.
   static constexpr int kMaxBands = 8;
@@ -68,14 +68,21 @@ class BodyTable {
   const std::vector<BodyEntry>& entries() const { return entries_; }
 
   /// Puts the body where the collider's transform says, with the box scaled by the object.
-  static void Place(BodyEntry& e);
+  void Place(BodyEntry& e);
   /// Has the pairs of this collider judged again on the next step, new pairs included.
-  static void Refilter(BodyEntry& e);
+  void Refilter(BodyEntry& e);
+  /// Before a step: only the bodies placed since the last one are awake (Box2D judges the pairs
+  /// of awake bodies only).
+  void WakeMoved();
 
  private:
+  void MarkMoved(BodyEntry& e);
+
   b2World& world_;
   std::vector<BodyEntry> entries_;
   std::vector<int> free_;
+  std::vector<int> moved_;  // bodies placed since the last step, each once
+  std::vector<int> awake_;  // bodies woken for the last step
 };
 
 }  // namespace detail

@@ -33,6 +33,13 @@ class PhysicsQueries {
   /// `past(box)` true ends a band there (its later boxes lie further right).
   template <class Beyond, class Past, class Hit>
   void Walk(const Ray& ray, int mask, Beyond&& beyond, Past&& past, Hit&& hit) const;
+  /// Nearest for any other ray.
+  [[gnu::noinline]] std::optional<RaycastHit2D> NearestAnyWay(Vec2 origin, Vec2 direction, float distance,
+                                                              int mask) const;
+  /// Nearest for a ray along a row to the right: a direction of (1, `dy`), `dy` being ±0.
+  /// `lo` and `hi`: the bands the ray runs along.
+  [[gnu::noinline]] std::optional<RaycastHit2D> NearestRightwards(Vec2 origin, float dy, float distance, int mask,
+                                                                  int lo, int hi) const;
 
   const LayerIndex& index_;
 };

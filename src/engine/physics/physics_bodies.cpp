@@ -17,8 +17,13 @@ int BodyTable::Create(Collider2D& c) {
     index = static_cast<int>(entries_.size());
     entries_.emplace_back();
   }
+  // Room for every record on the lists of moved and woken bodies, so that they never grow in a step.
+  moved_.reserve(entries_.size());
+  awake_.reserve(entries_.size());
   BodyEntry& e = at(index);
+  const bool listed = e.moved;  // a reused record may still be on the list of moved bodies
   e = BodyEntry{};
+  e.moved = listed;
   e.collider = &c;
   // A dynamic body moved by its transform: no gravity, no sleep, no turning by the solver.
   b2BodyDef bd;
@@ -43,7 +48,9 @@ int BodyTable::Create(Collider2D& c) {
 void BodyTable::Destroy(int index) {
   BodyEntry& e = at(index);
   world_.DestroyBody(e.body);
+  const bool listed = e.moved;
   e = BodyEntry{};
+  e.moved = listed;
   free_.push_back(index);
 }
 
@@ -51,7 +58,7 @@ void BodyTable::Place(BodyEntry& e) {
   Transform& t = e.collider->transform();
   const Affine& m = t.LocalToWorld();
   e.version = t.version();
-  e.moved = true;
+  MarkMoved(e);
   // The object's x and y axes in the world: rotation, scale and any flip of the 2D picture.
   float exx = m.c0.x, exy = m.c0.y, eyx = m.c1.x, eyy = m.c1.y;
   auto* shape = static_cast<b2PolygonShape*>(e.fixture->GetShape());
@@ -92,7 +99,31 @@ void BodyTable::Refilter(BodyEntry& e) {
   e.fixture->Refilter();
   // Box2D looks for new pairs at the start of a step only after a body was placed.
   if (e.inWorld) e.body->SetTransform(e.body->GetPosition(), e.body->GetAngle());
-  e.moved = true;  // its pairs are judged again in the next step
+  MarkMoved(e);  // its pairs are judged again in the next step
+}
+
+void BodyTable::MarkMoved(BodyEntry& e) {
+  if (e.moved) return;
+  e.moved = true;
+  moved_.push_back(static_cast<int>(&e - entries_.data()));
+}
+
+void BodyTable::WakeMoved() {
+  // A body that stood still since the last step sleeps; one placed since is awake. Records out of
+  // the world are left as they are (they are placed again when they come back).
+  for (int index : awake_) {
+    BodyEntry& e = at(index);
+    if (e.inWorld && !e.moved) e.body->SetAwake(false);
+  }
+  awake_.clear();
+  for (int index : moved_) {
+    BodyEntry& e = at(index);
+    e.moved = false;
+    if (!e.inWorld) continue;
+    e.body->SetAwake(true);
+    awake_.push_back(index);
+  }
+  moved_.clear();
 }
 
 }  // namespace eng::detail

@@ -1,9 +1,12 @@
 #include "engine/physics/physics_queries.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/game_object.h"
+#include "engine/physics/box_hit.h"
 #include "engine/physics/collider2d.h"
 
 namespace eng::detail {
@@ -40,6 +43,13 @@ RaycastHit2D HitOf(Collider2D& c, Vec2 point, Vec2 normal, float distance) {
 bool Holds(const b2AABB& box, b2Vec2 p) {
   return p.x >= box.lowerBound.x - kSlack && p.x <= box.upperBound.x + kSlack && p.y >= box.lowerBound.y - kSlack &&
          p.y <= box.upperBound.y + kSlack;
+}
+
+const b2PolygonShape& ShapeOf(const BodyEntry& e) { return *static_cast<const b2PolygonShape*>(e.fixture->GetShape()); }
+
+/// Whether the collider's box holds the point (Box2D's test, after the cheap one on its bounds).
+inline bool BoxHolds(const BodyEntry& e, const b2AABB& box, b2Vec2 p) {
+  return Holds(box, p) && PolygonHolds(ShapeOf(e), e.body->GetTransform(), p);
 }
 
 }  // namespace
@@ -92,7 +102,7 @@ void PhysicsQueries::Walk(const Ray& ray, int mask, Beyond&& beyond, Past&& past
       [&](const b2AABB& box) { return box.lowerBound.x > maxX || past(box); },
       [&](const BodyEntry& e, const b2AABB& box) {
         Collider2D& c = *e.collider;
-        if (Holds(box, ray.p1) && e.fixture->TestPoint(ray.p1)) {
+        if (BoxHolds(e, box, ray.p1)) {
           hit(c, ray.origin, -ray.dir, 0.0f);  // Box2D's ray cast does not report this one
           return;
         }
@@ -102,13 +112,27 @@ void PhysicsQueries::Walk(const Ray& ray, int mask, Beyond&& beyond, Past&& past
         in.p2 = ray.p2;
         in.maxFraction = 1;
         b2RayCastOutput out;
-        if (!e.fixture->RayCast(&out, in, 0)) return;
+        if (!PolygonRayCast(ShapeOf(e), e.body->GetTransform(), in, &out)) return;
         const b2Vec2 point = (1.0f - out.fraction) * ray.p1 + out.fraction * ray.p2;  // as Box2D reports it
         hit(c, Vec2{point.x, point.y}, Vec2{out.normal.x, out.normal.y}, out.fraction * ray.length);
       });
 }
 
 std::optional<RaycastHit2D> PhysicsQueries::Nearest(Vec2 origin, Vec2 direction, float distance, int mask) const {
+  // A direction of exactly (1, ±0), by its bits (cheaper than the float comparisons).
+  const bool alongRow = std::bit_cast<std::uint32_t>(direction.x) == std::bit_cast<std::uint32_t>(1.0f) &&
+                        (std::bit_cast<std::uint32_t>(direction.y) & 0x7FFFFFFFu) == 0;
+  if (alongRow && distance >= 0) {
+    // Most rays along a row find its band empty, or its first box beyond their end.
+    const float maxX = (origin.x + std::min(distance, kMaxRayLength)) + kSlack;
+    const int lo = LayerIndex::BandOf(origin.y - kSlack), hi = LayerIndex::BandOf(origin.y + kSlack);
+    if (index_.NoneStartsBy(mask, lo, hi, maxX)) return std::nullopt;
+    return NearestRightwards(origin, direction.y, distance, mask, lo, hi);
+  }
+  return NearestAnyWay(origin, direction, distance, mask);
+}
+
+std::optional<RaycastHit2D> PhysicsQueries::NearestAnyWay(Vec2 origin, Vec2 direction, float distance, int mask) const {
   const std::optional<Ray> ray = Ray::Of(origin, direction, distance);
   if (!ray) return std::nullopt;
   // The best so far, filled in as a hit once the walk is over.
@@ -129,6 +153,49 @@ std::optional<RaycastHit2D> PhysicsQueries::Nearest(Vec2 origin, Vec2 direction,
       });
   if (!best) return std::nullopt;
   return HitOf(*best, point, normal, at);
+}
+
+std::optional<RaycastHit2D> PhysicsQueries::NearestRightwards(Vec2 origin, float dy, float distance, int mask, int lo,
+                                                              int hi) const {
+  // What Ray::Of makes of a direction of (1, ±0), and the walk of Nearest over it: the same boxes in
+  // the same order, the same tests, the same answer, without the general ray's bookkeeping.
+  const float length = std::min(distance, kMaxRayLength);
+  b2RayCastInput in;
+  in.p1 = b2Vec2(origin.x, origin.y);
+  in.p2 = b2Vec2(origin.x + length, origin.y + dy * length);
+  in.maxFraction = 1;
+  const float x0 = in.p1.x, minX = x0 - kSlack, maxX = in.p2.x + kSlack;
+  const float minY = in.p1.y - kSlack, maxY = in.p1.y + kSlack;
+  // Upright boxes have a shorter exact test, for a segment with finite ends (a sum that overflows
+  // only sends the ray to the longer one).
+  const bool upright = std::isfinite(in.p1.x + in.p1.y + in.p2.x + in.p2.y);
+  const BodyEntry* best = nullptr;
+  b2Vec2 point(0, 0), normal(0, 0);
+  float at = 0;
+  index_.ForEachInBands(
+      mask, lo, hi, [](const b2AABB&) { return true; },
+      [&](const b2AABB& box) { return box.lowerBound.x > maxX || (best && box.lowerBound.x - x0 > at + kSlack); },
+      [&](const BodyEntry& e, const b2AABB& box) {
+        if (box.upperBound.y < minY || box.lowerBound.y > maxY || box.upperBound.x < minX || box.lowerBound.x > maxX)
+          return;
+        if (BoxHolds(e, box, in.p1)) {
+          if (best && !Before(0.0f, *e.collider, at, *best->collider)) return;
+          best = &e, point = in.p1, normal = b2Vec2(-1.0f, -dy), at = 0.0f;
+          return;
+        }
+        // A box starting beyond the best hit cannot be met nearer.
+        if (length <= 0 || (best && std::max(0.0f, box.lowerBound.x - x0) > at + kSlack)) return;
+        b2RayCastOutput out;
+        const bool met = upright && e.angle == 0.0f ? UprightBoxRayCast(ShapeOf(e), e.body->GetTransform(), in, &out)
+                                                    : PolygonRayCast(ShapeOf(e), e.body->GetTransform(), in, &out);
+        if (!met) return;
+        const float d = out.fraction * length;
+        if (best && !Before(d, *e.collider, at, *best->collider)) return;
+        best = &e, at = d, normal = out.normal;
+        point = (1.0f - out.fraction) * in.p1 + out.fraction * in.p2;  // as Box2D reports it
+      });
+  if (!best) return std::nullopt;
+  return HitOf(*best->collider, Vec2{point.x, point.y}, Vec2{normal.x, normal.y}, at);
 }
 
 void PhysicsQueries::All(Vec2 origin, Vec2 direction, float distance, int mask, std::vector<RaycastHit2D>& out) const {
@@ -174,7 +241,7 @@ void PhysicsQueries::Point(Vec2 point, int mask, std::vector<Collider2D*>& out) 
       mask, p.y - kSlack, p.y + kSlack, [&](const b2AABB& bounds) { return Holds(bounds, p); },
       [&](const b2AABB& bounds) { return bounds.lowerBound.x > p.x + kSlack; },
       [&](const BodyEntry& e, const b2AABB&) {
-        if (e.fixture->TestPoint(p)) out.push_back(e.collider);
+        if (PolygonHolds(ShapeOf(e), e.body->GetTransform(), p)) out.push_back(e.collider);
       });
   std::sort(out.begin(), out.end(), ByCreation);
 }

@@ -22,6 +22,7 @@ struct PhysicsWorld::Impl {
     world.SetContactFilter(&contacts);
     world.SetAllowSleeping(false);
     world.SetContinuousPhysics(false);
+    world.SetAutoClearForces(false);  // nothing ever pushes a body: there are no forces to clear
     matrix.fill(~0u);
     names[0] = "Default";
   }
@@ -33,7 +34,7 @@ struct PhysicsWorld::Impl {
     ++syncs;
     Collider2D& c = *e.collider;
     if (e.dirty || c.transform().version() != e.version) {
-      detail::BodyTable::Place(e);
+      bodies.Place(e);
       layers.Moved(c.entry_);
     }
     int layer = detail::ClampLayer(c.gameObject().layer());
@@ -46,12 +47,15 @@ struct PhysicsWorld::Impl {
         layers.Join(index);
       }
       e.trigger = trigger;
-      detail::BodyTable::Refilter(e);
+      bodies.Refilter(e);
     }
   }
   /// Syncs the bodies whose transform, layer or shape changed since they were last synced, in
   /// the order of their records (Box2D finds new pairs in the order bodies were placed).
   void SyncChanged() {
+    if (marks.any()) SyncMarked();  // before every query: mostly nothing has changed
+  }
+  [[gnu::noinline]] void SyncMarked() {
     marks.Take([this](int index) { Sync(bodies.at(index)); });
   }
 
@@ -96,7 +100,7 @@ void PhysicsWorld::Attach(Collider2D& c) {
   if (e.inWorld) return;
   e.layer = detail::ClampLayer(c.gameObject().layer());
   e.trigger = c.isTrigger();
-  detail::BodyTable::Place(e);
+  im.bodies.Place(e);
   im.marks.Clear(c.entry_);  // placed as it stands now
   e.body->SetEnabled(true);
   e.inWorld = true;
@@ -170,7 +174,7 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
   set(b, a);
   // Existing contacts are re-judged on the next step.
   for (auto& e : impl_->bodies.entries())
-    if (e.fixture) detail::BodyTable::Refilter(e);
+    if (e.fixture) impl_->bodies.Refilter(e);
 }
 
 bool PhysicsWorld::GetLayerCollision(int a, int b) const {
@@ -215,11 +219,7 @@ void PhysicsWorld::OnPhysicsPhase() {
   // Only bodies placed since the last step take part in it: a pair of bodies that both stood
   // still cannot have begun or ended touching, and Box2D then skips them (their contacts stay as
   // they were). Bodies are moved by their transforms, never by the solver.
-  for (detail::BodyEntry& e : im.bodies.entries()) {
-    if (!e.inWorld) continue;
-    e.body->SetAwake(e.moved);
-    e.moved = false;
-  }
+  im.bodies.WakeMoved();
   im.contacts.SetStepping(true);
   // A step of no time: Box2D finds and judges the contacts and skips its solver, which has
   // nothing to do for bodies that only ever move by their transforms.

@@ -15,7 +15,10 @@ constexpr eng::Vec2 kBoxSize{1.5f, 2.8f};
 
 }  // namespace
 
-void HeroAttackRaycastDetection::Awake() { controller_Hero = GetComponent<Controller_Hero>(); }
+void HeroAttackRaycastDetection::Awake() {
+  controller_Hero = GetComponent<Controller_Hero>();
+  physics_ = &gameObject().world().Service<eng::PhysicsWorld>();
+}
 
 void HeroAttackRaycastDetection::Update() {
   if (!controller_Hero) return;
@@ -27,8 +30,7 @@ void HeroAttackRaycastDetection::Update() {
 
 void HeroAttackRaycastDetection::BoxDetection() {
   const eng::Vec3 p = transform().position();
-  eng::Collider2D* hit =
-      eng::Physics2D::OverlapBox({p.x + offset_阔刀.x, p.y + offset_阔刀.y}, kBoxSize, 0, targetLayer);
+  eng::Collider2D* hit = physics_->OverlapBox({p.x + offset_阔刀.x, p.y + offset_阔刀.y}, kBoxSize, 0, targetLayer);
   if (hit) {
     if (controller_Hero->state == State_Easy::Idle) controller_Hero->ChangeState(State_Easy::Attack);
     enemyTransform.Reset(&hit->transform());
@@ -39,7 +41,7 @@ void HeroAttackRaycastDetection::BoxDetection() {
 
 void HeroAttackRaycastDetection::RayDetection() {
   const eng::Vec3 p = transform().position();
-  std::optional<eng::RaycastHit2D> hit = eng::Physics2D::Raycast(p.xy(), direction_Other, rayDistance, targetLayer);
+  std::optional<eng::RaycastHit2D> hit = physics_->Raycast(p.xy(), direction_Other, rayDistance, targetLayer);
   if (!hit) {
     if (controller_Hero->state == State_Easy::Attack) controller_Hero->ChangeState(State_Easy::Idle);
     return;

@@ -8,8 +8,9 @@
 #include "engine/core/math.h"
 
 namespace eng {
+class PhysicsWorld;
 class Transform;
-}
+}  // namespace eng
 
 namespace lh {
 
@@ -38,6 +39,7 @@ class HeroAttackRaycastDetection : public eng::Component {
   void BoxDetection();
   void RayDetection();
   eng::Ref<eng::Transform> enemyTransform;
+  eng::PhysicsWorld* physics_ = nullptr;  // the hero's world's, fetched on creation
 };
 
 }  // namespace lh

@@ -17,7 +17,8 @@ void HeroSkillEvent_天海::SetSkillImageLayer() {
 
 void HeroSkillEvent_天海::InSkillRaycastDetection() {
   const eng::Vec3 p = transform().position();
-  isSkillOK = eng::Physics2D::Raycast(p.xy(), {1, 0}, rayDistance_天海, targetLayer).has_value();
+  if (!physics_) physics_ = &gameObject().world().Service<eng::PhysicsWorld>();
+  isSkillOK = physics_->Raycast(p.xy(), {1, 0}, rayDistance_天海, targetLayer).has_value();
 }
 
 void HeroSkillEvent_天海::TriggerHeroSkill() {

@@ -8,7 +8,8 @@
 
 namespace eng {
 class GameObject;
-}
+class PhysicsWorld;
+}  // namespace eng
 
 namespace lh {
 
@@ -28,6 +29,9 @@ class HeroSkillEvent_天海 : public HeroSkillEvent {
   void SetSkillImageLayer() override;
   /// After `time` seconds of game time: the guard drops, the heal, and the cooldown.
   void EndSkill_天海(float time);
+
+ private:
+  eng::PhysicsWorld* physics_ = nullptr;  // his world's, fetched at the first look
 };
 
 }  // namespace lh

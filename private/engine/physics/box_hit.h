@@ -1,0 +1,82 @@
+#pragma once
+// Private to the engine's physics: Box2D's own ray and point tests of a polygon, written out here
+// so that the queries run them without a virtual call per collider. They repeat Box2D's
+// arithmetic step for step, so that they answer exactly as b2PolygonShape::RayCast and
+// b2PolygonShape::TestPoint would, to the last bit.
+
+#include <box2d/box2d.h>
+
+namespace eng::detail {
+
+/// Where the segment in.p1 -> in.p2 enters the polygon (fraction and normal), as
+/// b2PolygonShape::RayCast reports it; false when it misses or starts inside.
+inline bool PolygonRayCast(const b2PolygonShape& shape, const b2Transform& xf, const b2RayCastInput& in,
+                           b2RayCastOutput* out) {
+  // The ray in the polygon's frame.
+  const b2Vec2 p1 = b2MulT(xf.q, in.p1 - xf.p);
+  const b2Vec2 p2 = b2MulT(xf.q, in.p2 - xf.p);
+  const b2Vec2 d = p2 - p1;
+  float lower = 0.0f, upper = in.maxFraction;
+  int index = -1;
+  for (int i = 0; i < shape.m_count; ++i) {
+    const float numerator = b2Dot(shape.m_normals[i], shape.m_vertices[i] - p1);
+    const float denominator = b2Dot(shape.m_normals[i], d);
+    if (denominator == 0.0f) {
+      if (numerator < 0.0f) return false;  // parallel to this side and outside it
+    } else if (denominator < 0.0f && numerator < lower * denominator) {
+      lower = numerator / denominator;  // enters through this side
+      index = i;
+    } else if (denominator > 0.0f && numerator < upper * denominator) {
+      upper = numerator / denominator;  // leaves through this side
+    }
+    if (upper < lower) return false;
+  }
+  if (index < 0) return false;
+  out->fraction = lower;
+  out->normal = b2Mul(xf.q, shape.m_normals[index]);
+  return true;
+}
+
+/// PolygonRayCast for a box made by SetAsBox with no turn of its own, on a body that is not
+/// turned either (its sides are those of normals (0,-1), (1,0), (0,1), (-1,0), in that order), and
+/// a segment with finite ends. In that frame Box2D's products with the rotation's 1 and 0 and with
+/// the normals' 1, -1 and 0 give the very values written here (at most the sign of a zero differs,
+/// which changes no comparison and, as the division is only taken for a negative numerator, no
+/// result): the same answer without the multiplications.
+inline bool UprightBoxRayCast(const b2PolygonShape& shape, const b2Transform& xf, const b2RayCastInput& in,
+                              b2RayCastOutput* out) {
+  const b2Vec2 p1 = in.p1 - xf.p;
+  const b2Vec2 p2 = in.p2 - xf.p;
+  const b2Vec2 d = p2 - p1;
+  const b2Vec2* v = shape.m_vertices;
+  const float numerators[4] = {-(v[0].y - p1.y), v[1].x - p1.x, v[2].y - p1.y, -(v[3].x - p1.x)};
+  const float denominators[4] = {-d.y, d.x, d.y, -d.x};
+  float lower = 0.0f, upper = in.maxFraction;
+  int index = -1;
+  for (int i = 0; i < 4; ++i) {
+    const float numerator = numerators[i], denominator = denominators[i];
+    if (denominator == 0.0f) {
+      if (numerator < 0.0f) return false;
+    } else if (denominator < 0.0f && numerator < lower * denominator) {
+      lower = numerator / denominator;
+      index = i;
+    } else if (denominator > 0.0f && numerator < upper * denominator) {
+      upper = numerator / denominator;
+    }
+    if (upper < lower) return false;
+  }
+  if (index < 0) return false;
+  out->fraction = lower;
+  out->normal = b2Mul(xf.q, shape.m_normals[index]);
+  return true;
+}
+
+/// Whether the polygon holds the point (its sides included), as b2PolygonShape::TestPoint says.
+inline bool PolygonHolds(const b2PolygonShape& shape, const b2Transform& xf, b2Vec2 p) {
+  const b2Vec2 local = b2MulT(xf.q, p - xf.p);
+  for (int i = 0; i < shape.m_count; ++i)
+    if (b2Dot(shape.m_normals[i], local - shape.m_vertices[i]) > 0.0f) return false;
+  return true;
+}
+
+}  // namespace eng::detail
