@@ -78,6 +78,13 @@ class Canvas : public Component {
   int sortingOrder_ = 0;
   Ref<Camera> camera_;
   mutable RectTransform* rect_ = nullptr;
+  // What the last placement was made from; the same again leaves the canvas where it is.
+  unsigned long long rootCheckedAt_ = ~0ULL;  // hierarchy epoch of the root check
+  bool root_ = true;
+  bool placed_ = false;
+  std::optional<OrthoView> placedView_;
+  float placedDistance_ = 0;
+  unsigned placedTransform_ = 0;
 };
 
 }  // namespace eng

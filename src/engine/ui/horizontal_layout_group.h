@@ -54,6 +54,12 @@ class HorizontalLayoutGroup : public Component {
   };
   bool Changed() const;
   void Remember();
+  /// Whether the children's active flags are as at the last check (same hierarchy).
+  bool SameActivity() const;
+
+  // The last check: the UI's version and the hierarchy's shape then, and each child's active flag.
+  unsigned long long checkedVersion_ = 0, checkedShape_ = 0;
+  std::vector<char> activity_;
 
   RectOffset padding_{};
   float spacing_ = 0;
