@@ -196,7 +196,7 @@ TEST(UiPointer, SliderFollowsPressAndDragAlongItsFillArea) {
 
 // A pointer resting over the UI gets a new hit as soon as what lies under it changes: moved,
 // resized, shown, hidden, brought forward, made, put on a canvas sorted in front, or seen through
-// a moved camera.
+// a moved or zoomed camera.
 constexpr Vec2 kAt{500, 500};
 constexpr float kUnit = 10.0f / 1080.0f;  // a canvas pixel in world units: one screen pixel
 
