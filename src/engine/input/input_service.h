@@ -174,6 +174,7 @@ class InputService : public WorldService {
   std::function<void(unsigned long long, InputService&)> source_;
   std::function<void(const AppliedPointerEvent&)> observer_;
   bool liveInput_ = true;
+  mutable OrthoViewCache mainView_;
 };
 
 }  // namespace eng
