@@ -101,7 +101,7 @@ bool InputService::HandleSdlEvent(const SDL_Event& e) {
 
 OrthoView InputService::mainView() const {
   Camera* main = Camera::MainOf(world_);
-  return main ? mainView_.Of(*main, world_.hierarchyEpoch()) : OrthoView{};
+  return main ? OrthoView::Of(*main) : OrthoView{};
 }
 
 Vec3 InputService::ScreenToWorld(Vec2 screen) const {

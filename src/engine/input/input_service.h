@@ -174,7 +174,6 @@ class InputService : public WorldService {
   std::function<void(unsigned long long, InputService&)> source_;
   std::function<void(const AppliedPointerEvent&)> observer_;
   bool liveInput_ = true;
-  mutable OrthoViewCache mainView_;
 };
 
 }  // namespace eng

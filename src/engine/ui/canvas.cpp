@@ -35,7 +35,20 @@ void Canvas::SetWorldCamera(Camera* camera) {
 std::optional<OrthoView> Canvas::cameraView() const {
   Camera* c = worldCamera();
   if (!c) return std::nullopt;
-  return view_.Of(*c, gameObject().world().hierarchyEpoch());
+  const unsigned long long shape = gameObject().world().hierarchyEpoch();
+  const unsigned moved = c->transform().version();
+  const float size = c->orthographicSize();
+  const Rect rect = c->rect();
+  if (c != viewCamera_ || shape != viewShape_ || moved != viewTransform_ || size != viewSize_ ||
+      rect.x != viewRect_.x || rect.y != viewRect_.y || rect.w != viewRect_.w || rect.h != viewRect_.h) {
+    view_ = OrthoView::Of(*c);
+    viewCamera_ = c;
+    viewShape_ = shape;
+    viewTransform_ = moved;
+    viewSize_ = size;
+    viewRect_ = rect;
+  }
+  return view_;
 }
 
 bool Canvas::drawsAsOverlay() const {

@@ -85,7 +85,14 @@ class Canvas : public Component {
   std::optional<OrthoView> placedView_;
   float placedDistance_ = 0;
   unsigned placedTransform_ = 0;
-  mutable OrthoViewCache view_;
+  // The camera's view at the last look, kept while the camera, its place and its projection stay
+  // (the hierarchy's shape tells a camera made in a freed one's place).
+  mutable const Camera* viewCamera_ = nullptr;
+  mutable unsigned long long viewShape_ = 0;
+  mutable unsigned viewTransform_ = 0;
+  mutable float viewSize_ = 0;
+  mutable Rect viewRect_{};
+  mutable OrthoView view_{};
 };
 
 }  // namespace eng

@@ -14,20 +14,4 @@ OrthoView OrthoView::Of(const Camera& camera) {
   return v;
 }
 
-const OrthoView& OrthoViewCache::Of(const Camera& c, unsigned long long shape) {
-  const unsigned moved = c.transform().version();
-  const float size = c.orthographicSize();
-  const Rect rect = c.rect();
-  if (&c != camera_ || shape != shape_ || moved != moved_ || size != size_ || rect.x != rect_.x || rect.y != rect_.y ||
-      rect.w != rect_.w || rect.h != rect_.h) {
-    view_ = OrthoView::Of(c);
-    camera_ = &c;
-    shape_ = shape;
-    moved_ = moved;
-    size_ = size;
-    rect_ = rect;
-  }
-  return view_;
-}
-
 }  // namespace eng

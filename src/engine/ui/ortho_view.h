@@ -38,20 +38,4 @@ struct OrthoView {
   }
 };
 
-/// The view of a camera kept between looks: made again only when the camera, its place or its
-/// projection changed. `shape` is the world's hierarchy epoch, which tells a camera made where a
-/// freed one was.
-class OrthoViewCache {
- public:
-  const OrthoView& Of(const Camera& camera, unsigned long long shape);
-
- private:
-  const Camera* camera_ = nullptr;
-  unsigned long long shape_ = 0;
-  unsigned moved_ = 0;
-  float size_ = 0;
-  Rect rect_{};
-  OrthoView view_{};
-};
-
 }  // namespace eng
