@@ -99,10 +99,6 @@ bool InputService::HandleSdlEvent(const SDL_Event& e) {
   }
 }
 
-bool InputService::GetMouseButtonDown(int b) const { return ValidButton(b) && down_[static_cast<std::size_t>(b)]; }
-bool InputService::GetMouseButton(int b) const { return ValidButton(b) && held_[static_cast<std::size_t>(b)]; }
-bool InputService::GetMouseButtonUp(int b) const { return ValidButton(b) && up_[static_cast<std::size_t>(b)]; }
-
 OrthoView InputService::mainView() const {
   Camera* main = Camera::MainOf(world_);
   return main ? OrthoView::Of(*main) : OrthoView{};

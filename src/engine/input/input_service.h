@@ -120,9 +120,9 @@ class InputService : public WorldService {
   void ReleaseAtWorld(Vec3 world, int button = 0) { Release(WorldToScreen(world), button); }
 
   // ---- state of this frame ------------------------------------------------------------------
-  bool GetMouseButtonDown(int button) const;
-  bool GetMouseButton(int button) const;
-  bool GetMouseButtonUp(int button) const;
+  bool GetMouseButtonDown(int button) const { return Valid(button) && down_[static_cast<std::size_t>(button)]; }
+  bool GetMouseButton(int button) const { return Valid(button) && held_[static_cast<std::size_t>(button)]; }
+  bool GetMouseButtonUp(int button) const { return Valid(button) && up_[static_cast<std::size_t>(button)]; }
   /// Pointer position in screen pixels (z = 0).
   Vec3 mousePosition() const { return {position_.x, position_.y, 0}; }
   /// The world point under the pointer through the main camera, z = 0.
@@ -152,6 +152,7 @@ class InputService : public WorldService {
     PointerAction action;
     int button;
   };
+  static bool Valid(int button) { return button >= 0 && button < kButtons; }
   void Apply(const Event& e);
   void Route(bool press, bool release);
   void SetHovered(GameObject* go);

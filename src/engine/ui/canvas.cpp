@@ -1,5 +1,7 @@
 #include "engine/ui/canvas.h"
 
+#include <cstring>
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -33,7 +35,20 @@ void Canvas::SetWorldCamera(Camera* camera) {
 std::optional<OrthoView> Canvas::cameraView() const {
   Camera* c = worldCamera();
   if (!c) return std::nullopt;
-  return OrthoView::Of(*c);
+  const unsigned long long shape = gameObject().world().hierarchyEpoch();
+  const unsigned moved = c->transform().version();
+  const float size = c->orthographicSize();
+  const Rect rect = c->rect();
+  if (c != viewCamera_ || shape != viewShape_ || moved != viewTransform_ || size != viewSize_ ||
+      rect.x != viewRect_.x || rect.y != viewRect_.y || rect.w != viewRect_.w || rect.h != viewRect_.h) {
+    view_ = OrthoView::Of(*c);
+    viewCamera_ = c;
+    viewShape_ = shape;
+    viewTransform_ = moved;
+    viewSize_ = size;
+    viewRect_ = rect;
+  }
+  return view_;
 }
 
 bool Canvas::drawsAsOverlay() const {
@@ -73,20 +88,32 @@ bool Canvas::isRootCanvas() const {
 }
 
 void Canvas::UpdatePlacement() {
-  if (!isRootCanvas()) return;
+  // Only a change of the hierarchy's shape makes a root canvas nested or the other way round.
+  if (const unsigned long long shape = gameObject().world().hierarchyEpoch(); shape != rootCheckedAt_) {
+    root_ = isRootCanvas();
+    rootCheckedAt_ = shape;
+  }
+  if (!root_) return;
   RectTransform& rt = rectTransform();
   if (rt.sizeDelta().x != kReferenceWidth || rt.sizeDelta().y != kReferenceHeight || rt.pivot().x != 0.5f ||
       rt.pivot().y != 0.5f)
     rt.Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kReferenceWidth, kReferenceHeight});
   if (renderMode_ == RenderMode::WorldSpace) return;
   Transform& t = transform();
+  // No camera view: the canvas's world is the screen (an overlay, or camera mode without one).
+  std::optional<OrthoView> view = cameraView();
+  if (placed_ && t.version() == placedTransform_ && planeDistance_ == placedDistance_ &&
+      view.has_value() == placedView_.has_value() &&
+      (!view ||
+       std::memcmp(&*view, &*placedView_, sizeof(OrthoView)) == 0))  // NOLINT(bugprone-suspicious-memory-comparison)
+    return;
   Vec3 pos, scale;
   Quat rot;
-  if (drawsAsOverlay()) {
+  if (!view) {
     pos = {kReferenceWidth * 0.5f, kReferenceHeight * 0.5f, 0};
     scale = {1, 1, 1};
   } else {
-    OrthoView v = *cameraView();
+    const OrthoView& v = *view;
     pos = v.ScreenToWorldPoint({kReferenceWidth * 0.5f, kReferenceHeight * 0.5f, planeDistance_});
     rot = v.rotation;
     float u = v.unitsPerPixel();  // a canvas pixel is a screen pixel
@@ -95,6 +122,10 @@ void Canvas::UpdatePlacement() {
   if (!Vec3::Approximately(t.position(), pos)) t.SetPosition(pos);
   if (!(t.rotation() == rot)) t.SetRotation(rot);
   if (!Vec3::Approximately(t.localScale(), scale)) t.SetLocalScale(scale);
+  placed_ = true;
+  placedView_ = view;
+  placedDistance_ = planeDistance_;
+  placedTransform_ = t.version();
 }
 
 void Canvas::Awake() {

@@ -78,6 +78,21 @@ class Canvas : public Component {
   int sortingOrder_ = 0;
   Ref<Camera> camera_;
   mutable RectTransform* rect_ = nullptr;
+  // What the last placement was made from; the same again leaves the canvas where it is.
+  unsigned long long rootCheckedAt_ = ~0ULL;  // hierarchy epoch of the root check
+  bool root_ = true;
+  bool placed_ = false;
+  std::optional<OrthoView> placedView_;
+  float placedDistance_ = 0;
+  unsigned placedTransform_ = 0;
+  // The camera's view at the last look, kept while the camera, its place and its projection stay
+  // (the hierarchy's shape tells a camera made in a freed one's place).
+  mutable const Camera* viewCamera_ = nullptr;
+  mutable unsigned long long viewShape_ = 0;
+  mutable unsigned viewTransform_ = 0;
+  mutable float viewSize_ = 0;
+  mutable Rect viewRect_{};
+  mutable OrthoView view_{};
 };
 
 }  // namespace eng

@@ -1,9 +1,12 @@
 #pragma once
 // The base of every drawn UI element (Image, Text): a colour, a tint set by selectables, and
-// whether the element catches pointer hits (raycast target).
+// whether the element catches pointer hits (raycast target). While enabled it tells the UI system
+// of every change that can change a hit (see UiSystem::version), so an element that overrides
+// OnEnable or OnDisable calls these too.
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/transform.h"
 
 namespace eng {
 
@@ -13,13 +16,14 @@ class RectTransform;
 
 class Graphic : public Component {
  public:
+  ~Graphic() override;
   Color color() const { return color_; }
   void SetColor(Color c) { color_ = c; }
   /// Multiplied into the colour when drawn; set by a Selectable's pressed/disabled tint.
   Color tint() const { return tint_; }
   void SetTint(Color c) { tint_ = c; }
   bool raycastTarget() const { return raycastTarget_; }
-  void SetRaycastTarget(bool on) { raycastTarget_ = on; }
+  void SetRaycastTarget(bool on);
 
   /// The element's rectangle (added on creation if missing).
   RectTransform& rectTransform() const;
@@ -35,6 +39,8 @@ class Graphic : public Component {
   virtual void Draw(DrawList& list) const {}
 
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  protected:
   explicit Graphic(bool raycastTarget = true, Color color = Color::White())
@@ -45,6 +51,8 @@ class Graphic : public Component {
   Color tint_ = Color::White();
   bool raycastTarget_;
   mutable RectTransform* rect_ = nullptr;
+  TransformWatch moved_;  // watches the element's transform while enabled
+  bool watching_ = false;
 };
 
 }  // namespace eng

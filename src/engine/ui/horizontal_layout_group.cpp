@@ -75,8 +75,33 @@ void HorizontalLayoutGroup::Rebuild() {
   Remember();
 }
 
+bool HorizontalLayoutGroup::SameActivity() const {
+  const auto& kids = transform().children();
+  if (kids.size() != activity_.size()) return false;
+  for (std::size_t i = 0; i < kids.size(); ++i)
+    if ((kids[i]->gameObject().activeSelf() ? 1 : 0) != activity_[i]) return false;
+  return true;
+}
+
 void HorizontalLayoutGroup::RebuildIfChanged() {
+  // The layout reads rectangles (each layout counts in the UI's version), the children (the
+  // hierarchy's shape) and which children are active: with none of them changed, nothing did.
+  UiSystem* ui = gameObject().world().FindService<UiSystem>();
+  const unsigned long long shape = gameObject().world().hierarchyEpoch();
+  if (!dirty_ && ui && ui->version() == checkedVersion_ && shape == checkedShape_ && (!scanActivity_ || SameActivity()))
+    return;
   if (dirty_ || Changed()) Rebuild();
+  if (!ui) return;
+  checkedVersion_ = ui->version();
+  checkedShape_ = shape;
+  const auto& kids = transform().children();
+  activity_.resize(kids.size());
+  scanActivity_ = false;
+  for (std::size_t i = 0; i < kids.size(); ++i) {
+    const GameObject& child = kids[i]->gameObject();
+    activity_[i] = child.activeSelf() ? 1 : 0;
+    if (const auto* rt = child.GetComponent<RectTransform>(); rt && !rt->isActiveAndEnabled()) scanActivity_ = true;
+  }
 }
 
 void HorizontalLayoutGroup::OnEnable() {

@@ -54,6 +54,15 @@ class HorizontalLayoutGroup : public Component {
   };
   bool Changed() const;
   void Remember();
+  /// Whether the children's active flags are as at the last check (same hierarchy).
+  bool SameActivity() const;
+
+  // The last check: the UI's version and the hierarchy's shape then, and each child's active flag.
+  unsigned long long checkedVersion_ = 0, checkedShape_ = 0;
+  std::vector<char> activity_;
+  // Whether a child's activation can change without a word to the UI: a child whose rectangle
+  // was not both active and enabled at the last check (an active, enabled one reports it).
+  bool scanActivity_ = true;
 
   RectOffset padding_{};
   float spacing_ = 0;

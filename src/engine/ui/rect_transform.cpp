@@ -90,6 +90,7 @@ void RectTransform::Apply() {
   Transform& t = transform();
   laidOutUnder_ = t.parent();
   applied_ = true;
+  if (auto* ui = gameObject().world().FindService<UiSystem>()) ui->NoteChange();
   Vec2 size = sizeDelta_;
   if (RectTransform* p = parentRect()) {
     Rect pr = p->rect_;

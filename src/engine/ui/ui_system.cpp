@@ -1,6 +1,7 @@
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
@@ -56,6 +57,17 @@ GameObject* ExecuteHierarchy(GameObject* go, F&& f) {
   return nullptr;
 }
 
+/// The same bytes (a value that became -0 or another NaN counts as changed).
+template <class T>
+bool SameBytes(const T& a, const T& b) {
+  // Bytes on purpose: floats compared as values would miss -0 and NaN. Neither type has padding.
+  return std::memcmp(&a, &b, sizeof(T)) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
+}
+
+bool SameView(const std::optional<OrthoView>& a, const std::optional<OrthoView>& b) {
+  return a.has_value() == b.has_value() && (!a || SameBytes(*a, *b));
+}
+
 bool InChain(const std::vector<Ref<GameObject>>& chain, const GameObject* go) {
   for (const auto& r : chain)
     if (r.Get() == go) return true;
@@ -64,7 +76,10 @@ bool InChain(const std::vector<Ref<GameObject>>& chain, const GameObject* go) {
 
 }  // namespace
 
-UiSystem::UiSystem(World& world) : world_(world) { HookRenderer(); }
+UiSystem::UiSystem(World& world) : world_(world) {
+  moves_.Reserve(1);
+  HookRenderer();
+}
 
 UiSystem::~UiSystem() {
   // A render service made after this system is gone already and is not found.
@@ -83,17 +98,24 @@ void UiSystem::HookRenderer() {
 void UiSystem::Register(Canvas& c) {
   if (std::find(canvases_.begin(), canvases_.end(), &c) == canvases_.end()) canvases_.push_back(&c);
   orderDirty_ = true;
+  NoteChange();
 }
 void UiSystem::Unregister(Canvas& c) {
   std::erase_if(hitLists_, [&](const HitList& h) { return h.canvas == &c; });
+  std::erase_if(canvasesSeen_, [&](const CanvasSeen& s) { return s.canvas == &c; });
   std::erase(canvases_, &c);
   std::erase(ordered_, &c);
   orderDirty_ = true;
+  NoteChange();
 }
 void UiSystem::Register(RectTransform& r) {
   if (std::find(rects_.begin(), rects_.end(), &r) == rects_.end()) rects_.push_back(&r);
+  NoteChange();
 }
-void UiSystem::Unregister(RectTransform& r) { std::erase(rects_, &r); }
+void UiSystem::Unregister(RectTransform& r) {
+  std::erase(rects_, &r);
+  NoteChange();
+}
 void UiSystem::Register(HorizontalLayoutGroup& g) {
   if (std::find(groups_.begin(), groups_.end(), &g) == groups_.end()) groups_.push_back(&g);
 }
@@ -103,7 +125,12 @@ void UiSystem::Unregister(HorizontalLayoutGroup& g) { std::erase(groups_, &g); }
 
 void UiSystem::Refresh() {
   HookRenderer();
-  for (std::size_t i = 0; i < rects_.size(); ++i) rects_[i]->CheckParent();
+  // Only a change of the hierarchy's shape can leave a rectangle laid out under another parent
+  // (a rectangle is laid out as it is enabled).
+  if (const unsigned long long shape = world_.hierarchyEpoch(); shape != rectsCheckedAt_) {
+    for (std::size_t i = 0; i < rects_.size(); ++i) rects_[i]->CheckParent();
+    rectsCheckedAt_ = shape;
+  }
   for (std::size_t i = 0; i < canvases_.size(); ++i) canvases_[i]->UpdatePlacement();
   for (std::size_t i = 0; i < groups_.size(); ++i) groups_[i]->RebuildIfChanged();
 }
@@ -158,21 +185,50 @@ const std::vector<Graphic*>& UiSystem::HitOrder(Canvas& canvas) {
   return list->graphics;
 }
 
+unsigned long long UiSystem::version() {
+  if (moves_.any()) {
+    moves_.Take([](int) {});
+    ++changes_;
+  }
+  return changes_;
+}
+
 Graphic* UiSystem::Raycast(Vec2 screen) {
+  canvasesNow_.clear();
   for (Canvas* c : CanvasesFrontToBack()) {
-    if (!c->isActiveAndEnabled()) continue;
-    std::optional<OrthoView> view = c->eventView();
-    const OrthoView* v = view ? &*view : nullptr;
+    const bool active = c->isActiveAndEnabled();
+    canvasesNow_.push_back({c, active, active ? c->eventView() : std::nullopt});
+  }
+  const unsigned long long changes = version(), shape = world_.hierarchyEpoch();
+  bool same = hitValid_ && changes == hitVersion_ && shape == hitHierarchy_ && SameBytes(screen, hitScreen_) &&
+              canvasesNow_.size() == canvasesSeen_.size();
+  for (std::size_t i = 0; same && i < canvasesNow_.size(); ++i) {
+    const CanvasSeen &now = canvasesNow_[i], &seen = canvasesSeen_[i];
+    same = now.canvas == seen.canvas && now.active == seen.active && SameView(now.view, seen.view);
+  }
+  if (same) return hit_;
+
+  canvasesSeen_.swap(canvasesNow_);
+  hitValid_ = true;
+  hitVersion_ = changes;
+  hitHierarchy_ = shape;
+  hitScreen_ = screen;
+  hit_ = nullptr;
+  for (const CanvasSeen& seen : canvasesSeen_) {
+    if (!seen.active) continue;
+    const OrthoView* v = seen.view ? &*seen.view : nullptr;
     // An inactive object's graphics and everything below it take no part.
-    for (Graphic* g : HitOrder(*c)) {
+    for (Graphic* g : HitOrder(*seen.canvas)) {
       if (!g->raycastTarget() || !g->isActiveAndEnabled()) continue;
       Vec2 local;
       if (RectTransformUtility::ScreenPointToLocalPointInRectangle(g->rectTransform(), screen, v, local) &&
-          g->HitsLocalPoint(local))
-        return g;
+          g->HitsLocalPoint(local)) {
+        hit_ = g;
+        return hit_;
+      }
     }
   }
-  return nullptr;
+  return hit_;
 }
 
 // ---- drawing ----------------------------------------------------------------------------------

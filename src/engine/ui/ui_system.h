@@ -7,10 +7,12 @@
 // enabled; inside a canvas the hierarchy's draw order, later siblings and children on top of
 // earlier ones. Only active, enabled raycast targets under an active canvas take part.
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/ui/ortho_view.h"
 #include "engine/ui/pointer_events.h"
@@ -30,8 +32,17 @@ class UiSystem : public WorldService {
 
   /// Re-parented rectangles, canvas placement in front of the cameras, layout groups.
   void Refresh();
-  /// The front-most raycast target under `screen`, or nullptr.
+  /// The front-most raycast target under `screen`, or nullptr. A pointer resting over a UI that
+  /// has not changed gets the last answer again without a new search.
   Graphic* Raycast(Vec2 screen);
+  /// Counts the changes that can change a hit or a layout: a rectangle laid out, a graphic or a
+  /// rectangle enabled or disabled, a raycast target flag, a canvas joining or leaving, and every
+  /// move of an enabled graphic's transform (its own or an ancestor's). Sorting orders, camera
+  /// views and the hierarchy's shape are compared by the hit search itself.
+  unsigned long long version();
+  void NoteChange() { ++changes_; }
+  /// The marks set by moves of enabled graphics (mark 0 for all of them).
+  TransformMarks& graphicMoves() { return moves_; }
   /// Root canvases in hit order, front-most first (valid until the next canvas change).
   const std::vector<Canvas*>& CanvasesFrontToBack();
 
@@ -92,6 +103,22 @@ class UiSystem : public WorldService {
     std::vector<Graphic*> graphics;
   };
   std::vector<HitList> hitLists_;
+
+  unsigned long long changes_ = 0;
+  TransformMarks moves_;
+  unsigned long long rectsCheckedAt_ = ~0ULL;  // hierarchy epoch of the last re-parenting check
+  /// The last hit search: what it was made from and what it found.
+  struct CanvasSeen {
+    Canvas* canvas;
+    bool active;
+    std::optional<OrthoView> view;
+  };
+  std::vector<CanvasSeen> canvasesSeen_;
+  std::vector<CanvasSeen> canvasesNow_;
+  bool hitValid_ = false;
+  Vec2 hitScreen_{};
+  unsigned long long hitVersion_ = 0, hitHierarchy_ = 0;
+  Graphic* hit_ = nullptr;
 
   int drawer_ = -1;
 

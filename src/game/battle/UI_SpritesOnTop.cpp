@@ -24,7 +24,11 @@ int UI_SpritesOnTop::liftedCount() const {
 }
 
 void UI_SpritesOnTop::Update() {
+  // A picture is gone only once its object is freed, which changes the hierarchy's shape.
+  const unsigned long long shape = gameObject().world().hierarchyEpoch();
+  if (shape == prunedAt_) return;
   std::erase_if(pictures_, [](const eng::Ref<SpriteOnTop>& p) { return !p; });
+  prunedAt_ = shape;
 }
 
 void UI_SpritesOnTop::Draw(eng::DrawList& list) const {

@@ -26,6 +26,7 @@ class UI_SpritesOnTop : public eng::Graphic {
 
  private:
   std::vector<eng::Ref<SpriteOnTop>> pictures_;
+  unsigned long long prunedAt_ = ~0ULL;  // the hierarchy's shape at the last pruning
 };
 
 }  // namespace lh

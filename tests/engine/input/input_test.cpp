@@ -64,6 +64,11 @@ TEST(Input, PointerPositionOnScreenAndInTheWorld) {
   ui.input.MoveToWorld({-1, 4, 7});
   ui.Step();
   test::ExpectNear(Input::pointerWorldPosition(), Vec3{-1, 4, 0});
+  // The resting pointer sees another world point once the camera moves or zooms.
+  cam.transform().SetPosition({0, 0, -10});
+  test::ExpectNear(Input::pointerWorldPosition(), Vec3{-3, 3, 0});
+  cam.GetComponent<eng::Camera>()->SetOrthographicSize(10);
+  test::ExpectNear(Input::pointerWorldPosition(), Vec3{-6, 6, 0});
 }
 
 // Replays: the observer sees each event with the frame it took effect in; a source that pushes

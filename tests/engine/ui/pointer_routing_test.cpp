@@ -1,4 +1,5 @@
 // Pointer routing to UI objects: hit order, clicks, press bubbling, enter/exit, selection, drags.
+#include "engine/render/camera.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_fixture.h"
@@ -191,6 +192,98 @@ TEST(UiPointer, SliderFollowsPressAndDragAlongItsFillArea) {
   ui.Step();
   EXPECT_FLOAT_EQ(slider.value(), 1.0f);
   EXPECT_EQ(heard, (std::vector<float>{0.25f, 0.75f, 1.0f}));
+}
+
+// A pointer resting over the UI gets a new hit as soon as what lies under it changes: moved,
+// resized, shown, hidden, brought forward, made, put on a canvas sorted in front, or seen through
+// a moved or zoomed camera.
+constexpr Vec2 kAt{500, 500};
+constexpr float kUnit = 10.0f / 1080.0f;  // a canvas pixel in world units: one screen pixel
+
+TEST(UiPointer, RestingPointerFindsWhatChangedUnderIt) {
+  struct Scene : test::UiWorld {
+    eng::GameObject& camera = world.CreateGameObject("Main Camera");
+    eng::GameObject& low = Box("low", kAt, {60, 60});  // under "under"
+    eng::GameObject& under = Box("under", kAt, {100, 100});
+    eng::GameObject& holder = Box("holder", {900, 500}, {100, 100}, nullptr, false);
+    eng::GameObject& away = Box("away", {50, 50}, {100, 100}, &holder);  // the holder's centre
+    eng::GameObject& hidden = Box("hidden", kAt, {100, 100});
+    eng::GameObject& backObject = world.CreateGameObject("Canvas_Back");
+    eng::Canvas& back = backObject.AddComponent<eng::Canvas>();  // in front of its camera, sorted behind
+    eng::GameObject& backCamera = world.CreateGameObject("Back Camera");
+    Scene() {
+      camera.transform().SetPosition({0, 0, -10});
+      camera.AddComponent<eng::Camera>();
+      canvas.SetRenderMode(eng::RenderMode::WorldSpace);
+      canvasObject.transform().SetLocalScale({kUnit, kUnit, kUnit});
+      canvasObject.transform().SetPosition({0, 0, 0});
+      hidden.SetActive(false);
+      backCamera.transform().SetPosition({0, 0, -10});
+      back.SetWorldCamera(&backCamera.AddComponent<eng::Camera>());
+      back.SetSortingOrder(-1);
+      Box("behind", kAt, {100, 100}, &backObject);
+    }
+    eng::RectTransform& Rect(eng::GameObject& go) { return *go.GetComponent<eng::RectTransform>(); }
+    std::string Hovered() {
+      eng::GameObject* go = world.Service<eng::UiSystem>().hovered();
+      return go ? go->name() : "";
+    }
+  };
+  struct Case {
+    const char* change;
+    void (*apply)(Scene&);
+    const char* hit;
+  };
+  const Case cases[] = {
+      {"rectangle moved over it",
+       [](Scene& s) {
+         s.Rect(s.away).SetAnchoredPosition({50 - 400, 50});
+       },
+       "away"},
+      {"rectangle moved off it",
+       [](Scene& s) {
+         s.Rect(s.under).SetAnchoredPosition({1500, 500});
+       },
+       "low"},
+      {"parent moved over it",
+       [](Scene& s) {
+         s.holder.transform().SetLocalPosition(s.holder.transform().localPosition() - eng::Vec3{400, 0, 0});
+       },
+       "away"},
+      {"grown over it",
+       [](Scene& s) {
+         s.Rect(s.away).SetSizeDelta({1000, 100});
+       },
+       "away"},
+      {"shown", [](Scene& s) { s.hidden.SetActive(true); }, "hidden"},
+      {"hidden", [](Scene& s) { s.under.SetActive(false); }, "low"},
+      {"image switched off", [](Scene& s) { s.under.GetComponent<eng::Image>()->SetEnabled(false); }, "low"},
+      {"no longer a raycast target", [](Scene& s) { s.under.GetComponent<eng::Image>()->SetRaycastTarget(false); },
+       "low"},
+      {"brought forward", [](Scene& s) { s.low.transform().SetAsLastSibling(); }, "low"},
+      {"made under it",
+       [](Scene& s) {
+         s.Box("made", kAt, {10, 10});
+       },
+       "made"},
+      {"canvas sorted to the front", [](Scene& s) { s.back.SetSortingOrder(1); }, "behind"},
+      {"camera moved",
+       [](Scene& s) {
+         s.camera.transform().SetPosition({400 * kUnit, 0, -10});
+       },
+       "away"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    Scene s;
+    s.input.MoveTo(kAt);
+    s.Step(2);
+    ASSERT_EQ(s.Hovered(), "under");
+    c.apply(s);
+    s.Step();
+    EXPECT_EQ(s.Hovered(), c.hit);
+    EXPECT_TRUE(s.input.pointerOverUi());
+  }
 }
 
 }  // namespace

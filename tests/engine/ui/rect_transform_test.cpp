@@ -176,6 +176,20 @@ TEST(HorizontalLayoutGroup, ActiveChildrenLeftToRightInChildOrder) {
   kids[0]->GetComponent<RectTransform>()->SetSizeWithCurrentAnchors(Axis::Horizontal, 50);
   ui.Step();
   ExpectNear(leftTop(1), {64, 5});
+
+  // A child sent to the end is placed last; a child switched off gives up its place, also when
+  // its rectangle and picture were switched off before.
+  kids[0]->transform().SetAsLastSibling();
+  ui.Step();
+  ExpectNear(leftTop(1), {10, 5});
+  ExpectNear(leftTop(0), {262, 5});
+  kids[2]->GetComponent<RectTransform>()->SetEnabled(false);
+  kids[2]->GetComponent<eng::Image>()->SetEnabled(false);
+  ui.Step();
+  kids[2]->SetActive(false);
+  ui.Step();
+  ExpectNear(leftTop(3), {84, 5});
+  ExpectNear(leftTop(0), {198, 5});
 }
 
 }  // namespace
