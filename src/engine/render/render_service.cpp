@@ -76,7 +76,9 @@ RenderService::Level RenderService::LevelOf(const SortingUnit& unit) {
 
 RenderService::RenderService(World& world) : world_(world) {}
 
-RenderService::~RenderService() = default;
+RenderService::~RenderService() {
+  if (labelsAhead_) Font::DropAhead();
+}
 
 void RenderService::AttachWindow(Window& window) {
   target_ = window.target();
@@ -215,6 +217,35 @@ void RenderService::OnRenderPhase() {
 }
 
 void RenderService::RenderNow() { Draw(); }
+
+void RenderService::ReadPagesAhead() {
+  if (!hasTarget() || !target_->drawsSoftware()) return;
+  list_.Reset(letterbox());
+  list_.SetPageHook([](void* target, const Texture& page) { static_cast<detail::Target*>(target)->StartReading(page); },
+                    target_.get());
+  CollectCameras(cameras_);
+  for (Camera* cam : cameras_) {
+    CollectSorted(*cam, sorted_);
+    for (Renderer* r : sorted_) {
+      list_.SetCameraView(*cam);
+      r->Draw(list_);
+    }
+  }
+  list_.Reset(letterbox());  // the frame's own list is made in Draw
+}
+
+void RenderService::RenderLabelsAhead(const std::vector<std::pair<int, std::string>>& labels) {
+  if (!hasTarget() || labels.empty()) return;
+  const float scale = letterbox().scale;
+  std::vector<std::pair<int, std::string>> sized;
+  sized.reserve(labels.size());
+  for (const auto& [size, text] : labels)
+    if (!text.empty()) sized.emplace_back(TextRasterSize(size, scale), text);
+  std::sort(sized.begin(), sized.end());
+  sized.erase(std::unique(sized.begin(), sized.end()), sized.end());
+  Font::RenderAhead(std::move(sized));
+  labelsAhead_ = true;
+}
 
 void RenderService::Draw() {
   if (!hasTarget()) {
