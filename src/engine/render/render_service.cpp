@@ -68,6 +68,13 @@ Rect ToOutput(const Letterbox& lb, Rect screen) {
   Vec2 tl = lb.ScreenToOutput({screen.x, screen.y + screen.h});
   return {tl.x, tl.y, screen.w * lb.scale, screen.h * lb.scale};
 }
+
+/// Whether a fill of `area` paints every pixel of `whole` (edges rounded as the fills round them).
+bool Covers(Rect area, Rect whole) {
+  return std::lround(area.x) <= std::lround(whole.x) && std::lround(area.y) <= std::lround(whole.y) &&
+         std::lround(area.x + area.w) >= std::lround(whole.x + whole.w) &&
+         std::lround(area.y + area.h) >= std::lround(whole.y + whole.h);
+}
 }  // namespace
 
 RenderService::Level RenderService::LevelOf(const SortingUnit& unit) {
@@ -266,9 +273,12 @@ void RenderService::Draw() {
   Rect whole{0, 0, static_cast<float>(lb.outputWidth), static_cast<float>(lb.outputHeight)};
   Rect picture = lb.Viewport();
   list_.AddClip({});
-  list_.AddFill(whole, Color::Black());
-
   CollectCameras(cameras_);
+  // The bars are black; a first camera clearing the whole output leaves none to paint.
+  const bool covered = !cameras_.empty() && cameras_.front()->clearFlags() == CameraClearFlags::SolidColor &&
+                       Covers(ToOutput(lb, cameras_.front()->pixelRect()), whole);
+  if (!covered) list_.AddFill(whole, Color::Black());
+
   for (Camera* cam : cameras_) {
     Rect area = ToOutput(lb, cam->pixelRect());
     list_.AddClip(area);
