@@ -316,7 +316,7 @@ std::shared_ptr<Texture> TextureMaker::Canvas(int w, int h, std::string name) {
     Log::Error("Cannot make texture '" + name + "': " + SDL_GetError());
     return nullptr;
   }
-  SDL_memset(s->pixels, 0, static_cast<std::size_t>(s->pitch) * h);
+  // SDL makes the pixels transparent black.
   std::shared_ptr<Texture> t(new Texture());
   t->impl_->surface = s;
   t->name_ = std::move(name);
