@@ -201,6 +201,12 @@ Texture::~Texture() {
   if (impl_->surface) SDL_FreeSurface(impl_->surface);
 }
 
+void Texture::ReadAtlasIndex() {
+  std::lock_guard lock(CacheMutex());
+  if (ArtDensityRef() == 2) detail::Atlas::Of("art@2x");
+  detail::Atlas::Of("art");
+}
+
 std::shared_ptr<Texture> Texture::Load(std::string_view path) {
   std::lock_guard lock(CacheMutex());  // worlds on other threads load too
   auto& cache = Cache();

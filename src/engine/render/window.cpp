@@ -69,6 +69,7 @@ struct Window::Impl {
   std::string iconPath;
   int polls = 0;
   std::future<std::shared_ptr<Texture>> icon;
+  std::future<void> atlasIndex;  // read while the scene is built
 };
 
 std::unique_ptr<Window> Window::Open(const Settings& s, std::string* error) {
@@ -119,6 +120,7 @@ std::unique_ptr<Window> Window::Open(const Settings& s, std::string* error) {
   // The art's size is chosen once, before the first picture loads.
   WindowPixels px = w->pixels();
   Texture::SetArtDensity(px.ArtDensity());
+  w->impl_->atlasIndex = std::async(std::launch::async, &Texture::ReadAtlasIndex);
   Log::Info("Window: " + std::to_string(px.pointsWidth) + "x" + std::to_string(px.pointsHeight) + " points, " +
             std::to_string(px.pixelsWidth) + "x" + std::to_string(px.pixelsHeight) + " pixels, art at " +
             std::to_string(px.ArtDensity()) + "x");
