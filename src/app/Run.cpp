@@ -15,6 +15,8 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/core/app_settings.h"
 #include "engine/core/engine.h"
@@ -27,6 +29,7 @@
 #include "engine/render/frame_pacer.h"
 #include "engine/render/render_service.h"
 #include "engine/render/window.h"
+#include "engine/ui/text.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/autoplay/BattleStateHash.h"
 #include "game/battle/GameManager.h"
@@ -323,6 +326,14 @@ int Run(const Options& o, const char* argv0) {
         world.LoadSceneNow(scene);
       else
         BuildEmptyScene(world);
+      if (window) {
+        // Read and rasterised while the scene starts.
+        render.ReadPagesAhead();
+        std::vector<std::pair<int, std::string>> labels;
+        for (const eng::Text* text : world.FindObjectsOfType<eng::Text>())
+          labels.emplace_back(text->fontSize(), text->text());
+        render.RenderLabelsAhead(labels);
+      }
       code = window ? RunWindow(o, world, render, *window, session) : RunHeadless(o, world, render, session);
     }
     if (session.tape.recording() && !session.tape.Stop(world)) code = std::max(code, 1);

@@ -1,4 +1,5 @@
 // lawnheroes: the game in a window, or headless for tests, screenshots and the simulator.
+#include <malloc.h>
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -70,6 +71,10 @@ int Main(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The heap grows and is given back in steps of 64 MiB, not of a few pages: at start the scene's
+  // loading threads allocate at once, and growing and trimming the heap page by page made them
+  // (and the drawing thread) wait on each other.
+  mallopt(M_TOP_PAD, 64 << 20);
   // Whatever escapes a command ends it in one line and a failure, never in an abort.
   try {
     return Main(argc, argv);

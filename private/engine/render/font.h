@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -33,6 +34,13 @@ class Font {
   /// The game font at `pixelSize` (cached per size). nullptr if no Chinese font is installed; the
   /// error, logged once, names the package fonts-wqy-microhei.
   static Font* Default(int pixelSize);
+  /// Rasterises `labels` (pixel size, text) on a thread of its own, for RenderWhite to hand out
+  /// when they are first asked for (a scene's labels, made while the scene starts).
+  static void RenderAhead(std::vector<std::pair<int, std::string>> labels);
+  /// Waits until RenderAhead's labels are made.
+  static void WaitAhead();
+  /// Waits for RenderAhead's thread and frees the labels nobody asked for.
+  static void DropAhead();
 
   ~Font();
   Font(const Font&) = delete;
@@ -60,6 +68,7 @@ class Font {
 
  private:
   Font();
+  void* Rasterise(const std::string& text) const;
   std::unique_ptr<Impl> impl_;
   int size_ = 0;
   std::string family_;

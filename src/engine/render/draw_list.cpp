@@ -321,8 +321,7 @@ Vec2 DrawList::AddText(std::string_view text, int pixelSize, Color color, const 
                        float unitsPerPixel) {
   // On outputs larger than the reference picture the label is rasterised at the size it is seen.
   pixelSize = std::max(1, pixelSize);  // the font's smallest size
-  const float raster = TextRasterScale(letterbox_.scale);
-  const int rasterSize = raster > 1 ? std::max(1, static_cast<int>(std::lround(pixelSize * raster))) : pixelSize;
+  const int rasterSize = TextRasterSize(pixelSize, letterbox_.scale);
   const auto label = labels_->Get(text, rasterSize);
   if (!label) return {};
   const float perTexel = unitsPerPixel * static_cast<float>(pixelSize) / static_cast<float>(rasterSize);

@@ -124,6 +124,17 @@ struct MappedFace {
   const void* data = nullptr;
   std::size_t size = 0;
 };
+/// Labels rasterised ahead by RenderAhead, by pixel size and text (under FontMutex), and the
+/// thread still making them.
+struct AheadLabels {
+  std::map<std::pair<int, std::string>, SDL_Surface*> ready;
+  std::future<void> job;
+};
+AheadLabels& Ahead() {
+  static AheadLabels a;
+  return a;
+}
+
 MappedFace MapFace(const std::string& file) {
   MappedFace m;
   const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
@@ -235,10 +246,46 @@ Vec2 Font::Measure(std::string_view text) const {
   return {static_cast<float>(widest), static_cast<float>(lines * lineHeight())};
 }
 
+void Font::RenderAhead(std::vector<std::pair<int, std::string>> labels) {
+  DropAhead();
+  Ahead().job = std::async(std::launch::async, [labels = std::move(labels)] {
+    for (const auto& label : labels) {
+      std::lock_guard lock(FontMutex());  // one label at a time: the drawing thread takes turns
+      Font* font = Default(label.first);
+      if (!font) return;
+      auto& ready = Ahead().ready;
+      if (ready.count(label)) continue;
+      if (auto* s = static_cast<SDL_Surface*>(font->Rasterise(label.second))) ready.emplace(label, s);
+    }
+  });
+}
+
+void Font::WaitAhead() {
+  if (AheadLabels& a = Ahead(); a.job.valid()) a.job.get();
+}
+
+void Font::DropAhead() {
+  WaitAhead();
+  AheadLabels& a = Ahead();
+  std::lock_guard lock(FontMutex());
+  for (auto& [key, surface] : a.ready) SDL_FreeSurface(surface);
+  a.ready.clear();
+}
+
 void* Font::RenderWhite(std::string_view text) const {
   std::lock_guard lock(FontMutex());
-  CheckGlyphs(text);
   std::string str(text);
+  if (auto& ready = Ahead().ready; !ready.empty())
+    if (auto it = ready.find({size_, str}); it != ready.end()) {
+      SDL_Surface* s = it->second;
+      ready.erase(it);
+      return s;
+    }
+  return Rasterise(str);
+}
+
+void* Font::Rasterise(const std::string& str) const {
+  CheckGlyphs(str);
   SDL_Surface* raw = TTF_RenderUTF8_Blended_Wrapped(impl_->font, str.c_str(), SDL_Color{255, 255, 255, 255}, 0);
   if (!raw) {
     Log::Error("Cannot render text \"" + str + "\": " + TTF_GetError());

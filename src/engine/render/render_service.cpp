@@ -68,6 +68,13 @@ Rect ToOutput(const Letterbox& lb, Rect screen) {
   Vec2 tl = lb.ScreenToOutput({screen.x, screen.y + screen.h});
   return {tl.x, tl.y, screen.w * lb.scale, screen.h * lb.scale};
 }
+
+/// Whether a fill of `area` paints every pixel of `whole` (edges rounded as the fills round them).
+bool Covers(Rect area, Rect whole) {
+  return std::lround(area.x) <= std::lround(whole.x) && std::lround(area.y) <= std::lround(whole.y) &&
+         std::lround(area.x + area.w) >= std::lround(whole.x + whole.w) &&
+         std::lround(area.y + area.h) >= std::lround(whole.y + whole.h);
+}
 }  // namespace
 
 RenderService::Level RenderService::LevelOf(const SortingUnit& unit) {
@@ -76,7 +83,9 @@ RenderService::Level RenderService::LevelOf(const SortingUnit& unit) {
 
 RenderService::RenderService(World& world) : world_(world) {}
 
-RenderService::~RenderService() = default;
+RenderService::~RenderService() {
+  if (labelsAhead_) Font::DropAhead();
+}
 
 void RenderService::AttachWindow(Window& window) {
   target_ = window.target();
@@ -216,6 +225,35 @@ void RenderService::OnRenderPhase() {
 
 void RenderService::RenderNow() { Draw(); }
 
+void RenderService::ReadPagesAhead() {
+  if (!hasTarget() || !target_->drawsSoftware()) return;
+  list_.Reset(letterbox());
+  list_.SetPageHook([](void* target, const Texture& page) { static_cast<detail::Target*>(target)->StartReading(page); },
+                    target_.get());
+  CollectCameras(cameras_);
+  for (Camera* cam : cameras_) {
+    CollectSorted(*cam, sorted_);
+    for (Renderer* r : sorted_) {
+      list_.SetCameraView(*cam);
+      r->Draw(list_);
+    }
+  }
+  list_.Reset(letterbox());  // the frame's own list is made in Draw
+}
+
+void RenderService::RenderLabelsAhead(const std::vector<std::pair<int, std::string>>& labels) {
+  if (!hasTarget() || labels.empty()) return;
+  const float scale = letterbox().scale;
+  std::vector<std::pair<int, std::string>> sized;
+  sized.reserve(labels.size());
+  for (const auto& [size, text] : labels)
+    if (!text.empty()) sized.emplace_back(TextRasterSize(size, scale), text);
+  std::sort(sized.begin(), sized.end());
+  sized.erase(std::unique(sized.begin(), sized.end()), sized.end());
+  Font::RenderAhead(std::move(sized));
+  labelsAhead_ = true;
+}
+
 void RenderService::Draw() {
   if (!hasTarget()) {
     if (screenshotPending()) {
@@ -235,9 +273,12 @@ void RenderService::Draw() {
   Rect whole{0, 0, static_cast<float>(lb.outputWidth), static_cast<float>(lb.outputHeight)};
   Rect picture = lb.Viewport();
   list_.AddClip({});
-  list_.AddFill(whole, Color::Black());
-
   CollectCameras(cameras_);
+  // The bars are black; a first camera clearing the whole output leaves none to paint.
+  const bool covered = !cameras_.empty() && cameras_.front()->clearFlags() == CameraClearFlags::SolidColor &&
+                       Covers(ToOutput(lb, cameras_.front()->pixelRect()), whole);
+  if (!covered) list_.AddFill(whole, Color::Black());
+
   for (Camera* cam : cameras_) {
     Rect area = ToOutput(lb, cam->pixelRect());
     list_.AddClip(area);

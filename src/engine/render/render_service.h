@@ -76,6 +76,12 @@ class RenderService : public WorldService {
   std::optional<bool> TakeScreenshotResult();
   /// Draws the current state now (outside the frame loop as well).
   void RenderNow();
+  /// Starts reading the atlas pages the cameras' renderers draw from now (a scene just built),
+  /// so that the first frame finds them read instead of waiting for them. Draws nothing.
+  void ReadPagesAhead();
+  /// Rasterises the labels (font size, text) a scene just built shows on a thread of its own,
+  /// for the first frame to take them ready-made.
+  void RenderLabelsAhead(const std::vector<std::pair<int, std::string>>& labels);
   /// The reference area of the last frame drawn offscreen (empty for a window or no target).
   PixelImage ReadPixels() const;
   unsigned long long framesDrawn() const { return framesDrawn_; }
@@ -136,6 +142,7 @@ class RenderService : public WorldService {
   unsigned long long framesDrawn_ = 0;
   unsigned long long framesUnchanged_ = 0;
   std::uint64_t lastPicture_ = 0;  // fingerprint of the last list sent to a window
+  bool labelsAhead_ = false;       // RenderLabelsAhead's thread to be waited for
   std::vector<Drawer> drawers_;
   int nextDrawer_ = 0;
   bool drawing_ = false;

@@ -55,4 +55,10 @@ float TextRasterScale(float letterboxScale) {
   return std::min(std::ceil(letterboxScale * 4.0f - 1e-3f) / 4.0f, 8.0f);
 }
 
+int TextRasterSize(int pixelSize, float letterboxScale) {
+  pixelSize = std::max(1, pixelSize);  // the font's smallest size
+  const float raster = TextRasterScale(letterboxScale);
+  return raster > 1 ? std::max(1, static_cast<int>(std::lround(pixelSize * raster))) : pixelSize;
+}
+
 }  // namespace eng

@@ -105,5 +105,7 @@ struct WindowPixels {
 /// labels stay sharp on large and high-DPI outputs and resizing a window does not rasterise a
 /// new size every frame.
 float TextRasterScale(float letterboxScale);
+/// The pixel size a label of `pixelSize` is rasterised at on such an output.
+int TextRasterSize(int pixelSize, float letterboxScale);
 
 }  // namespace eng

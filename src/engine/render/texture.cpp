@@ -201,6 +201,12 @@ Texture::~Texture() {
   if (impl_->surface) SDL_FreeSurface(impl_->surface);
 }
 
+void Texture::ReadAtlasIndex() {
+  std::lock_guard lock(CacheMutex());
+  if (ArtDensityRef() == 2) detail::Atlas::Of("art@2x");
+  detail::Atlas::Of("art");
+}
+
 std::shared_ptr<Texture> Texture::Load(std::string_view path) {
   std::lock_guard lock(CacheMutex());  // worlds on other threads load too
   auto& cache = Cache();
@@ -316,7 +322,7 @@ std::shared_ptr<Texture> TextureMaker::Canvas(int w, int h, std::string name) {
     Log::Error("Cannot make texture '" + name + "': " + SDL_GetError());
     return nullptr;
   }
-  SDL_memset(s->pixels, 0, static_cast<std::size_t>(s->pitch) * h);
+  // SDL makes the pixels transparent black.
   std::shared_ptr<Texture> t(new Texture());
   t->impl_->surface = s;
   t->name_ = std::move(name);

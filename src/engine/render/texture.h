@@ -46,6 +46,9 @@ class Texture {
   static std::shared_ptr<Texture> FromImage(const PixelImage& image, std::string name = "generated");
   /// Forgets every cached texture and every remembered miss (tests that change the asset root).
   static void ClearCache();
+  /// Reads the atlas index of the art in use now (it is otherwise read by the first Load); safe
+  /// on a thread of its own while the window opens.
+  static void ReadAtlasIndex();
   /// Pixels per reference pixel of the art loaded from now on: 1, or 2 for large and high-DPI
   /// windows, where a picture "art/..." is read from its double-size copy "art@2x/..." when the
   /// build made one. Set before the first picture loads (loaded textures are cached as they are).

@@ -64,8 +64,12 @@ std::string NoDisplayReason() {
 struct Window::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  /// The icon, read on a thread of its own while the first frames are made; set when it is in.
+  /// The icon, read on a thread of its own once the first frame is out (its picture library is
+  /// opened then, not while the first frame is made); set when it is in.
+  std::string iconPath;
+  int polls = 0;
   std::future<std::shared_ptr<Texture>> icon;
+  std::future<void> atlasIndex;  // read while the scene is built
 };
 
 std::unique_ptr<Window> Window::Open(const Settings& s, std::string* error) {
@@ -116,11 +120,11 @@ std::unique_ptr<Window> Window::Open(const Settings& s, std::string* error) {
   // The art's size is chosen once, before the first picture loads.
   WindowPixels px = w->pixels();
   Texture::SetArtDensity(px.ArtDensity());
+  w->impl_->atlasIndex = std::async(std::launch::async, &Texture::ReadAtlasIndex);
   Log::Info("Window: " + std::to_string(px.pointsWidth) + "x" + std::to_string(px.pointsHeight) + " points, " +
             std::to_string(px.pixelsWidth) + "x" + std::to_string(px.pixelsHeight) + " pixels, art at " +
             std::to_string(px.ArtDensity()) + "x");
-  if (const std::string& path = s.icon.empty() ? AppSettings::Identity().icon : s.icon; !path.empty())
-    w->impl_->icon = std::async(std::launch::async, [path] { return Texture::Load(path); });
+  w->impl_->iconPath = s.icon.empty() ? AppSettings::Identity().icon : s.icon;
   if (!MainWindow()) MainWindow() = w.get();
   return w;
 }
@@ -150,6 +154,9 @@ Window::~Window() {
 Window* Window::Main() { return MainWindow(); }
 
 void Window::PollEvents(World& world) {
+  if (!impl_->iconPath.empty() && ++impl_->polls == 2)  // the first frame is out
+    impl_->icon =
+        std::async(std::launch::async, [path = std::exchange(impl_->iconPath, {})] { return Texture::Load(path); });
   if (impl_->icon.valid() && impl_->icon.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
     if (auto icon = impl_->icon.get(); icon && icon->impl().surface)
       SDL_SetWindowIcon(impl_->window, icon->impl().surface);

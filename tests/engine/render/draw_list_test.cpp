@@ -11,6 +11,7 @@
 
 #include "engine/render/atlas_packer.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/font.h"
 #include "engine/render/page_file.h"
 #include "engine/render/render_service.h"
 #include "engine/render/render_support.h"
@@ -137,6 +138,41 @@ TEST(DrawListBatches, EntriesMergeWhereNothingLaterOverlapsThemAndKeepTheirOrder
   img = render.ReadPixels();
   EXPECT_EQ(Name(img.At(200, 1080 - 200)), "red");
   EXPECT_EQ(Name(img.At(300, 1080 - 300)), "blue");
+}
+
+// A scene's atlas pages read and its labels rasterised ahead of the first frame: the frame is the
+// picture drawn without them.
+TEST(Atlas, PagesAndLabelsMadeAheadDrawTheSamePicture) {
+  const auto root = eng::Resources::Root();
+  eng::Resources::SetRoot(LH_ASSET_DIR);
+  auto draw = [](bool ahead) {
+    eng::Texture::ClearCache();
+    eng::Sprite::ClearCache();
+    eng::World world;
+    test::AddMainCamera(world);
+    auto& render = world.Service<eng::RenderService>();
+    EXPECT_TRUE(render.CreateOffscreen(1920, 1080));  // labels rasterised larger than asked
+    auto& backdrop = test::AddSprite(world, "backdrop", "Default", 0);
+    backdrop.SetSprite(eng::Sprite::Load("Sprites/Battle/Background"));
+    EXPECT_TRUE(backdrop.sprite());
+    render.AddCanvasDrawer(0, [](eng::DrawList& list) {
+      list.AddText("第1波", 48, eng::Color::White(), eng::Affine2D::Translation({200, 300}), {0, 0}, 1.0f);
+    });
+    if (ahead) {
+      render.ReadPagesAhead();
+      render.RenderLabelsAhead({{48, "第1波"}});
+      eng::Font::WaitAhead();
+    }
+    render.RenderNow();
+    return render.ReadPixels();
+  };
+  const eng::PixelImage plain = draw(false);
+  const eng::PixelImage ahead = draw(true);
+  ASSERT_FALSE(plain.empty());
+  EXPECT_TRUE(ahead.rgba == plain.rgba);
+  eng::Resources::SetRoot(root);
+  eng::Texture::ClearCache();
+  eng::Sprite::ClearCache();
 }
 
 // The build's atlas: a packed picture reads and draws exactly as its own file.

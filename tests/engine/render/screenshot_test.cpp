@@ -59,6 +59,32 @@ TEST_F(OffscreenTest, SpritesCoverEachOtherInSortingOrder) {
   EXPECT_EQ(At(img, {0.45f, 0.3f}), kRed);
 }
 
+// Each frame starts black wherever the first camera does not clear: nothing is left of the last.
+TEST_F(OffscreenTest, WhatNoCameraClearsIsBlackAgainEveryFrame) {
+  const eng::Color32 black{0, 0, 0, 255};
+  cam.SetBackgroundColor(eng::Color(kBlue.r / 255.f, kBlue.g / 255.f, kBlue.b / 255.f, 1));
+  struct Case {
+    eng::Rect rect;
+    eng::CameraClearFlags clear;
+    eng::Color32 left, right;
+  };
+  const Case cases[] = {
+      {{0, 0, 1, 1}, eng::CameraClearFlags::SolidColor, kBlue, kBlue},
+      {{0, 0, 0.5f, 1}, eng::CameraClearFlags::SolidColor, kBlue, black},
+      {{0, 0, 1, 1}, eng::CameraClearFlags::Nothing, black, black},
+      {{0.5f, 0, 0.5f, 1}, eng::CameraClearFlags::SolidColor, black, kBlue},
+  };
+  for (const Case& c : cases) {  // in turn: each frame drawn over the last
+    SCOPED_TRACE(testing::Message() << c.rect.x << "," << c.rect.w << (c.clear == eng::CameraClearFlags::Nothing));
+    cam.SetRect(c.rect);
+    cam.SetClearFlags(c.clear);
+    render.RenderNow();
+    const eng::PixelImage img = render.ReadPixels();
+    EXPECT_EQ(img.At(10, 135), c.left);
+    EXPECT_EQ(img.At(470, 135), c.right);
+  }
+}
+
 TEST_F(OffscreenTest, RotatedScaledAndMirroredQuadsLandWhereTheTransformSays) {
   // A 2 x 0.2 bar turned by 90 degrees stands upright.
   auto& bar = test::AddSprite(world, "bar", "Default", 0, {-3, 0, 0});

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/font.h"
@@ -142,6 +143,30 @@ TEST(LabelCache, ALabelIsRasterisedOnceAndKeyedOnTextAndSize) {
       white += c.a == 255 && c.r == 255 && c.g == 255 && c.b == 255;
     }
   EXPECT_GT(white, 20);
+}
+
+// Labels rasterised on a thread before they are asked for are the ones the drawing thread would
+// have made, each at its own size.
+TEST(Font, LabelsRenderedAheadAreTheLabelsMadeWhenAskedFor) {
+  auto pixels = [](eng::detail::LabelCache& labels, int size) {
+    auto l = labels.Get("第3波", size);
+    EXPECT_TRUE(l) << "no CJK font (fonts-wqy-microhei)";
+    std::vector<eng::Color32> px;
+    if (!l) return px;
+    const eng::PixelImage page = l->page->ToImage();
+    for (int y = static_cast<int>(l->rect.y); y < l->rect.y + l->rect.h; ++y)
+      for (int x = static_cast<int>(l->rect.x); x < l->rect.x + l->rect.w; ++x) px.push_back(page.At(x, y));
+    return px;
+  };
+  eng::Font::RenderAhead({{40, "第3波"}, {80, "第3波"}, {40, "没人要的"}});
+  eng::Font::WaitAhead();
+  eng::detail::LabelCache early;
+  const auto large = pixels(early, 80), small = pixels(early, 40);
+  eng::Font::DropAhead();  // the label nobody asked for goes
+  eng::detail::LabelCache late;
+  EXPECT_GT(large.size(), small.size());
+  EXPECT_TRUE(pixels(late, 80) == large);
+  EXPECT_TRUE(pixels(late, 40) == small);
 }
 
 TEST(LabelCache, PagesBeyondTheLimitAreEmptiedAtAFrameStartAndLabelsComeBack) {
