@@ -46,6 +46,11 @@ struct Backend {
   unsigned generation = 0;
   std::uint64_t nextSerial = 1;
   std::vector<Voice> voices;
+  std::size_t nextChannel = 0;  // where the search for a free channel starts: after the last one taken
+  // Silence the silent device plays in place of decoded samples, shared by every clip; a longer
+  // clip adds a longer buffer (chunks still point into the earlier ones).
+  std::vector<std::unique_ptr<Uint8[]>> silence;
+  Uint32 silenceBytes = 0;
   std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips;
 
   ~Backend() { Close(); }
@@ -70,6 +75,7 @@ struct Backend {
       return false;
     }
     voices.assign(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels)), Voice{});
+    nextChannel = 0;
     open = true;
     ++generation;
     warnedFull = false;
@@ -97,11 +103,36 @@ struct Backend {
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     voices.clear();
+    silence.clear();
+    silenceBytes = 0;
     open = false;
+  }
+
+  /// Silence as long as `impl` in the device's format (44100 Hz, 16-bit stereo): nobody hears the
+  /// silent device, yet its voices last as long as the sounds would.
+  Mix_Chunk* SilentChunk(const AudioClip::Impl& impl) {
+    constexpr double kFrameBytes = 4;
+    const double bytes = std::round(static_cast<double>(impl.length) * 44100.0) * kFrameBytes;
+    const Uint32 len = static_cast<Uint32>(std::clamp(bytes, kFrameBytes, double{1 << 30}));
+    if (len > silenceBytes) {
+      silence.push_back(std::make_unique<Uint8[]>(len));  // zeroed
+      silenceBytes = len;
+    }
+    return Mix_QuickLoad_RAW(silence.back().get(), len);
   }
 
   Mix_Chunk* ChunkOf(AudioClip::Impl& impl) {
     if (impl.chunk && impl.chunkGeneration == generation) return static_cast<Mix_Chunk*>(impl.chunk);
+    if (headless) {
+      Mix_Chunk* chunk = SilentChunk(impl);
+      if (!chunk) {
+        Log::Error("Cannot play sound '" + impl.path + "': " + Mix_GetError());
+        return nullptr;
+      }
+      impl.chunk = chunk;
+      impl.chunkGeneration = generation;
+      return chunk;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(impl.bytes.data(), static_cast<int>(impl.bytes.size()));
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk) {
@@ -115,8 +146,15 @@ struct Backend {
   }
 
   int FreeChannel() {
-    for (std::size_t i = 0; i < voices.size(); ++i)
-      if (!Mix_Playing(static_cast<int>(i))) return static_cast<int>(i);
+    // The channels taken longest ago come first: their sounds have most likely ended.
+    const std::size_t n = voices.size();
+    for (std::size_t k = 0; k < n; ++k) {
+      const std::size_t i = (nextChannel + k) % n;
+      if (!Mix_Playing(static_cast<int>(i))) {
+        nextChannel = (i + 1) % n;
+        return static_cast<int>(i);
+      }
+    }
     // Every channel busy: grow rather than drop a sound.
     int have = static_cast<int>(voices.size());
     if (have >= kMaxChannels) {
@@ -126,7 +164,9 @@ struct Backend {
     }
     int now = Mix_AllocateChannels(std::min(have * 2, kMaxChannels));
     voices.resize(static_cast<std::size_t>(now));
-    return now > have ? have : -1;
+    if (now <= have) return -1;
+    nextChannel = static_cast<std::size_t>(have + 1) % static_cast<std::size_t>(now);
+    return have;
   }
 };
 

@@ -1,5 +1,9 @@
 // Sound outputs over the silent mixer device: overlapping one-shots, volumes, music, bad files.
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include <chrono>
 #include <cstdlib>
@@ -221,9 +225,16 @@ TEST_F(AudioTest, TheGamesEffectsAreTimedWithoutDecoding) {
   ASSERT_TRUE(clip->valid());
   EXPECT_GT(clip->length(), 0.1f);
   EXPECT_EQ(clip->length(), *header);
-  EXPECT_EQ(clip->impl().chunk, nullptr);  // decoded when it first plays
-  Output().PlayOneShot(clip);
-  EXPECT_NE(clip->impl().chunk, nullptr);
+  EXPECT_EQ(clip->impl().chunk, nullptr);  // made when it first plays
+  auto& out = Output();
+  out.PlayOneShot(clip);
+  const auto* chunk = static_cast<const Mix_Chunk*>(clip->impl().chunk);
+  ASSERT_NE(chunk, nullptr);
+  // The silent device decodes nothing: it plays silence lasting as long as the sound (44100 Hz,
+  // 16-bit stereo), so the voice ends when the sound would.
+  EXPECT_EQ(chunk->alen, static_cast<Uint32>(std::lround(clip->length() * 44100.0)) * 4);
+  EXPECT_TRUE(std::all_of(chunk->abuf, chunk->abuf + chunk->alen, [](Uint8 b) { return b == 0; }));
+  EXPECT_EQ(out.voiceCount(), 1);
 }
 
 TEST_F(AudioTest, PlayOnAwakeAndDeactivationStopEverything) {
