@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -29,11 +30,17 @@ struct Voice {
   float scale = 1;
 };
 
-/// The music player's one stream.
+/// The music player's one stream. The silent device streams nothing: its music only keeps time
+/// (from the clip's length) and volume.
 struct Music {
   Mix_Music* music = nullptr;
   std::uint64_t owner = 0;
   std::uint64_t serial = 0;
+  bool silent = false;
+  bool loop = false;
+  double length = 0;
+  std::chrono::steady_clock::time_point start{};
+  int volume = 0;  // the silent music's volume, as the mixer would keep it
 };
 
 struct Backend {
@@ -89,7 +96,13 @@ struct Backend {
     }
     music = Music{};
   }
-  bool MusicPlays(std::uint64_t serial) const { return music.music && music.serial == serial && Mix_PlayingMusic(); }
+  bool MusicOn() const { return music.music || music.silent; }
+  bool MusicPlays(std::uint64_t serial) const {
+    if (!MusicOn() || music.serial != serial) return false;
+    if (music.music) return Mix_PlayingMusic();
+    const std::chrono::duration<double> played = std::chrono::steady_clock::now() - music.start;
+    return music.loop || played.count() < music.length;
+  }
 
   void Close() {
     if (!open) return;
@@ -268,14 +281,26 @@ VoiceHandle Play(const AudioClip& clip, std::uint64_t owner, float outputVolume,
 VoiceHandle PlayMusic(const AudioClip& clip, std::uint64_t owner, float outputVolume, bool loop) {
   auto lock = Lock();
   Backend& b = B();
-  if (!clip.valid() || !clip.impl().streamed || !b.EnsureOpen()) return {};
+  AudioClip::Impl& impl = clip.impl();
+  if (!clip.valid() || !impl.streamed || !b.EnsureOpen()) return {};
   b.StopMusic();
-  const std::string& bytes = clip.impl().bytes;
+  // The silent device opens the stream once, to refuse what the mixer would refuse.
+  if (b.headless && impl.streamChecked) {
+    b.music = Music{nullptr, owner, b.nextSerial++, true, loop, clip.length(), std::chrono::steady_clock::now(),
+                    MixVolume(outputVolume)};
+    return VoiceHandle{kMusicChannel, b.music.serial};
+  }
+  const std::string& bytes = impl.bytes;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   Mix_Music* m = rw ? Mix_LoadMUSType_RW(rw, MUS_OGG, 1) : nullptr;
   if (!m) {
     Log::Error("Cannot stream '" + clip.path() + "': " + Mix_GetError());
     return {};
+  }
+  if (b.headless) {
+    Mix_FreeMusic(m);
+    impl.streamChecked = true;
+    return PlayMusic(clip, owner, outputVolume, loop);
   }
   Mix_VolumeMusic(MixVolume(outputVolume));  // before it starts: no buffer at a stale volume
   if (Mix_PlayMusic(m, loop ? -1 : 1) != 0) {
@@ -345,7 +370,10 @@ void SetOwnerVolume(std::uint64_t owner, float outputVolume) {
   auto lock = Lock();
   Backend& b = B();
   if (!b.open) return;
-  if (b.music.music && b.music.owner == owner) Mix_VolumeMusic(MixVolume(outputVolume));
+  if (b.music.owner == owner) {
+    if (b.music.music) Mix_VolumeMusic(MixVolume(outputVolume));
+    b.music.volume = MixVolume(outputVolume);
+  }
   for (std::size_t i = 0; i < b.voices.size(); ++i)
     if (b.voices[i].owner == owner && Mix_Playing(static_cast<int>(i)))
       Mix_Volume(static_cast<int>(i), MixVolume(outputVolume * b.voices[i].scale));
@@ -373,7 +401,7 @@ void HaltOwner(std::uint64_t owner) {
   auto lock = Lock();
   Backend& b = B();
   if (!b.open) return;
-  if (b.music.music && b.music.owner == owner) b.StopMusic();
+  if (b.MusicOn() && b.music.owner == owner) b.StopMusic();
   for (std::size_t i = 0; i < b.voices.size(); ++i)
     if (b.voices[i].owner == owner) {
       if (Mix_Playing(static_cast<int>(i))) Mix_HaltChannel(static_cast<int>(i));
@@ -398,7 +426,7 @@ std::vector<float> VoiceVolumes(std::uint64_t owner) {
   std::vector<float> out;
   if (!b.open) return out;
   if (b.music.owner == owner && b.MusicPlays(b.music.serial))
-    out.push_back(static_cast<float>(Mix_VolumeMusic(-1)) / MIX_MAX_VOLUME);
+    out.push_back(static_cast<float>(b.music.music ? Mix_VolumeMusic(-1) : b.music.volume) / MIX_MAX_VOLUME);
   for (std::size_t i = 0; i < b.voices.size(); ++i)
     if (b.voices[i].owner == owner && Mix_Playing(static_cast<int>(i)))
       out.push_back(static_cast<float>(Mix_Volume(static_cast<int>(i), -1)) / MIX_MAX_VOLUME);

@@ -167,6 +167,36 @@ TEST_F(AudioTest, MusicIsStreamedByTheOneMusicPlayer) {
   EXPECT_FALSE(a.isPlaying());
 }
 
+// The opening 0.68 s of the battle music, a stream of its own: music that ends by itself
+// and music that loops keep their time on the silent device as the mixer would.
+TEST_F(AudioTest, ShortMusicEndsByItselfUnlessLooped) {
+  const auto bytes = eng::Resources::ReadText(kLong, 1 << 24);
+  ASSERT_TRUE(bytes);
+  const auto oldRoot = eng::Resources::Root();
+  const auto dir = std::filesystem::temp_directory_path() / "lh_audio_music_test";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "short.ogg", std::ios::binary) << bytes->substr(0, 7703);  // its first three pages
+  eng::Resources::SetRoot(dir);
+  const eng::AudioClip* clip = eng::AudioClip::Load("short.ogg");
+  eng::Resources::SetRoot(oldRoot);
+  std::filesystem::remove_all(dir);
+  ASSERT_TRUE(clip->valid() && clip->impl().streamed);
+  EXPECT_NEAR(clip->length(), 0.68f, 0.01f);
+
+  auto& out = Output("BGM");
+  out.SetClip(clip);
+  for (bool loop : {false, true}) {
+    SCOPED_TRACE(loop ? "looped" : "once");
+    out.SetLoop(loop);
+    out.Play();
+    EXPECT_TRUE(out.isPlaying());
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(out.isPlaying(), loop);
+    EXPECT_EQ(out.voiceCount(), loop ? 1 : 0);
+    out.Stop();
+  }
+}
+
 /// A wave file: the header of `channels` x `bits` samples at `rate`, `frames` frames of silence,
 /// with `before` (whole chunks) between the format and the samples.
 std::string Wave(int tag, int channels, int rate, int bits, std::size_t frames, const std::string& before = "") {
