@@ -286,7 +286,13 @@ VoiceHandle PlayMusic(const AudioClip& clip, std::uint64_t owner, float outputVo
   b.StopMusic();
   // The silent device opens the stream once, to refuse what the mixer would refuse.
   if (b.headless && impl.streamChecked) {
-    b.music = Music{nullptr, owner, b.nextSerial++, true, loop, clip.length(), std::chrono::steady_clock::now(),
+    b.music = Music{nullptr,
+                    owner,
+                    b.nextSerial++,
+                    true,
+                    loop,
+                    clip.length(),
+                    std::chrono::steady_clock::now(),
                     MixVolume(outputVolume)};
     return VoiceHandle{kMusicChannel, b.music.serial};
   }
