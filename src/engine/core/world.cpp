@@ -198,6 +198,7 @@ GameObject& World::NewObject(std::string name) {
 GameObject& World::CreateGameObject(std::string name, Transform* parent) {
   GameObject& go = NewObject(std::move(name));
   go.activeInHierarchy_ = true;
+  ++activityEpoch_;
   if (parent) go.transform().SetParent(parent, false);
   if (constructionDepth_ > 0) {
     go.inBatch_ = true;
@@ -344,6 +345,7 @@ void World::OnComponentAttached(GameObject& go, Component& c) {
 void World::CollectNewlyActive(GameObject& go, std::vector<GameObject*>& out) {
   if (!go.activeSelf_ || go.activeInHierarchy_) return;
   go.activeInHierarchy_ = true;
+  ++activityEpoch_;
   out.push_back(&go);
   for (Transform* child : go.transform().children()) CollectNewlyActive(child->gameObject(), out);
 }
@@ -383,6 +385,7 @@ void World::Deactivate(GameObject& go) {
     stack.pop_back();
     if (!o->activeInHierarchy_) continue;
     o->activeInHierarchy_ = false;
+    ++activityEpoch_;
     objs.push_back(o);
     const auto& ch = o->transform().children();
     for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(&(*it)->gameObject());

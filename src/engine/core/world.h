@@ -167,6 +167,10 @@ class World {
   /// parent or a sibling order changed, a component added (not activation, nor transforms).
   unsigned long long hierarchyEpoch() const { return hierarchyEpoch_; }
   void NoteHierarchyChange() { ++hierarchyEpoch_; }
+  /// Counts every change of whether an object is active in the hierarchy in this world (an object
+  /// made active or deactivated, alone or with its parent), so that a watcher of many objects can
+  /// tell that none of them came or went.
+  unsigned long long activityEpoch() const { return activityEpoch_; }
 
   // ---- one object per type ----------------------------------------------------------------
   /// The component this world keeps under the type T (the game's singletons: one per world),
@@ -283,6 +287,7 @@ class World {
   RandomStream random_;
   unsigned long long transformEpoch_ = 0;
   unsigned long long hierarchyEpoch_ = 0;
+  unsigned long long activityEpoch_ = 0;
   std::mutex hostMutex_;
   std::deque<HostMessage> hostQueue_;
   std::vector<HostMessage> hostDelivering_;
