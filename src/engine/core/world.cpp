@@ -108,11 +108,8 @@ std::atomic<std::size_t> g_nextTypeSlot{0};
 // ---- handles ---------------------------------------------------------------------------------
 
 namespace detail {
-GameObject* Resolve(ObjectId id) {
-  if (id.IsNull()) return nullptr;
-  World* w = g_directory.worlds[id.world & (kSlots - 1)].load(std::memory_order_acquire);
-  return w && w->serial() == id.world ? w->Resolve(id) : nullptr;
-}
+static_assert(kWorldSlots == kSlots);
+constinit std::atomic<const HandleTable*> g_handleTables[kWorldSlots] = {};
 ObjectId IdOf(const GameObject& go) { return go.id(); }
 std::size_t NewTypeSlot() { return g_nextTypeSlot.fetch_add(1, std::memory_order_relaxed); }
 }  // namespace detail
@@ -140,6 +137,8 @@ World* World::NewestOrNull() { return g_directory.newest.load(std::memory_order_
 
 World::World()
     : serial_(Enlist(this)), scheduler_(std::make_unique<Scheduler>(*this)), random_(Random::TakeProgramStream()) {
+  handles_.serial = serial_;
+  detail::g_handleTables[serial_ & (kSlots - 1)].store(&handles_, std::memory_order_release);
   Publish(this);
 }
 
@@ -162,6 +161,7 @@ World::~World() {
     svc.reset();
   }
   Random::PutProgramStream(std::move(random_));
+  detail::g_handleTables[serial_ & (kSlots - 1)].store(nullptr, std::memory_order_release);
   Unlist(this);
 }
 
@@ -184,9 +184,13 @@ GameObject& World::NewObject(std::string name) {
   } else {
     index = static_cast<std::uint32_t>(slots_.size());
     slots_.emplace_back();
+    handleSlots_.emplace_back();
+    handles_.slots = handleSlots_.data();
+    handles_.size = static_cast<std::uint32_t>(handleSlots_.size());
   }
   Slot& s = slots_[index];
   s.obj.reset(new GameObject(*this, std::move(name)));
+  handleSlots_[index].obj = s.obj.get();
   GameObject& go = *s.obj;
   go.id_ = ObjectId{serial_, index, s.generation};
   go.serial_ = nextSerial_++;
@@ -480,6 +484,7 @@ void World::FreeSubtree(GameObject& go) {
   Slot& s = slots_[index];
   graveyard_.push_back(std::move(s.obj));  // freed after the tick lists forget its components
   ++s.generation;
+  handleSlots_[index] = detail::HandleSlot{nullptr, s.generation};
   freeSlots_.push_back(index);
   --liveCount_;
 }

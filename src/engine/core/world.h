@@ -235,6 +235,9 @@ class World {
   /// This world's own data assets (event channels); they outlive every object of the world.
   AssetRegistry assets_;
   std::vector<Slot> slots_;
+  /// The slots as handles read them (the same objects and generations), and their table.
+  std::vector<detail::HandleSlot> handleSlots_;
+  detail::HandleTable handles_;
   std::vector<std::uint32_t> freeSlots_;
   std::size_t liveCount_ = 0;
   std::uint64_t nextSerial_ = 1;
