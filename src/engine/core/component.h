@@ -16,6 +16,14 @@ class GameObject;
 class Transform;
 class Collider2D;
 class World;
+class Component;
+
+/// A place in a tick list: the component and its creation number (plain data, so the list moves
+/// its entries as one block when a component joins or leaves).
+struct TickEntry {
+  std::uint64_t seq;
+  Component* component;
+};
 
 class Component {
  public:
@@ -83,7 +91,7 @@ class Component {
   std::uint64_t seq_ = 0;  // creation order among the world's components
   /// Its tick list (by execution order) while it is in it: activated, and not known to have no
   /// frame tick.
-  std::vector<std::pair<std::uint64_t, Component*>>* tickList_ = nullptr;
+  std::vector<TickEntry>* tickList_ = nullptr;
   bool listed_ = false;
   bool enabled_ = true;
   bool awoken_ = false;

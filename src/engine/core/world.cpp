@@ -302,9 +302,9 @@ void World::MarkEnabled(Component& c) {
   // Into its place by creation order; a pass walking the list keeps its place too.
   TickList& list = *c.tickList_;
   auto at = list.end();
-  if (!list.empty() && list.back().first > c.seq_)
+  if (!list.empty() && list.back().seq > c.seq_)
     at = std::lower_bound(list.begin(), list.end(), c.seq_,
-                          [](const auto& e, std::uint64_t seq) { return e.first < seq; });
+                          [](const TickEntry& e, std::uint64_t seq) { return e.seq < seq; });
   const auto index = static_cast<std::size_t>(at - list.begin());
   list.insert(at, {c.seq_, &c});
   c.listed_ = true;
@@ -320,7 +320,7 @@ void World::LeaveTickList(Component& c) {
   if (!c.listed_) return;
   TickList& list = *c.tickList_;
   auto at = std::lower_bound(list.begin(), list.end(), c.seq_,
-                             [](const auto& e, std::uint64_t seq) { return e.first < seq; });
+                             [](const TickEntry& e, std::uint64_t seq) { return e.seq < seq; });
   const auto index = static_cast<std::size_t>(at - list.begin());
   list.erase(at);
   c.listed_ = false;
@@ -554,7 +554,7 @@ void World::StartPass() {
   for (auto& [order, list] : buckets_) {
     passList_ = &list;
     for (passNext_ = 0; passNext_ < list.size();) {
-      Component* c = list[passNext_++].second;
+      Component* c = list[passNext_++].component;
       if (c->started_ || c->dead_ || !c->enabled_ || !c->enableCalled_ || !c->owner_->activeInHierarchy_) continue;
       c->started_ = true;
       c->Start();
@@ -568,7 +568,7 @@ void World::UpdatePass() {
   for (auto& [order, list] : buckets_) {
     passList_ = &list;
     for (passNext_ = 0; passNext_ < list.size();) {
-      Component* c = list[passNext_++].second;
+      Component* c = list[passNext_++].component;
       if (!c->started_ || c->dead_ || !c->enabled_ || !c->owner_->activeInHierarchy_) continue;
       c->Update();
       if (!c->ticks_) LeaveTickList(*c);  // nothing to tick: it leaves the lists for good

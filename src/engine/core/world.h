@@ -244,7 +244,7 @@ class World {
   /// The tick lists, one per execution order: the activated components that may have a frame
   /// tick, in creation order (each with its creation number). The frame passes walk these only,
   /// so pooled objects waiting inactive cost nothing.
-  using TickList = std::vector<std::pair<std::uint64_t, Component*>>;
+  using TickList = std::vector<TickEntry>;
   std::map<int, TickList> buckets_;
   std::uint64_t nextComponentSeq_ = 1;
   /// The list a frame pass walks and the index of the next component it visits (kept right when
