@@ -8,6 +8,12 @@ namespace eng {
 
 void Component::SetEnabled(bool on) { owner_->world().SetComponentEnabled(*this, on); }
 
+void Component::Wake() {
+  if (ticks_) return;
+  ticks_ = true;
+  if (enableCalled_) owner_->world().RejoinTicks(*this);
+}
+
 bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
 
 unsigned Component::StartCoroutine(Coroutine routine) {

@@ -82,6 +82,12 @@ class Component {
   /// Called once when the component is added to its object, before any lifecycle call: for the
   /// engine's components that their world keeps lists of (renderers, cameras).
   virtual void OnAttached() {}
+  /// From its Update: the component has nothing to do until Wake, and gets no frame ticks until
+  /// then (it stays asleep through deactivations).
+  void Sleep() { ticks_ = false; }
+  /// Ends Sleep: the component ticks again in its own place in the order, in this frame when its
+  /// turn is still to come.
+  void Wake();
 
  private:
   friend class World;

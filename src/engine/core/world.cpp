@@ -298,6 +298,10 @@ void World::RegisterComponent(Component& c) {
 void World::MarkEnabled(Component& c) {
   c.enableCalled_ = true;
   if (!c.started_) startsPending_ = true;
+  RejoinTicks(c);
+}
+
+void World::RejoinTicks(Component& c) {
   if (c.listed_ || !c.ticks_ || c.dead_) return;
   // Into its place by creation order; a pass walking the list keeps its place too.
   TickList& list = *c.tickList_;

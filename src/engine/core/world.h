@@ -222,6 +222,8 @@ class World {
   void MarkEnabled(Component& c);
   void MarkDisabled(Component& c);
   void LeaveTickList(Component& c);
+  /// A component woken from its sleep: back into its tick list, in its place.
+  void RejoinTicks(Component& c);
   void StartPass();
   void UpdatePass();
   void FlushDestroyed();
