@@ -661,13 +661,15 @@ void World::DoSceneLoad(int buildIndex) {
 void World::PostHostMessage(std::string objectName, std::string operation, std::string argument) {
   std::lock_guard lock(hostMutex_);
   hostQueue_.push_back({std::move(objectName), std::move(operation), std::move(argument)});
+  hostPosted_.store(true, std::memory_order_release);
 }
 
 void World::DeliverHostMessages() {
-  {
+  if (hostPosted_.load(std::memory_order_acquire)) {  // most frames bring none: no lock then
     std::lock_guard lock(hostMutex_);
     hostDelivering_.assign(std::make_move_iterator(hostQueue_.begin()), std::make_move_iterator(hostQueue_.end()));
     hostQueue_.clear();
+    hostPosted_.store(false, std::memory_order_relaxed);
   }
   // The program's inbox goes to its newest world (the only one, when the game runs).
   if (NewestOrNull() == this) HostMessages::TakeAll(hostDelivering_);

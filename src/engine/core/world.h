@@ -23,6 +23,7 @@
 // scene build, template copy or other call into components is running there (World::Current).
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -295,6 +296,7 @@ class World {
   unsigned long long activityEpoch_ = 0;
   std::mutex hostMutex_;
   std::deque<HostMessage> hostQueue_;
+  std::atomic<bool> hostPosted_{false};  // the queue has messages (set and cleared under the lock)
   std::vector<HostMessage> hostDelivering_;
 
   float delta_ = 0, unscaledDelta_ = 0, timeScale_ = 1;
