@@ -67,7 +67,7 @@ void BattleObserver::AfterFrame() {
   seenHierarchy_ = hierarchy;
   seenActivity_ = activity;
   for (std::size_t p = 0; p < enemyPools_.size(); ++p) {
-    const auto& copies = enemyPools_[p].Copies();
+    const auto& copies = rescan ? enemyPools_[p].Copies() : enemyPools_[p].LastCopies();
     std::vector<EnemyWatch>& watch = enemyWatch_[p];
     std::vector<std::size_t>& actives = enemyActive_[p];
     if (watch.size() < copies.size()) watch.resize(copies.size());
@@ -133,7 +133,7 @@ void BattleObserver::AfterFrame() {
   }
 
   // Suns: one that was flying to the counter and stopped has arrived.
-  const auto& suns = sunPool_.Copies();
+  const auto& suns = rescan ? sunPool_.Copies() : sunPool_.LastCopies();
   if (sunMoving_.size() < suns.size()) sunMoving_.resize(suns.size(), false);
   if (rescan) {
     sunActive_.clear();

@@ -29,6 +29,9 @@ class PoolView {
     copies_.clear();
     return !Copies().empty();
   }
+  /// The copies as Copies() last gave them: still right while the world's hierarchy has not
+  /// changed since.
+  const std::vector<T*>& LastCopies() const { return copies_; }
   /// Every copy's T (copies without one are left out), valid until the next frame.
   const std::vector<T*>& Copies() {
     eng::GameObject* holder = holder_.Get();
