@@ -14,7 +14,7 @@ void Component::Wake() {
   if (enableCalled_) owner_->world().RejoinTicks(*this);
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const { return tick_.enabled && owner_->activeInHierarchy(); }
 
 unsigned Component::StartCoroutine(Coroutine routine) {
   return owner_->world().scheduler().StartCoroutine(*this, std::move(routine));

@@ -1,6 +1,7 @@
 #pragma once
 // The base of every behaviour attached to a scene object, with its lifecycle calls.
 
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -37,11 +38,11 @@ class Component {
   template <class T>
   T* GetComponent() const;
 
-  bool enabled() const { return enabled_; }
+  bool enabled() const { return tick_.enabled; }
   /// Enabling an active component runs its activation step now; disabling runs its deactivation step.
   void SetEnabled(bool on);
   bool isActiveAndEnabled() const;
-  bool started() const { return started_; }
+  bool started() const { return tick_.started; }
 
   /// Components with a smaller order tick first; within an order, in creation order.
   virtual int ExecutionOrder() const { return 0; }
@@ -99,11 +100,21 @@ class Component {
   /// frame tick.
   std::vector<TickEntry>* tickList_ = nullptr;
   bool listed_ = false;
-  bool enabled_ = true;
   bool awoken_ = false;
   bool enableCalled_ = false;
-  bool started_ = false;
-  bool dead_ = false;
+  /// What a frame tick asks of a listed component, read as one word: started, enabled and not
+  /// destroyed.
+  struct TickFlags {
+    bool started = false;
+    bool enabled = true;
+    bool dead = false;
+    bool spare = false;  // always false
+  };
+  static_assert(sizeof(TickFlags) == sizeof(std::uint32_t));
+  TickFlags tick_;
+  bool Tickable() const {
+    return std::bit_cast<std::uint32_t>(tick_) == std::bit_cast<std::uint32_t>(TickFlags{true, true, false, false});
+  }
   bool ticks_ = true;  // false once the empty Update above ran
   std::vector<std::pair<std::string, std::function<void(const std::string&)>>> hostOps_;
 };

@@ -280,7 +280,7 @@ void World::RunCreationAndActivation(const std::vector<GameObject*>& objs) {
         c.awoken_ = true;
         c.Awake();
       }
-      if (c.enabled_ && !c.enableCalled_ && go->activeInHierarchy_) {
+      if (c.tick_.enabled && !c.enableCalled_ && go->activeInHierarchy_) {
         MarkEnabled(c);
         c.OnEnable();
       }
@@ -297,12 +297,12 @@ void World::RegisterComponent(Component& c) {
 
 void World::MarkEnabled(Component& c) {
   c.enableCalled_ = true;
-  if (!c.started_) startsPending_ = true;
+  if (!c.tick_.started) startsPending_ = true;
   RejoinTicks(c);
 }
 
 void World::RejoinTicks(Component& c) {
-  if (c.listed_ || !c.ticks_ || c.dead_) return;
+  if (c.listed_ || !c.ticks_ || c.tick_.dead) return;
   // Into its place by creation order; a pass walking the list keeps its place too.
   TickList& list = *c.tickList_;
   auto at = list.end();
@@ -344,7 +344,7 @@ void World::OnComponentAttached(GameObject& go, Component& c) {
   ObjectId id = go.id();
   c.awoken_ = true;
   c.Awake();
-  if (Resolve(id) && go.activeInHierarchy_ && c.enabled_ && !c.enableCalled_) {
+  if (Resolve(id) && go.activeInHierarchy_ && c.tick_.enabled && !c.enableCalled_) {
     MarkEnabled(c);
     c.OnEnable();
   }
@@ -420,8 +420,8 @@ void World::SetActive(GameObject& go, bool active) {
 }
 
 void World::SetComponentEnabled(Component& c, bool on) {
-  if (c.enabled_ == on) return;
-  c.enabled_ = on;
+  if (c.tick_.enabled == on) return;
+  c.tick_.enabled = on;
   GameObject& go = *c.owner_;
   if (!go.activeInHierarchy_ || go.inBatch_) return;
   Scope scope(*this);
@@ -430,7 +430,7 @@ void World::SetComponentEnabled(Component& c, bool on) {
       c.awoken_ = true;
       c.Awake();
     }
-    if (c.enabled_ && !c.enableCalled_ && go.activeInHierarchy_) {
+    if (c.tick_.enabled && !c.enableCalled_ && go.activeInHierarchy_) {
       MarkEnabled(c);
       c.OnEnable();
     }
@@ -480,7 +480,7 @@ void World::FreeSubtree(GameObject& go) {
     FreeSubtree(child->gameObject());
   }
   for (auto& c : go.components_) {
-    c->dead_ = true;
+    c->tick_.dead = true;
     LeaveTickList(*c);
   }
   ++hierarchyEpoch_;
@@ -559,8 +559,8 @@ void World::StartPass() {
     passList_ = &list;
     for (passNext_ = 0; passNext_ < list.size();) {
       Component* c = list[passNext_++].component;
-      if (c->started_ || c->dead_ || !c->enabled_ || !c->enableCalled_ || !c->owner_->activeInHierarchy_) continue;
-      c->started_ = true;
+      if (c->tick_.started || c->tick_.dead || !c->tick_.enabled || !c->enableCalled_ || !c->owner_->activeInHierarchy_) continue;
+      c->tick_.started = true;
       c->Start();
     }
   }
@@ -573,7 +573,7 @@ void World::UpdatePass() {
     passList_ = &list;
     for (passNext_ = 0; passNext_ < list.size();) {
       Component* c = list[passNext_++].component;
-      if (!c->started_ || c->dead_ || !c->enabled_ || !c->owner_->activeInHierarchy_) continue;
+      if (!c->Tickable() || !c->owner_->activeInHierarchy_) continue;
       c->Update();
       if (!c->ticks_) LeaveTickList(*c);  // nothing to tick: it leaves the lists for good
     }
