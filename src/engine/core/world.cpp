@@ -559,7 +559,8 @@ void World::StartPass() {
     passList_ = &list;
     for (passNext_ = 0; passNext_ < list.size();) {
       Component* c = list[passNext_++].component;
-      if (c->tick_.started || c->tick_.dead || !c->tick_.enabled || !c->enableCalled_ || !c->owner_->activeInHierarchy_) continue;
+      if (c->tick_.started || c->tick_.dead || !c->tick_.enabled || !c->enableCalled_ || !c->owner_->activeInHierarchy_)
+        continue;
       c->tick_.started = true;
       c->Start();
     }
