@@ -6,6 +6,9 @@
 
 namespace eng {
 
+// Out of line: the update pass calls every tick through the table, with no guess at the class.
+void Component::Update() { ticks_ = false; }
+
 void Component::SetEnabled(bool on) { owner_->world().SetComponentEnabled(*this, on); }
 
 void Component::Wake() {

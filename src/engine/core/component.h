@@ -53,7 +53,7 @@ class Component {
   virtual void Start() {}     ///< first tick, once per instance
   /// Frame tick. A component whose class keeps this empty one is called once and then skipped by
   /// the world (so an override must not call it).
-  virtual void Update() { ticks_ = false; }
+  virtual void Update();
   virtual void OnDisable() {}  ///< deactivation, at once inside the deactivating call
   virtual void OnDestroy() {}  ///< destruction, at the end of the frame
   virtual void OnTriggerEnter2D(Collider2D& other) {}
