@@ -20,6 +20,8 @@ struct AudioClip::Impl {
   /// An encoded file (Ogg Vorbis): played as an output's own clip it is streamed by the mixer's
   /// music player, decoded as it plays; nothing of it is decoded before.
   bool streamed = false;
+  /// The mixer opened the stream once (the silent device then streams nothing).
+  bool streamChecked = false;
   void* chunk = nullptr;  // Mix_Chunk, made on first play with an open device
   unsigned chunkGeneration = 0;
 };

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -29,11 +30,17 @@ struct Voice {
   float scale = 1;
 };
 
-/// The music player's one stream.
+/// The music player's one stream. The silent device streams nothing: its music only keeps time
+/// (from the clip's length) and volume.
 struct Music {
   Mix_Music* music = nullptr;
   std::uint64_t owner = 0;
   std::uint64_t serial = 0;
+  bool silent = false;
+  bool loop = false;
+  double length = 0;
+  std::chrono::steady_clock::time_point start{};
+  int volume = 0;  // the silent music's volume, as the mixer would keep it
 };
 
 struct Backend {
@@ -46,6 +53,11 @@ struct Backend {
   unsigned generation = 0;
   std::uint64_t nextSerial = 1;
   std::vector<Voice> voices;
+  std::size_t nextChannel = 0;  // where the search for a free channel starts: after the last one taken
+  // Silence the silent device plays in place of decoded samples, shared by every clip; a longer
+  // clip adds a longer buffer (chunks still point into the earlier ones).
+  std::vector<std::unique_ptr<Uint8[]>> silence;
+  Uint32 silenceBytes = 0;
   std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips;
 
   ~Backend() { Close(); }
@@ -70,6 +82,7 @@ struct Backend {
       return false;
     }
     voices.assign(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels)), Voice{});
+    nextChannel = 0;
     open = true;
     ++generation;
     warnedFull = false;
@@ -83,7 +96,13 @@ struct Backend {
     }
     music = Music{};
   }
-  bool MusicPlays(std::uint64_t serial) const { return music.music && music.serial == serial && Mix_PlayingMusic(); }
+  bool MusicOn() const { return music.music || music.silent; }
+  bool MusicPlays(std::uint64_t serial) const {
+    if (!MusicOn() || music.serial != serial) return false;
+    if (music.music) return Mix_PlayingMusic();
+    const std::chrono::duration<double> played = std::chrono::steady_clock::now() - music.start;
+    return music.loop || played.count() < music.length;
+  }
 
   void Close() {
     if (!open) return;
@@ -97,11 +116,36 @@ struct Backend {
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     voices.clear();
+    silence.clear();
+    silenceBytes = 0;
     open = false;
+  }
+
+  /// Silence as long as `impl` in the device's format (44100 Hz, 16-bit stereo): nobody hears the
+  /// silent device, yet its voices last as long as the sounds would.
+  Mix_Chunk* SilentChunk(const AudioClip::Impl& impl) {
+    constexpr double kFrameBytes = 4;
+    const double bytes = std::round(static_cast<double>(impl.length) * 44100.0) * kFrameBytes;
+    const Uint32 len = static_cast<Uint32>(std::clamp(bytes, kFrameBytes, double{1 << 30}));
+    if (len > silenceBytes) {
+      silence.push_back(std::make_unique<Uint8[]>(len));  // zeroed
+      silenceBytes = len;
+    }
+    return Mix_QuickLoad_RAW(silence.back().get(), len);
   }
 
   Mix_Chunk* ChunkOf(AudioClip::Impl& impl) {
     if (impl.chunk && impl.chunkGeneration == generation) return static_cast<Mix_Chunk*>(impl.chunk);
+    if (headless) {
+      Mix_Chunk* chunk = SilentChunk(impl);
+      if (!chunk) {
+        Log::Error("Cannot play sound '" + impl.path + "': " + Mix_GetError());
+        return nullptr;
+      }
+      impl.chunk = chunk;
+      impl.chunkGeneration = generation;
+      return chunk;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(impl.bytes.data(), static_cast<int>(impl.bytes.size()));
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk) {
@@ -115,8 +159,15 @@ struct Backend {
   }
 
   int FreeChannel() {
-    for (std::size_t i = 0; i < voices.size(); ++i)
-      if (!Mix_Playing(static_cast<int>(i))) return static_cast<int>(i);
+    // The channels taken longest ago come first: their sounds have most likely ended.
+    const std::size_t n = voices.size();
+    for (std::size_t k = 0; k < n; ++k) {
+      const std::size_t i = (nextChannel + k) % n;
+      if (!Mix_Playing(static_cast<int>(i))) {
+        nextChannel = (i + 1) % n;
+        return static_cast<int>(i);
+      }
+    }
     // Every channel busy: grow rather than drop a sound.
     int have = static_cast<int>(voices.size());
     if (have >= kMaxChannels) {
@@ -126,7 +177,9 @@ struct Backend {
     }
     int now = Mix_AllocateChannels(std::min(have * 2, kMaxChannels));
     voices.resize(static_cast<std::size_t>(now));
-    return now > have ? have : -1;
+    if (now <= have) return -1;
+    nextChannel = static_cast<std::size_t>(have + 1) % static_cast<std::size_t>(now);
+    return have;
   }
 };
 
@@ -228,14 +281,32 @@ VoiceHandle Play(const AudioClip& clip, std::uint64_t owner, float outputVolume,
 VoiceHandle PlayMusic(const AudioClip& clip, std::uint64_t owner, float outputVolume, bool loop) {
   auto lock = Lock();
   Backend& b = B();
-  if (!clip.valid() || !clip.impl().streamed || !b.EnsureOpen()) return {};
+  AudioClip::Impl& impl = clip.impl();
+  if (!clip.valid() || !impl.streamed || !b.EnsureOpen()) return {};
   b.StopMusic();
-  const std::string& bytes = clip.impl().bytes;
+  // The silent device opens the stream once, to refuse what the mixer would refuse.
+  if (b.headless && impl.streamChecked) {
+    b.music = Music{nullptr,
+                    owner,
+                    b.nextSerial++,
+                    true,
+                    loop,
+                    clip.length(),
+                    std::chrono::steady_clock::now(),
+                    MixVolume(outputVolume)};
+    return VoiceHandle{kMusicChannel, b.music.serial};
+  }
+  const std::string& bytes = impl.bytes;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   Mix_Music* m = rw ? Mix_LoadMUSType_RW(rw, MUS_OGG, 1) : nullptr;
   if (!m) {
     Log::Error("Cannot stream '" + clip.path() + "': " + Mix_GetError());
     return {};
+  }
+  if (b.headless) {
+    Mix_FreeMusic(m);
+    impl.streamChecked = true;
+    return PlayMusic(clip, owner, outputVolume, loop);
   }
   Mix_VolumeMusic(MixVolume(outputVolume));  // before it starts: no buffer at a stale volume
   if (Mix_PlayMusic(m, loop ? -1 : 1) != 0) {
@@ -305,7 +376,10 @@ void SetOwnerVolume(std::uint64_t owner, float outputVolume) {
   auto lock = Lock();
   Backend& b = B();
   if (!b.open) return;
-  if (b.music.music && b.music.owner == owner) Mix_VolumeMusic(MixVolume(outputVolume));
+  if (b.music.owner == owner) {
+    if (b.music.music) Mix_VolumeMusic(MixVolume(outputVolume));
+    b.music.volume = MixVolume(outputVolume);
+  }
   for (std::size_t i = 0; i < b.voices.size(); ++i)
     if (b.voices[i].owner == owner && Mix_Playing(static_cast<int>(i)))
       Mix_Volume(static_cast<int>(i), MixVolume(outputVolume * b.voices[i].scale));
@@ -333,7 +407,7 @@ void HaltOwner(std::uint64_t owner) {
   auto lock = Lock();
   Backend& b = B();
   if (!b.open) return;
-  if (b.music.music && b.music.owner == owner) b.StopMusic();
+  if (b.MusicOn() && b.music.owner == owner) b.StopMusic();
   for (std::size_t i = 0; i < b.voices.size(); ++i)
     if (b.voices[i].owner == owner) {
       if (Mix_Playing(static_cast<int>(i))) Mix_HaltChannel(static_cast<int>(i));
@@ -358,7 +432,7 @@ std::vector<float> VoiceVolumes(std::uint64_t owner) {
   std::vector<float> out;
   if (!b.open) return out;
   if (b.music.owner == owner && b.MusicPlays(b.music.serial))
-    out.push_back(static_cast<float>(Mix_VolumeMusic(-1)) / MIX_MAX_VOLUME);
+    out.push_back(static_cast<float>(b.music.music ? Mix_VolumeMusic(-1) : b.music.volume) / MIX_MAX_VOLUME);
   for (std::size_t i = 0; i < b.voices.size(); ++i)
     if (b.voices[i].owner == owner && Mix_Playing(static_cast<int>(i)))
       out.push_back(static_cast<float>(Mix_Volume(static_cast<int>(i), -1)) / MIX_MAX_VOLUME);

@@ -6,9 +6,18 @@
 
 namespace eng {
 
+// Out of line: the update pass calls every tick through the table, with no guess at the class.
+void Component::Update() { ticks_ = false; }
+
 void Component::SetEnabled(bool on) { owner_->world().SetComponentEnabled(*this, on); }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
+void Component::Wake() {
+  if (ticks_) return;
+  ticks_ = true;
+  if (enableCalled_) owner_->world().RejoinTicks(*this);
+}
+
+bool Component::isActiveAndEnabled() const { return tick_.enabled && owner_->activeInHierarchy(); }
 
 unsigned Component::StartCoroutine(Coroutine routine) {
   return owner_->world().scheduler().StartCoroutine(*this, std::move(routine));

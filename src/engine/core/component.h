@@ -1,6 +1,7 @@
 #pragma once
 // The base of every behaviour attached to a scene object, with its lifecycle calls.
 
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,6 +17,14 @@ class GameObject;
 class Transform;
 class Collider2D;
 class World;
+class Component;
+
+/// A place in a tick list: the component and its creation number (plain data, so the list moves
+/// its entries as one block when a component joins or leaves).
+struct TickEntry {
+  std::uint64_t seq;
+  Component* component;
+};
 
 class Component {
  public:
@@ -29,11 +38,11 @@ class Component {
   template <class T>
   T* GetComponent() const;
 
-  bool enabled() const { return enabled_; }
+  bool enabled() const { return tick_.enabled; }
   /// Enabling an active component runs its activation step now; disabling runs its deactivation step.
   void SetEnabled(bool on);
   bool isActiveAndEnabled() const;
-  bool started() const { return started_; }
+  bool started() const { return tick_.started; }
 
   /// Components with a smaller order tick first; within an order, in creation order.
   virtual int ExecutionOrder() const { return 0; }
@@ -44,7 +53,7 @@ class Component {
   virtual void Start() {}     ///< first tick, once per instance
   /// Frame tick. A component whose class keeps this empty one is called once and then skipped by
   /// the world (so an override must not call it).
-  virtual void Update() { ticks_ = false; }
+  virtual void Update();
   virtual void OnDisable() {}  ///< deactivation, at once inside the deactivating call
   virtual void OnDestroy() {}  ///< destruction, at the end of the frame
   virtual void OnTriggerEnter2D(Collider2D& other) {}
@@ -74,6 +83,12 @@ class Component {
   /// Called once when the component is added to its object, before any lifecycle call: for the
   /// engine's components that their world keeps lists of (renderers, cameras).
   virtual void OnAttached() {}
+  /// From its Update: the component has nothing to do until Wake, and gets no frame ticks until
+  /// then (it stays asleep through deactivations).
+  void Sleep() { ticks_ = false; }
+  /// Ends Sleep: the component ticks again in its own place in the order, in this frame when its
+  /// turn is still to come.
+  void Wake();
 
  private:
   friend class World;
@@ -83,13 +98,23 @@ class Component {
   std::uint64_t seq_ = 0;  // creation order among the world's components
   /// Its tick list (by execution order) while it is in it: activated, and not known to have no
   /// frame tick.
-  std::vector<std::pair<std::uint64_t, Component*>>* tickList_ = nullptr;
+  std::vector<TickEntry>* tickList_ = nullptr;
   bool listed_ = false;
-  bool enabled_ = true;
   bool awoken_ = false;
   bool enableCalled_ = false;
-  bool started_ = false;
-  bool dead_ = false;
+  /// What a frame tick asks of a listed component, read as one word: started, enabled and not
+  /// destroyed.
+  struct TickFlags {
+    bool started = false;
+    bool enabled = true;
+    bool dead = false;
+    bool spare = false;  // always false
+  };
+  static_assert(sizeof(TickFlags) == sizeof(std::uint32_t));
+  TickFlags tick_;
+  bool Tickable() const {
+    return std::bit_cast<std::uint32_t>(tick_) == std::bit_cast<std::uint32_t>(TickFlags{true, true, false, false});
+  }
   bool ticks_ = true;  // false once the empty Update above ran
   std::vector<std::pair<std::string, std::function<void(const std::string&)>>> hostOps_;
 };

@@ -5,6 +5,7 @@
 // (in the program's table of live worlds), never through whichever world is current: it reaches
 // its own world's object from anywhere, and reads as absent once that world is gone.
 
+#include <atomic>
 #include <cstdint>
 
 namespace eng {
@@ -20,8 +21,28 @@ struct ObjectId {
 };
 
 namespace detail {
+/// What a handle reads of its world: the object in each slot and the slot's generation.
+struct HandleSlot {
+  GameObject* obj = nullptr;
+  std::uint32_t generation = 1;
+};
+struct HandleTable {
+  std::uint32_t serial = 0;
+  const HandleSlot* slots = nullptr;
+  std::uint32_t size = 0;
+};
+/// The handle tables of the live worlds, by the low bits of their serials.
+inline constexpr std::uint32_t kWorldSlots = 1024;
+extern std::atomic<const HandleTable*> g_handleTables[kWorldSlots];
+
 /// The live object a handle names, or nullptr.
-GameObject* Resolve(ObjectId id);
+inline GameObject* Resolve(ObjectId id) {
+  if (id.IsNull()) return nullptr;
+  const HandleTable* t = g_handleTables[id.world & (kWorldSlots - 1)].load(std::memory_order_acquire);
+  if (!t || t->serial != id.world || id.index >= t->size) return nullptr;
+  const HandleSlot& s = t->slots[id.index];
+  return s.generation == id.generation ? s.obj : nullptr;
+}
 ObjectId IdOf(const GameObject& go);
 }  // namespace detail
 

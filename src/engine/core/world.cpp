@@ -108,11 +108,8 @@ std::atomic<std::size_t> g_nextTypeSlot{0};
 // ---- handles ---------------------------------------------------------------------------------
 
 namespace detail {
-GameObject* Resolve(ObjectId id) {
-  if (id.IsNull()) return nullptr;
-  World* w = g_directory.worlds[id.world & (kSlots - 1)].load(std::memory_order_acquire);
-  return w && w->serial() == id.world ? w->Resolve(id) : nullptr;
-}
+static_assert(kWorldSlots == kSlots);
+constinit std::atomic<const HandleTable*> g_handleTables[kWorldSlots] = {};
 ObjectId IdOf(const GameObject& go) { return go.id(); }
 std::size_t NewTypeSlot() { return g_nextTypeSlot.fetch_add(1, std::memory_order_relaxed); }
 }  // namespace detail
@@ -140,6 +137,8 @@ World* World::NewestOrNull() { return g_directory.newest.load(std::memory_order_
 
 World::World()
     : serial_(Enlist(this)), scheduler_(std::make_unique<Scheduler>(*this)), random_(Random::TakeProgramStream()) {
+  handles_.serial = serial_;
+  detail::g_handleTables[serial_ & (kSlots - 1)].store(&handles_, std::memory_order_release);
   Publish(this);
 }
 
@@ -162,6 +161,7 @@ World::~World() {
     svc.reset();
   }
   Random::PutProgramStream(std::move(random_));
+  detail::g_handleTables[serial_ & (kSlots - 1)].store(nullptr, std::memory_order_release);
   Unlist(this);
 }
 
@@ -184,9 +184,13 @@ GameObject& World::NewObject(std::string name) {
   } else {
     index = static_cast<std::uint32_t>(slots_.size());
     slots_.emplace_back();
+    handleSlots_.emplace_back();
+    handles_.slots = handleSlots_.data();
+    handles_.size = static_cast<std::uint32_t>(handleSlots_.size());
   }
   Slot& s = slots_[index];
   s.obj.reset(new GameObject(*this, std::move(name)));
+  handleSlots_[index].obj = s.obj.get();
   GameObject& go = *s.obj;
   go.id_ = ObjectId{serial_, index, s.generation};
   go.serial_ = nextSerial_++;
@@ -198,6 +202,7 @@ GameObject& World::NewObject(std::string name) {
 GameObject& World::CreateGameObject(std::string name, Transform* parent) {
   GameObject& go = NewObject(std::move(name));
   go.activeInHierarchy_ = true;
+  ++activityEpoch_;
   if (parent) go.transform().SetParent(parent, false);
   if (constructionDepth_ > 0) {
     go.inBatch_ = true;
@@ -275,7 +280,7 @@ void World::RunCreationAndActivation(const std::vector<GameObject*>& objs) {
         c.awoken_ = true;
         c.Awake();
       }
-      if (c.enabled_ && !c.enableCalled_ && go->activeInHierarchy_) {
+      if (c.tick_.enabled && !c.enableCalled_ && go->activeInHierarchy_) {
         MarkEnabled(c);
         c.OnEnable();
       }
@@ -292,14 +297,18 @@ void World::RegisterComponent(Component& c) {
 
 void World::MarkEnabled(Component& c) {
   c.enableCalled_ = true;
-  if (!c.started_) startsPending_ = true;
-  if (c.listed_ || !c.ticks_ || c.dead_) return;
+  if (!c.tick_.started) startsPending_ = true;
+  RejoinTicks(c);
+}
+
+void World::RejoinTicks(Component& c) {
+  if (c.listed_ || !c.ticks_ || c.tick_.dead) return;
   // Into its place by creation order; a pass walking the list keeps its place too.
   TickList& list = *c.tickList_;
   auto at = list.end();
-  if (!list.empty() && list.back().first > c.seq_)
+  if (!list.empty() && list.back().seq > c.seq_)
     at = std::lower_bound(list.begin(), list.end(), c.seq_,
-                          [](const auto& e, std::uint64_t seq) { return e.first < seq; });
+                          [](const TickEntry& e, std::uint64_t seq) { return e.seq < seq; });
   const auto index = static_cast<std::size_t>(at - list.begin());
   list.insert(at, {c.seq_, &c});
   c.listed_ = true;
@@ -315,7 +324,7 @@ void World::LeaveTickList(Component& c) {
   if (!c.listed_) return;
   TickList& list = *c.tickList_;
   auto at = std::lower_bound(list.begin(), list.end(), c.seq_,
-                             [](const auto& e, std::uint64_t seq) { return e.first < seq; });
+                             [](const TickEntry& e, std::uint64_t seq) { return e.seq < seq; });
   const auto index = static_cast<std::size_t>(at - list.begin());
   list.erase(at);
   c.listed_ = false;
@@ -335,7 +344,7 @@ void World::OnComponentAttached(GameObject& go, Component& c) {
   ObjectId id = go.id();
   c.awoken_ = true;
   c.Awake();
-  if (Resolve(id) && go.activeInHierarchy_ && c.enabled_ && !c.enableCalled_) {
+  if (Resolve(id) && go.activeInHierarchy_ && c.tick_.enabled && !c.enableCalled_) {
     MarkEnabled(c);
     c.OnEnable();
   }
@@ -344,6 +353,7 @@ void World::OnComponentAttached(GameObject& go, Component& c) {
 void World::CollectNewlyActive(GameObject& go, std::vector<GameObject*>& out) {
   if (!go.activeSelf_ || go.activeInHierarchy_) return;
   go.activeInHierarchy_ = true;
+  ++activityEpoch_;
   out.push_back(&go);
   for (Transform* child : go.transform().children()) CollectNewlyActive(child->gameObject(), out);
 }
@@ -383,6 +393,7 @@ void World::Deactivate(GameObject& go) {
     stack.pop_back();
     if (!o->activeInHierarchy_) continue;
     o->activeInHierarchy_ = false;
+    ++activityEpoch_;
     objs.push_back(o);
     const auto& ch = o->transform().children();
     for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(&(*it)->gameObject());
@@ -409,8 +420,8 @@ void World::SetActive(GameObject& go, bool active) {
 }
 
 void World::SetComponentEnabled(Component& c, bool on) {
-  if (c.enabled_ == on) return;
-  c.enabled_ = on;
+  if (c.tick_.enabled == on) return;
+  c.tick_.enabled = on;
   GameObject& go = *c.owner_;
   if (!go.activeInHierarchy_ || go.inBatch_) return;
   Scope scope(*this);
@@ -419,7 +430,7 @@ void World::SetComponentEnabled(Component& c, bool on) {
       c.awoken_ = true;
       c.Awake();
     }
-    if (c.enabled_ && !c.enableCalled_ && go.activeInHierarchy_) {
+    if (c.tick_.enabled && !c.enableCalled_ && go.activeInHierarchy_) {
       MarkEnabled(c);
       c.OnEnable();
     }
@@ -469,7 +480,7 @@ void World::FreeSubtree(GameObject& go) {
     FreeSubtree(child->gameObject());
   }
   for (auto& c : go.components_) {
-    c->dead_ = true;
+    c->tick_.dead = true;
     LeaveTickList(*c);
   }
   ++hierarchyEpoch_;
@@ -477,6 +488,7 @@ void World::FreeSubtree(GameObject& go) {
   Slot& s = slots_[index];
   graveyard_.push_back(std::move(s.obj));  // freed after the tick lists forget its components
   ++s.generation;
+  handleSlots_[index] = detail::HandleSlot{nullptr, s.generation};
   freeSlots_.push_back(index);
   --liveCount_;
 }
@@ -546,9 +558,10 @@ void World::StartPass() {
   for (auto& [order, list] : buckets_) {
     passList_ = &list;
     for (passNext_ = 0; passNext_ < list.size();) {
-      Component* c = list[passNext_++].second;
-      if (c->started_ || c->dead_ || !c->enabled_ || !c->enableCalled_ || !c->owner_->activeInHierarchy_) continue;
-      c->started_ = true;
+      Component* c = list[passNext_++].component;
+      if (c->tick_.started || c->tick_.dead || !c->tick_.enabled || !c->enableCalled_ || !c->owner_->activeInHierarchy_)
+        continue;
+      c->tick_.started = true;
       c->Start();
     }
   }
@@ -560,8 +573,8 @@ void World::UpdatePass() {
   for (auto& [order, list] : buckets_) {
     passList_ = &list;
     for (passNext_ = 0; passNext_ < list.size();) {
-      Component* c = list[passNext_++].second;
-      if (!c->started_ || c->dead_ || !c->enabled_ || !c->owner_->activeInHierarchy_) continue;
+      Component* c = list[passNext_++].component;
+      if (!c->Tickable() || !c->owner_->activeInHierarchy_) continue;
       c->Update();
       if (!c->ticks_) LeaveTickList(*c);  // nothing to tick: it leaves the lists for good
     }
@@ -649,13 +662,15 @@ void World::DoSceneLoad(int buildIndex) {
 void World::PostHostMessage(std::string objectName, std::string operation, std::string argument) {
   std::lock_guard lock(hostMutex_);
   hostQueue_.push_back({std::move(objectName), std::move(operation), std::move(argument)});
+  hostPosted_.store(true, std::memory_order_release);
 }
 
 void World::DeliverHostMessages() {
-  {
+  if (hostPosted_.load(std::memory_order_acquire)) {  // most frames bring none: no lock then
     std::lock_guard lock(hostMutex_);
     hostDelivering_.assign(std::make_move_iterator(hostQueue_.begin()), std::make_move_iterator(hostQueue_.end()));
     hostQueue_.clear();
+    hostPosted_.store(false, std::memory_order_relaxed);
   }
   // The program's inbox goes to its newest world (the only one, when the game runs).
   if (NewestOrNull() == this) HostMessages::TakeAll(hostDelivering_);

@@ -23,6 +23,7 @@
 // scene build, template copy or other call into components is running there (World::Current).
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -167,6 +168,10 @@ class World {
   /// parent or a sibling order changed, a component added (not activation, nor transforms).
   unsigned long long hierarchyEpoch() const { return hierarchyEpoch_; }
   void NoteHierarchyChange() { ++hierarchyEpoch_; }
+  /// Counts every change of whether an object is active in the hierarchy in this world (an object
+  /// made active or deactivated, alone or with its parent), so that a watcher of many objects can
+  /// tell that none of them came or went.
+  unsigned long long activityEpoch() const { return activityEpoch_; }
 
   // ---- one object per type ----------------------------------------------------------------
   /// The component this world keeps under the type T (the game's singletons: one per world),
@@ -218,6 +223,8 @@ class World {
   void MarkEnabled(Component& c);
   void MarkDisabled(Component& c);
   void LeaveTickList(Component& c);
+  /// A component woken from its sleep: back into its tick list, in its place.
+  void RejoinTicks(Component& c);
   void StartPass();
   void UpdatePass();
   void FlushDestroyed();
@@ -231,13 +238,16 @@ class World {
   /// This world's own data assets (event channels); they outlive every object of the world.
   AssetRegistry assets_;
   std::vector<Slot> slots_;
+  /// The slots as handles read them (the same objects and generations), and their table.
+  std::vector<detail::HandleSlot> handleSlots_;
+  detail::HandleTable handles_;
   std::vector<std::uint32_t> freeSlots_;
   std::size_t liveCount_ = 0;
   std::uint64_t nextSerial_ = 1;
   /// The tick lists, one per execution order: the activated components that may have a frame
   /// tick, in creation order (each with its creation number). The frame passes walk these only,
   /// so pooled objects waiting inactive cost nothing.
-  using TickList = std::vector<std::pair<std::uint64_t, Component*>>;
+  using TickList = std::vector<TickEntry>;
   std::map<int, TickList> buckets_;
   std::uint64_t nextComponentSeq_ = 1;
   /// The list a frame pass walks and the index of the next component it visits (kept right when
@@ -283,8 +293,10 @@ class World {
   RandomStream random_;
   unsigned long long transformEpoch_ = 0;
   unsigned long long hierarchyEpoch_ = 0;
+  unsigned long long activityEpoch_ = 0;
   std::mutex hostMutex_;
   std::deque<HostMessage> hostQueue_;
+  std::atomic<bool> hostPosted_{false};  // the queue has messages (set and cleared under the lock)
   std::vector<HostMessage> hostDelivering_;
 
   float delta_ = 0, unscaledDelta_ = 0, timeScale_ = 1;

@@ -33,6 +33,10 @@ bool BattleObserver::Bind(eng::World& world) {
     if (!enemyPools_.back().Bind(world, pool.Prefab())) enemyPools_.pop_back();
   }
   enemyWatch_.assign(enemyPools_.size(), {});
+  enemyActive_.assign(enemyPools_.size(), {});
+  sunMoving_.clear();
+  sunActive_.clear();
+  seen_ = false;
   bool haveSuns = false;
   for (const ObjectPool& pool : pools->vfx)
     if (!haveSuns) haveSuns = sunPool_.Bind(world, pool.Prefab());
@@ -57,14 +61,29 @@ void BattleObserver::AfterFrame() {
   // it went back, when it stops dying); it is a kill when it starts to die. A life belongs to
   // the wave that was running when the frame began: the wave number goes up right after the
   // wave's last group has come.
+  const unsigned long long hierarchy = world_->hierarchyEpoch(), activity = world_->activityEpoch();
+  const bool rescan = !seen_ || hierarchy != seenHierarchy_ || activity != seenActivity_;
+  seen_ = true;
+  seenHierarchy_ = hierarchy;
+  seenActivity_ = activity;
   for (std::size_t p = 0; p < enemyPools_.size(); ++p) {
-    const auto& copies = enemyPools_[p].Copies();
+    const auto& copies = rescan ? enemyPools_[p].Copies() : enemyPools_[p].LastCopies();
     std::vector<EnemyWatch>& watch = enemyWatch_[p];
+    std::vector<std::size_t>& actives = enemyActive_[p];
     if (watch.size() < copies.size()) watch.resize(copies.size());
-    for (std::size_t i = 0; i < copies.size(); ++i) {
+    if (rescan) {
+      actives.clear();
+      actives.reserve(copies.size());
+      for (std::size_t i = 0; i < copies.size(); ++i)
+        if (copies[i]->gameObject().activeInHierarchy() || watch[i].active) actives.push_back(i);
+    }
+    // A copy resting in its pool before and after the frame has nothing to tell.
+    std::size_t kept = 0;
+    for (const std::size_t i : actives) {
       Controller_Enemy* e = copies[i];
       EnemyWatch& w = watch[i];
       const bool active = e->gameObject().activeInHierarchy();
+      if (active) actives[kept++] = i;
       const bool dying = active && e->state == State_Easy::Die;
       if (active && (!w.active || (w.dying && !dying))) {
         w.wave = lastWave_;
@@ -84,6 +103,7 @@ void BattleObserver::AfterFrame() {
       w.active = active;
       w.dying = dying;
     }
+    actives.resize(kept);
   }
 
   // Heroes: a new hero on a cell was placed; one that went was lost if it was dying, else
@@ -113,14 +133,24 @@ void BattleObserver::AfterFrame() {
   }
 
   // Suns: one that was flying to the counter and stopped has arrived.
-  const auto& suns = sunPool_.Copies();
+  const auto& suns = rescan ? sunPool_.Copies() : sunPool_.LastCopies();
   if (sunMoving_.size() < suns.size()) sunMoving_.resize(suns.size(), false);
-  for (std::size_t i = 0; i < suns.size(); ++i) {
+  if (rescan) {
+    sunActive_.clear();
+    sunActive_.reserve(suns.size());
+    for (std::size_t i = 0; i < suns.size(); ++i)
+      if (suns[i]->gameObject().activeInHierarchy() || sunMoving_[i]) sunActive_.push_back(i);
+  }
+  std::size_t keptSuns = 0;
+  for (const std::size_t i : sunActive_) {
     Controller_Sun* s = suns[i];
-    const bool moving = s->gameObject().activeInHierarchy() && s->GetIsMoving();
+    const bool active = s->gameObject().activeInHierarchy();
+    if (active) sunActive_[keptSuns++] = i;
+    const bool moving = active && s->GetIsMoving();
     if (sunMoving_[i] && !moving) stats_.sunCollected += Controller_Sun::kSunValue;
     sunMoving_[i] = moving;
   }
+  sunActive_.resize(keptSuns);
 
   lastWave_ = gm->currentGameLevel;
   stats_.wavesSurvived = gm->currentGameLevel - 1;

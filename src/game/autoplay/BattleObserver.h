@@ -80,8 +80,15 @@ class BattleObserver {
   eng::Ref<GameManager> gm_;
   std::vector<PoolView<Controller_Enemy>> enemyPools_;
   std::vector<std::vector<EnemyWatch>> enemyWatch_;
+  /// Per pool, the copies that were active after the last frame.
+  std::vector<std::vector<std::size_t>> enemyActive_;
   PoolView<Controller_Sun> sunPool_;
   std::vector<bool> sunMoving_;
+  std::vector<std::size_t> sunActive_;
+  // The world's hierarchy and activity counts after the last frame: while both stand, no copy
+  // came out of its pool or went back, and only the active ones need a look.
+  unsigned long long seenHierarchy_ = 0, seenActivity_ = 0;
+  bool seen_ = false;
   // The cells stand for the whole battle; the first one's handle tells whether it still runs.
   static constexpr std::size_t kCells = std::size_t{layout::kRows} * layout::kColumns;
   std::array<PlacementGrid*, kCells> cells_{};

@@ -23,7 +23,16 @@ void HeroSwitchWeapon::Start() {
 }
 
 void HeroSwitchWeapon::Update() {
-  if (isMouseEnter && eng::Input::GetMouseButtonUp(0)) UseCare();
+  if (!isMouseEnter) {
+    Sleep();  // until the pointer comes over the hero
+    return;
+  }
+  if (eng::Input::GetMouseButtonUp(0)) UseCare();
+}
+
+void HeroSwitchWeapon::OnMouseEnter() {
+  isMouseEnter = true;
+  Wake();
 }
 
 bool HeroSwitchWeapon::ReceivesSelection() const {

@@ -36,7 +36,7 @@ class HeroSwitchWeapon : public eng::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnMouseEnter() override { isMouseEnter = true; }
+  void OnMouseEnter() override;
   void OnMouseExit() override { isMouseEnter = false; }
 };
 

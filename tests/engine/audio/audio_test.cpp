@@ -1,5 +1,9 @@
 // Sound outputs over the silent mixer device: overlapping one-shots, volumes, music, bad files.
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include <chrono>
 #include <cstdlib>
@@ -163,6 +167,36 @@ TEST_F(AudioTest, MusicIsStreamedByTheOneMusicPlayer) {
   EXPECT_FALSE(a.isPlaying());
 }
 
+// The opening 0.68 s of the battle music, a stream of its own: music that ends by itself
+// and music that loops keep their time on the silent device as the mixer would.
+TEST_F(AudioTest, ShortMusicEndsByItselfUnlessLooped) {
+  const auto bytes = eng::Resources::ReadText(kLong, 1 << 24);
+  ASSERT_TRUE(bytes);
+  const auto oldRoot = eng::Resources::Root();
+  const auto dir = std::filesystem::temp_directory_path() / "lh_audio_music_test";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "short.ogg", std::ios::binary) << bytes->substr(0, 7703);  // its first three pages
+  eng::Resources::SetRoot(dir);
+  const eng::AudioClip* clip = eng::AudioClip::Load("short.ogg");
+  eng::Resources::SetRoot(oldRoot);
+  std::filesystem::remove_all(dir);
+  ASSERT_TRUE(clip->valid() && clip->impl().streamed);
+  EXPECT_NEAR(clip->length(), 0.68f, 0.01f);
+
+  auto& out = Output("BGM");
+  out.SetClip(clip);
+  for (bool loop : {false, true}) {
+    SCOPED_TRACE(loop ? "looped" : "once");
+    out.SetLoop(loop);
+    out.Play();
+    EXPECT_TRUE(out.isPlaying());
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(out.isPlaying(), loop);
+    EXPECT_EQ(out.voiceCount(), loop ? 1 : 0);
+    out.Stop();
+  }
+}
+
 /// A wave file: the header of `channels` x `bits` samples at `rate`, `frames` frames of silence,
 /// with `before` (whole chunks) between the format and the samples.
 std::string Wave(int tag, int channels, int rate, int bits, std::size_t frames, const std::string& before = "") {
@@ -221,9 +255,16 @@ TEST_F(AudioTest, TheGamesEffectsAreTimedWithoutDecoding) {
   ASSERT_TRUE(clip->valid());
   EXPECT_GT(clip->length(), 0.1f);
   EXPECT_EQ(clip->length(), *header);
-  EXPECT_EQ(clip->impl().chunk, nullptr);  // decoded when it first plays
-  Output().PlayOneShot(clip);
-  EXPECT_NE(clip->impl().chunk, nullptr);
+  EXPECT_EQ(clip->impl().chunk, nullptr);  // made when it first plays
+  auto& out = Output();
+  out.PlayOneShot(clip);
+  const auto* chunk = static_cast<const Mix_Chunk*>(clip->impl().chunk);
+  ASSERT_NE(chunk, nullptr);
+  // The silent device decodes nothing: it plays silence lasting as long as the sound (44100 Hz,
+  // 16-bit stereo), so the voice ends when the sound would.
+  EXPECT_EQ(chunk->alen, static_cast<Uint32>(std::lround(clip->length() * 44100.0)) * 4);
+  EXPECT_TRUE(std::all_of(chunk->abuf, chunk->abuf + chunk->alen, [](Uint8 b) { return b == 0; }));
+  EXPECT_EQ(out.voiceCount(), 1);
 }
 
 TEST_F(AudioTest, PlayOnAwakeAndDeactivationStopEverything) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "support/recorder.h"
@@ -214,6 +215,66 @@ TEST(Lifecycle, ObjectsSwitchedDuringTheTicksKeepTheirPlaceInTheOrder) {
   world.Step(test::kDt);
   EXPECT_EQ(j.Joined(), "a0.Update b.Update c.Update d.Update");
   (void)b;
+}
+
+// A component idle until something happens leaves the ticks; woken, it ticks again in its own
+// place: in this frame when its turn is still to come, from the next frame when it is past. It
+// stays asleep through a deactivation, and a wake while inactive lists it from its activation.
+struct Napper : eng::Component {
+  Journal* j = nullptr;
+  const char* label = "";
+  bool idle = false;
+  void Update() override {
+    j->Add(std::string(label) + ".Update");
+    if (idle) Sleep();
+  }
+  using eng::Component::Wake;
+};
+
+TEST(Lifecycle, ASleepingComponentTicksAgainInItsPlaceOnceWoken) {
+  Journal j;
+  eng::World world;
+  auto make = [&](const char* name) -> Napper& {
+    auto& n = world.CreateGameObject(name).AddComponent<Napper>();
+    n.j = &j;
+    n.label = name;
+    return n;
+  };
+  Napper& a = make("a");
+  auto& waker = world.CreateGameObject("w").AddComponent<Switcher>();
+  Napper& b = make("b");
+  Napper& c = make("c");
+  world.Step(test::kDt);
+  a.idle = b.idle = c.idle = true;
+  world.Step(test::kDt);  // each ticks once more, then sleeps
+  j.Clear();
+  world.Step(test::kDt);
+  EXPECT_EQ(j.Joined(), "");
+
+  a.idle = b.idle = false;
+  waker.act = [&] {
+    a.Wake();  // its turn has passed: from the next frame
+    b.Wake();  // its turn is to come: in this frame
+  };
+  world.Step(test::kDt);
+  EXPECT_EQ(j.Joined(), "b.Update");
+  j.Clear();
+  world.Step(test::kDt);
+  EXPECT_EQ(j.Joined(), "a.Update b.Update");
+
+  c.gameObject().SetActive(false);
+  c.gameObject().SetActive(true);
+  j.Clear();
+  world.Step(test::kDt);
+  EXPECT_EQ(j.Joined(), "a.Update b.Update");  // still asleep
+  c.gameObject().SetActive(false);
+  c.idle = false;
+  c.Wake();
+  world.Step(test::kDt);
+  j.Clear();
+  c.gameObject().SetActive(true);
+  world.Step(test::kDt);
+  EXPECT_EQ(j.Joined(), "a.Update b.Update c.Update");
 }
 
 TEST(Lifecycle, DisablingAComponentStopsItsTicksOnly) {

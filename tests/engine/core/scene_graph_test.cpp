@@ -119,6 +119,42 @@ TEST(Transform, ReparentingUnderAnInactiveParentDeactivates) {
   EXPECT_EQ(j.Joined(), "G.OnDisable");
 }
 
+// Watchers of many objects skip them while the world's activity count stands: every change of an
+// object's activity in the hierarchy moves it, changes that leave activity alone do not.
+TEST(Transform, ActivityCountMovesWithEveryChangeOfActivity) {
+  eng::World world;
+  eng::GameObject& parent = world.CreateGameObject("parent");
+  eng::GameObject& child = world.CreateGameObject("child", &parent.transform());
+  eng::GameObject& off = world.CreateGameObject("off");
+  off.SetActive(false);
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    bool moves;
+  };
+  const Case cases[] = {
+      {"parent off: the child goes too", [&] { parent.SetActive(false); }, true},
+      {"child off under an inactive parent", [&] { child.SetActive(false); }, false},
+      {"parent on, child still off", [&] { parent.SetActive(true); }, true},
+      {"child on", [&] { child.SetActive(true); }, true},
+      {"already active", [&] { child.SetActive(true); }, false},
+      {"moved",
+       [&] {
+         child.transform().SetPosition({1, 2, 0});
+       },
+       false},
+      {"under an inactive parent", [&] { child.transform().SetParent(&off.transform()); }, true},
+      {"back under an active one", [&] { child.transform().SetParent(&parent.transform()); }, true},
+      {"made", [&] { world.CreateGameObject("new"); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const unsigned long long before = world.activityEpoch();
+    c.act();
+    EXPECT_EQ(world.activityEpoch() != before, c.moves);
+  }
+}
+
 TEST(Lookup, ByNameTagTypeAndChildPath) {
   test::Journal j;
   eng::World world;
