@@ -14,7 +14,8 @@ namespace eng {
 
 struct AudioClip::Impl {
   std::string path;
-  std::string bytes;  // the file, kept to rebuild the mixer chunk if the device is reopened
+  std::string bytes;  // the file, kept to rebuild the mixer chunk if the device is reopened (a
+                      // wave timed from its header: empty until it first plays)
   bool valid = false;
   float length = 0;
   /// An encoded file (Ogg Vorbis): played as an output's own clip it is streamed by the mixer's
@@ -53,6 +54,9 @@ std::optional<float> OggVorbisLength(std::string_view bytes);
 /// Length in seconds of a well-formed wave of plain PCM samples (integers or floats), from its
 /// header; nothing for anything else (another encoding, a chunk cut short), which SDL decodes.
 std::optional<float> PcmWaveLength(std::string_view bytes);
+/// The same from the first bytes of a file of `fileSize` bytes: nothing as well when the header
+/// goes on past `bytes`.
+std::optional<float> PcmWaveLength(std::string_view bytes, std::size_t fileSize);
 /// Applies a new output volume to the playing voices of `owner`.
 void SetOwnerVolume(std::uint64_t owner, float outputVolume);
 bool IsPlaying(VoiceHandle voice);

@@ -146,6 +146,14 @@ struct Backend {
       impl.chunkGeneration = generation;
       return chunk;
     }
+    if (impl.bytes.empty()) {  // a wave timed from its header: its samples are read now
+      auto bytes = Resources::ReadText(impl.path, file_limits::kSound);
+      if (!bytes) {
+        impl.valid = false;
+        return nullptr;
+      }
+      impl.bytes = std::move(*bytes);
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(impl.bytes.data(), static_cast<int>(impl.bytes.size()));
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk) {
@@ -209,8 +217,24 @@ const AudioClip* AudioClip::Load(std::string_view path) {
   if (auto it = b.clips.find(path); it != b.clips.end()) return it->second.get();
   auto impl = std::make_unique<Impl>();
   impl->path = std::string(path);
-  // ReadText logs a missing or unsafe path itself, naming it.
-  auto bytes = Resources::ReadText(path, file_limits::kSound);
+  // A plain PCM wave is timed from its header; its samples are read and decoded when it first
+  // plays (a silent device never reads them). ReadHead and ReadText log a missing or unsafe path
+  // themselves, naming it.
+  constexpr std::size_t kWaveHead = 512;
+  auto head = Resources::ReadHead(path, kWaveHead, file_limits::kSound);
+  if (const auto wav = head ? audio_detail::PcmWaveLength(head->bytes, head->fileSize) : std::nullopt) {
+    impl->length = *wav;
+    impl->valid = true;
+    auto clip = std::make_unique<AudioClip>(std::move(impl));
+    const AudioClip* out = clip.get();
+    b.clips.emplace(std::string(path), std::move(clip));
+    return out;
+  }
+  std::optional<std::string> bytes;
+  if (head && head->fileSize <= head->bytes.size())
+    bytes = std::move(head->bytes);  // the whole file is in
+  else if (head)
+    bytes = Resources::ReadText(path, file_limits::kSound);
   if (const auto ogg = bytes ? audio_detail::OggVorbisLength(*bytes) : std::nullopt) {
     // Music: nothing is decoded now; the headers give the length.
     impl->length = *ogg;
@@ -341,7 +365,10 @@ std::optional<float> OggVorbisLength(std::string_view bytes) {
   return static_cast<float>(static_cast<double>(granule) / rate);
 }
 
-std::optional<float> PcmWaveLength(std::string_view bytes) {
+std::optional<float> PcmWaveLength(std::string_view bytes) { return PcmWaveLength(bytes, bytes.size()); }
+
+std::optional<float> PcmWaveLength(std::string_view bytes, std::size_t fileSize) {
+  fileSize = std::max(fileSize, bytes.size());
   auto u16 = [&](std::size_t at) {
     return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1])
                                                                                   << 8);
@@ -353,9 +380,9 @@ std::optional<float> PcmWaveLength(std::string_view bytes) {
   for (std::size_t at = 12; at + 8 <= bytes.size();) {
     const std::string_view id = bytes.substr(at, 4);
     const std::uint32_t size = u32(at + 4);
-    if (size > bytes.size() - at - 8) return std::nullopt;  // a chunk cut short: SDL judges it
+    if (size > fileSize - at - 8) return std::nullopt;  // a chunk cut short: SDL judges it
     if (id == "fmt ") {
-      if (size < 16) return std::nullopt;
+      if (size < 16 || at + 24 > bytes.size()) return std::nullopt;
       const std::uint32_t tag = u16(at + 8);
       channels = u16(at + 10), rate = u32(at + 12), align = u16(at + 20), bits = u16(at + 22);
       // Integer PCM or floats, one sample frame = channels x bits; other encodings go to SDL.

@@ -37,9 +37,12 @@ std::string DescribeBytes(std::size_t bytes) {
   return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
 }
 
-bool ReadWholeFile(const std::filesystem::path& file, std::size_t maxBytes, std::string& out, std::string& why) {
+namespace {
+
+/// Opens `file` for reading if it is a regular file of at most `maxBytes`; its size in `size`.
+bool OpenChecked(const std::filesystem::path& file, std::size_t maxBytes, Fd& f, std::size_t& size, std::string& why) {
   // Non-blocking, so that opening a FIFO without a writer returns at once; the type is checked next.
-  Fd f{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+  f.fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (f.fd < 0) {
     why = std::strerror(errno);
     return false;
@@ -53,14 +56,47 @@ bool ReadWholeFile(const std::filesystem::path& file, std::size_t maxBytes, std:
     why = KindOf(st.st_mode);
     return false;
   }
-  const std::string tooLarge = "it is larger than " + DescribeBytes(maxBytes);
   if (st.st_size < 0 || static_cast<std::uint64_t>(st.st_size) > maxBytes) {
-    why = tooLarge;
+    why = "it is larger than " + DescribeBytes(maxBytes);
     return false;
   }
+  size = static_cast<std::size_t>(st.st_size);
+  return true;
+}
+
+}  // namespace
+
+bool ReadFileHead(const std::filesystem::path& file, std::size_t headBytes, std::size_t maxBytes, std::string& out,
+                  std::size_t& fileSize, std::string& why) {
+  Fd f{-1};
+  std::size_t size = 0;
+  if (!OpenChecked(file, maxBytes, f, size, why)) return false;
+  std::string data(std::min(size, headBytes), '\0');
+  std::size_t have = 0;
+  while (have < data.size()) {
+    ssize_t n = ::read(f.fd, data.data() + have, data.size() - have);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      why = std::strerror(errno);
+      return false;
+    }
+    if (n == 0) break;  // cut short meanwhile
+    have += static_cast<std::size_t>(n);
+  }
+  data.resize(have);
+  out = std::move(data);
+  fileSize = have < std::min(size, headBytes) ? have : size;
+  return true;
+}
+
+bool ReadWholeFile(const std::filesystem::path& file, std::size_t maxBytes, std::string& out, std::string& why) {
+  Fd f{-1};
+  std::size_t size = 0;
+  if (!OpenChecked(file, maxBytes, f, size, why)) return false;
+  const std::string tooLarge = "it is larger than " + DescribeBytes(maxBytes);
   // The file may still grow while it is read: take at most one byte past the limit to tell.
   std::string data;
-  data.resize(static_cast<std::size_t>(st.st_size) + 1);
+  data.resize(size + 1);
   std::size_t have = 0;
   for (;;) {
     if (have == data.size()) {

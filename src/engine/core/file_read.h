@@ -27,6 +27,11 @@ inline constexpr std::size_t kSound = std::size_t{64} << 20;
 /// the system's message); `out` is then unchanged.
 bool ReadWholeFile(const std::filesystem::path& file, std::size_t maxBytes, std::string& out, std::string& why);
 
+/// Reads the first `headBytes` of `file` (all of it if shorter) into `out` and its size into
+/// `fileSize`, with the checks of ReadWholeFile: a regular file of at most `maxBytes`.
+bool ReadFileHead(const std::filesystem::path& file, std::size_t headBytes, std::size_t maxBytes, std::string& out,
+                  std::size_t& fileSize, std::string& why);
+
 /// "16 MiB", "512 KiB", "300 bytes".
 std::string DescribeBytes(std::size_t bytes);
 

@@ -93,4 +93,16 @@ std::optional<std::string> Resources::ReadText(std::string_view path, std::size_
   return text;
 }
 
+std::optional<Resources::Head> Resources::ReadHead(std::string_view path, std::size_t headBytes, std::size_t maxBytes) {
+  auto full = Resolve(path);
+  if (!full) return std::nullopt;
+  Head head;
+  std::string why;
+  if (!ReadFileHead(*full, headBytes, maxBytes, head.bytes, head.fileSize, why)) {
+    Log::Error("Cannot read asset '" + std::string(path) + "' (" + full->string() + "): " + why);
+    return std::nullopt;
+  }
+  return head;
+}
+
 }  // namespace eng

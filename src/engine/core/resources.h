@@ -29,6 +29,13 @@ class Resources {
   /// Reads a whole file under the root; nothing (with a logged error naming the path and the
   /// reason) if unsafe, unreadable, not a regular file or larger than `maxBytes`.
   static std::optional<std::string> ReadText(std::string_view path, std::size_t maxBytes = std::size_t{64} << 20);
+  /// The first `headBytes` of a file under the root and the file's size, with the checks and the
+  /// logged errors of ReadText.
+  struct Head {
+    std::string bytes;
+    std::size_t fileSize = 0;
+  };
+  static std::optional<Head> ReadHead(std::string_view path, std::size_t headBytes, std::size_t maxBytes);
 };
 
 }  // namespace eng

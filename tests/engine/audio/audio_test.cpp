@@ -220,7 +220,9 @@ TEST(WaveLength, FromTheHeaderOfPlainPcmOnly) {
     const char* what;
     std::string bytes;
     std::optional<float> seconds;
+    std::size_t head = 0;  // only the file's first bytes given, with its size (0: all of it)
   };
+  const std::string bigChunk = std::string("LIST") + '\xe8' + '\x03' + std::string(2, '\0') + std::string(1000, 'x');
   const std::string oddChunk = std::string("LIST") + '\x03' + std::string(3, '\0') + "abc" + '\0';
   std::string cut = Wave(1, 1, 22050, 16, 22050);
   cut.resize(cut.size() - 10);
@@ -234,10 +236,16 @@ TEST(WaveLength, FromTheHeaderOfPlainPcmOnly) {
       {"not a wave", "RIFF not really a wave file", std::nullopt},
       {"no format before the samples", "RIFF" + std::string("\x0c\0\0\0", 4) + "WAVEdata" + std::string(4, '\0'),
        std::nullopt},
+      {"only the header of a long wave", Wave(1, 1, 22050, 16, 22050), 1.0f, 44},
+      {"samples cut short, from the header", cut, std::nullopt, 44},
+      {"the samples' header past the bytes given", Wave(1, 1, 8000, 16, 2000, bigChunk), std::nullopt, 512},
+      {"the format cut off in the bytes given", Wave(1, 1, 8000, 16, 2000), std::nullopt, 30},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::optional<float> got = eng::audio_detail::PcmWaveLength(c.bytes);
+    const std::optional<float> got = c.head
+                                         ? eng::audio_detail::PcmWaveLength(c.bytes.substr(0, c.head), c.bytes.size())
+                                         : eng::audio_detail::PcmWaveLength(c.bytes);
     ASSERT_EQ(got.has_value(), c.seconds.has_value());
     if (got) {
       EXPECT_FLOAT_EQ(*got, *c.seconds);
@@ -255,7 +263,8 @@ TEST_F(AudioTest, TheGamesEffectsAreTimedWithoutDecoding) {
   ASSERT_TRUE(clip->valid());
   EXPECT_GT(clip->length(), 0.1f);
   EXPECT_EQ(clip->length(), *header);
-  EXPECT_EQ(clip->impl().chunk, nullptr);  // made when it first plays
+  EXPECT_EQ(clip->impl().chunk, nullptr);   // made when it first plays
+  EXPECT_TRUE(clip->impl().bytes.empty());  // only its header was read
   auto& out = Output();
   out.PlayOneShot(clip);
   const auto* chunk = static_cast<const Mix_Chunk*>(clip->impl().chunk);
@@ -265,6 +274,44 @@ TEST_F(AudioTest, TheGamesEffectsAreTimedWithoutDecoding) {
   EXPECT_EQ(chunk->alen, static_cast<Uint32>(std::lround(clip->length() * 44100.0)) * 4);
   EXPECT_TRUE(std::all_of(chunk->abuf, chunk->abuf + chunk->alen, [](Uint8 b) { return b == 0; }));
   EXPECT_EQ(out.voiceCount(), 1);
+}
+
+// A device players hear (here SDL's dummy driver, not the silent one) reads a wave's samples and
+// decodes them when it first plays.
+TEST(AudioDevice, AHeardDeviceReadsAndDecodesAWaveWhenItFirstPlays) {
+  constexpr const char* kEffect = "audio/sfx/Enemy/Enter2.wav";  // played by no other test
+  eng::AudioService::SetHeadless(false);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_TRUE(eng::AudioService::EnsureDevice());
+  const eng::AudioClip* clip = eng::AudioClip::Load(kEffect);
+  ASSERT_TRUE(clip->valid());
+  EXPECT_TRUE(clip->impl().bytes.empty());
+  {
+    eng::World world;
+    world.CreateGameObject("Speaker").AddComponent<eng::AudioSource>().PlayOneShot(clip);
+  }
+  const auto* chunk = static_cast<const Mix_Chunk*>(clip->impl().chunk);
+  const bool heard = chunk && std::any_of(chunk->abuf, chunk->abuf + chunk->alen, [](Uint8 b) { return b != 0; });
+  const bool read = !clip->impl().bytes.empty();
+  unsetenv("SDL_AUDIODRIVER");
+  eng::AudioService::SetHeadless(true);
+  EXPECT_TRUE(read);
+  EXPECT_TRUE(heard) << "the samples are decoded, not silence";
+}
+
+TEST_F(AudioTest, AWaveWhoseHeaderGoesOnPastItsFirstBytesIsReadWhole) {
+  const auto oldRoot = eng::Resources::Root();
+  const auto dir = std::filesystem::temp_directory_path() / "lh_audio_head_test";
+  std::filesystem::create_directories(dir);
+  const std::string bigChunk = std::string("LIST") + '\xe8' + '\x03' + std::string(2, '\0') + std::string(1000, 'x');
+  std::ofstream(dir / "long_header.wav", std::ios::binary) << Wave(1, 1, 8000, 16, 4000, bigChunk);
+  eng::Resources::SetRoot(dir);
+  const eng::AudioClip* clip = eng::AudioClip::Load("long_header.wav");
+  eng::Resources::SetRoot(oldRoot);
+  std::filesystem::remove_all(dir);
+  ASSERT_TRUE(clip->valid());
+  EXPECT_FLOAT_EQ(clip->length(), 0.5f);
+  EXPECT_FALSE(clip->impl().bytes.empty());
 }
 
 TEST_F(AudioTest, PlayOnAwakeAndDeactivationStopEverything) {

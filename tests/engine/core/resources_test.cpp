@@ -1,6 +1,8 @@
 // Resource paths stay inside the asset root; templates load by path as the same object.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -20,6 +22,41 @@ TEST(Resources, UnsafePathsAreRefusedWithAnErrorNamingThem) {
   }
   EXPECT_TRUE(eng::Resources::IsSafePath("Prefabs/Hero/HeroCard_天海"));
   EXPECT_TRUE(eng::Resources::IsSafePath("data/cards..csv"));  // dots inside a name are fine
+}
+
+TEST(Resources, TheHeadOfAFileComesWithItsSizeAndTheChecksOfAWholeRead) {
+  namespace fs = std::filesystem;
+  const fs::path oldRoot = eng::Resources::Root();
+  const fs::path dir = fs::temp_directory_path() / "lh_resources_head_test";
+  fs::create_directories(dir / "folder.bin");
+  std::ofstream(dir / "ten.bin", std::ios::binary) << "0123456789";
+  eng::Resources::SetRoot(dir);
+  struct Case {
+    const char* path;
+    std::size_t head, limit;
+    const char* bytes;  // nullptr: refused with a logged error
+    std::size_t size;
+  };
+  const Case cases[] = {
+      {"ten.bin", 4, 64, "0123", 10},    {"ten.bin", 64, 64, "0123456789", 10},
+      {"ten.bin", 4, 8, nullptr, 0},  // larger than the limit, although the head fits
+      {"folder.bin", 4, 64, nullptr, 0}, {"none.bin", 4, 64, nullptr, 0},
+      {"../ten.bin", 4, 64, nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + " head " + std::to_string(c.head) + " limit " + std::to_string(c.limit));
+    eng::LogCapture log;
+    const auto got = eng::Resources::ReadHead(c.path, c.head, c.limit);
+    ASSERT_EQ(got.has_value(), c.bytes != nullptr);
+    if (got) {
+      EXPECT_EQ(got->bytes, c.bytes);
+      EXPECT_EQ(got->fileSize, c.size);
+    } else {
+      EXPECT_EQ(log.Count(eng::LogLevel::Error), 1u);
+    }
+  }
+  eng::Resources::SetRoot(oldRoot);
+  fs::remove_all(dir);
 }
 
 TEST(Resources, TemplateIsTheSameObjectEveryTimeAndAMissingOneIsLogged) {
