@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <mutex>
 
 #include "engine/core/game_object.h"
@@ -186,6 +187,17 @@ void InputService::OnInputPhase() {
   head_ = 0;
   // Things move under a still pointer too.
   if (!any && hasPosition_) Route(false, false);
+  if (std::ranges::find(up_, true) != up_.end())
+    for (auto& [id, listener] : releaseListeners_) listener();
+}
+
+int InputService::AddReleaseListener(std::function<void()> listener) {
+  releaseListeners_.emplace_back(++lastReleaseListener_, std::move(listener));
+  return lastReleaseListener_;
+}
+
+void InputService::RemoveReleaseListener(int id) {
+  std::erase_if(releaseListeners_, [id](const auto& entry) { return entry.first == id; });
 }
 
 }  // namespace eng

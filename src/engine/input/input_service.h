@@ -39,6 +39,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -110,6 +111,10 @@ class InputService : public WorldService {
   void SetAppliedEventObserver(std::function<void(const AppliedPointerEvent&)> observer) {
     observer_ = std::move(observer);
   }
+  /// `listener` is called at the end of the input phase of every frame in which a button was
+  /// released (before the frame ticks); returns an id for RemoveReleaseListener.
+  int AddReleaseListener(std::function<void()> listener);
+  void RemoveReleaseListener(int id);
 
   // ---- driving without a window -----------------------------------------------------------
   void MoveTo(Vec2 screen) { PushPointer(screen, PointerAction::Move); }
@@ -173,6 +178,8 @@ class InputService : public WorldService {
   std::function<Vec2(Vec2)> windowToScreen_;
   std::function<void(unsigned long long, InputService&)> source_;
   std::function<void(const AppliedPointerEvent&)> observer_;
+  std::vector<std::pair<int, std::function<void()>>> releaseListeners_;
+  int lastReleaseListener_ = 0;
   bool liveInput_ = true;
 };
 

@@ -64,9 +64,17 @@ void PlacementGrid::OnMouseExit() {
   isMouseIn = false;
 }
 
-void PlacementGrid::Awake() { input_ = &gameObject().world().Service<eng::InputService>(); }
+void PlacementGrid::Awake() {
+  input_ = &gameObject().world().Service<eng::InputService>();
+  releaseListener_ = input_->AddReleaseListener([this] { Wake(); });
+}
+
+void PlacementGrid::OnDestroy() {
+  if (input_) input_->RemoveReleaseListener(releaseListener_);
+}
 
 void PlacementGrid::Update() {
+  Sleep();  // until the next release
   if (!input_->GetMouseButtonUp(0)) return;
   ClearSprite();
   if (isMouseIn) SeceltCard();

@@ -50,6 +50,7 @@ class PlacementGrid : public eng::Component {
   void OnEnable() override;
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
   void OnMouseEnter() override;
   void OnMouseExit() override;
 
@@ -57,8 +58,10 @@ class PlacementGrid : public eng::Component {
   void ClearSprite();
 
  private:
-  /// The world's pointer, asked by every cell in every frame (found once).
-  const eng::InputService* input_ = nullptr;
+  /// The world's pointer (found once). A cell sleeps between releases: the pointer wakes it in
+  /// the frame of each release, before the frame ticks.
+  eng::InputService* input_ = nullptr;
+  int releaseListener_ = 0;
   bool isPlaySFX = false;
   bool isMouseIn = false;
 };

@@ -178,6 +178,23 @@ TEST_F(PlacementTest, ADeadHerosCellTakesANewHero) {
   EXPECT_EQ(b.gm->CurrentSunValue(), 0);
 }
 
+// Cells rest between releases: one that rested long, or was hidden while a release went by, still
+// takes the next drop.
+TEST_F(PlacementTest, ACellAtRestOrShownAgainTakesTheNextDrop) {
+  b.Step(120);
+  DragAndRelease(heroCard, At(*cells[1]));
+  EXPECT_TRUE(cells[1]->isPlacement);
+
+  cells[2]->gameObject().SetActive(false);
+  DragAndRelease(nullptr, kAway);
+  cells[2]->gameObject().SetActive(true);
+  b.Step();
+  b.gm->CurrentSunValue(200);
+  DragAndRelease(heroCard, At(*cells[2]));
+  EXPECT_TRUE(cells[2]->isPlacement);
+  EXPECT_EQ(Heroes().size(), 2u);
+}
+
 TEST_F(PlacementTest, ShovelRemovesThroughTheHeroOrTheCellAndSoundsAfterItsFirstUse) {
   DragAndRelease(heroCard, At(*cells[0]));
   b.gm->CurrentSunValue(200);
