@@ -1,4 +1,5 @@
 #include "game/enemies/Controller_Enemy.h"
+#include "game/heroes/HealthValueBarController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -147,7 +148,10 @@ void Controller_Enemy::ShowAllBlades() {
 
 void Controller_Enemy::UpdateHealthValueImageLenght() {
   enemyHealth = eng::Clamp(enemyHealth, -0.5f, intalieHealth);
+  const float before = healthBarLength;
   healthBarLength = intalieHealth > 0 ? enemyHealth / intalieHealth * 5.0f : 0.0f;  // no row: no bar
+  if (healthBarLength != before)
+    if (HealthValueBarController* bar = healthBar.Get()) bar->HealthChanged();
 }
 
 void Controller_Enemy::OnDisable() {

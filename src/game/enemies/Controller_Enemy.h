@@ -19,6 +19,7 @@ namespace lh {
 
 class Controller_Hero;
 class EnemySpineAnimation;
+class HealthValueBarController;
 class SOData_EnemyData;
 class VoidEventChannel;
 
@@ -86,6 +87,8 @@ class Controller_Enemy : public StateMachine_Easy {
   eng::BoxCollider2D* boxCollider2 = nullptr;
   /// Health-bar length: 5 at full health, 0 (or just below) at none.
   float healthBarLength = 0;
+  /// The bar showing it, woken when the length changes (set in the template).
+  eng::Ref<HealthValueBarController> healthBar;
 
   /// Lowers the health; at or below zero the enemy dies and the score is added (again on every
   /// such hit, also while the death animation plays).

@@ -1,4 +1,5 @@
 #include "game/heroes/Controller_Hero.h"
+#include "game/heroes/HealthValueBarController.h"
 
 #include <algorithm>
 
@@ -93,7 +94,10 @@ void Controller_Hero::Update() {
 void Controller_Hero::UpdateHealthValueImageLenght() {
   HeroHealth(heroHealth);
   // A hero without a table row has no maximum: its bar shows empty rather than 0 ÷ 0.
+  const float before = healthBarLength;
   healthBarLength = heroMaxHealth > 0 ? heroHealth / heroMaxHealth * kHealthBarFull : 0.0f;
+  if (healthBarLength != before)
+    if (HealthValueBarController* bar = healthBar.Get()) bar->HealthChanged();
 }
 
 void Controller_Hero::OnDisable() { isPlayLowHealthSFX = false; }

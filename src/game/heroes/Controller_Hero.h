@@ -17,6 +17,7 @@ class BoxCollider2D;
 namespace lh {
 
 class HeroAttackEvent;
+class HealthValueBarController;
 class HeroSkillEvent;
 class HeroSpineAnimation;
 class PlacementGrid;
@@ -67,6 +68,8 @@ class Controller_Hero : public StateMachine_Easy {
   bool isInSkillTime_天海 = false;
   /// health ÷ maximum × 5, read by the health bar.
   float healthBarLength = 0;
+  /// The bar showing it, woken when the length changes (set in the template).
+  eng::Ref<HealthValueBarController> healthBar;
 
   /// An enemy's hit: lowers the health (clamped at 0), enters Die at 0, and plays the low-health
   /// sound once at 30 % or less.

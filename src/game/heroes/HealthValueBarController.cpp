@@ -6,7 +6,10 @@
 
 namespace lh {
 
+void HealthValueBarController::OnEnable() { Wake(); }
+
 void HealthValueBarController::Update() {
+  Sleep();  // until the owner's length changes
   switch (healthValueType) {
     case HealthValueBarType::Enemy:
       if (enemyController) currentHealthBarLenght = enemyController->healthBarLength;

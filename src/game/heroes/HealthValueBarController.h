@@ -1,5 +1,6 @@
 #pragma once
-// The bar above a hero or an enemy: stretches the bar image to the owner's health every frame.
+// The bar above a hero or an enemy: stretches the bar image to the owner's health. It sleeps
+// while the health stays; its owner wakes it when the length changes.
 // The image's local y is the bar's length (5 at full health, 0 dead); its x, the thickness, is
 // left as the template set it.
 
@@ -31,6 +32,10 @@ class HealthValueBarController : public eng::Component {
   /// The image's y scale: the length.
   float spriteHeight = 0;
 
+  /// The owner's length changed: the bar follows in its next tick.
+  void HealthChanged() { Wake(); }
+
+  void OnEnable() override;
   void Update() override;
 };
 

@@ -11,6 +11,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/battle/BattleLayers.h"
 #include "game/data/GameData.h"
+#include "game/enemies/Controller_Enemy.h"
+#include "game/heroes/Controller_Hero.h"
 #include "game/heroes/Controller_VFX.h"
 #include "game/heroes/HealthValueBarController.h"
 #include "game/heroes/WeaponAttackRange.h"
@@ -129,12 +131,14 @@ void AddHeroHealthBar(eng::GameObject& holder, Controller_Hero& owner) {
   HealthValueBarController& bar = AddBar(holder, "Sprites/UI/HealthBar_Hero");
   bar.healthValueType = HealthValueBarType::Hero;
   bar.heroController = &owner;
+  owner.healthBar.Reset(&bar);
 }
 
 void AddEnemyHealthBar(eng::GameObject& holder, Controller_Enemy& owner) {
   HealthValueBarController& bar = AddBar(holder, "Sprites/UI/HealthBar_Enemy");
   bar.healthValueType = HealthValueBarType::Enemy;
   bar.enemyController = &owner;
+  owner.healthBar.Reset(&bar);
 }
 
 eng::GameObject& CreateRowClearer(eng::World& world, int row, eng::Vec3 position) {

@@ -48,4 +48,24 @@ TEST(HealthValueBarController, EnemyBarFollowsTheEnemyAndATowerBarKeepsItsLength
   EXPECT_FLOAT_EQ(image.localScale().y, 4);
 }
 
+// The bar rests while the health stays: each change must still reach it, in the frame it happens,
+// also one taken while the bar was hidden.
+TEST(HealthValueBarController, ABarAtRestShowsTheNextHitAlsoOneTakenWhileHidden) {
+  FightRig rig;
+  lh::Controller_Hero& hero = rig.Hero("HeroCard_天海", 2, 0);
+  eng::Transform& image = BarImage(hero);
+  rig.b.Step(60);
+  hero.BeHit(static_cast<int>(hero.heroMaxHealth / 4));
+  rig.b.Step();
+  EXPECT_FLOAT_EQ(image.localScale().y, 3.75f);
+
+  eng::GameObject& holder = image.parent()->gameObject();
+  holder.SetActive(false);
+  hero.BeHit(static_cast<int>(hero.heroMaxHealth / 4));
+  rig.b.Step(3);
+  holder.SetActive(true);
+  rig.b.Step();
+  EXPECT_FLOAT_EQ(image.localScale().y, 2.5f);
+}
+
 }  // namespace
