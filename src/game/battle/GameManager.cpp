@@ -8,12 +8,22 @@
 #include "engine/ui/text.h"
 #include "game/cards/RemoveHero.h"
 #include "game/cards/SelectHero.h"
+#include "game/cards/UI_CardAffordable.h"
 #include "game/cards/UI_CardInformation.h"
 #include "game/framework/EventChannels.h"
 
 namespace lh {
 
-void GameManager::CurrentSunValue(int value) { currentSunValue = std::clamp(value, 0, kMaxSunValue); }
+void GameManager::CurrentSunValue(int value) { SetSunValue(std::clamp(value, 0, kMaxSunValue)); }
+
+void GameManager::SetSunValue(int value) {
+  if (value == currentSunValue) return;
+  currentSunValue = value;
+  for (const eng::Ref<UI_CardAffordable>& card : sunWatchers_)
+    if (UI_CardAffordable* c = card.Get()) c->SunValueChanged();
+}
+
+void GameManager::WatchSunValue(UI_CardAffordable& card) { sunWatchers_.emplace_back(&card); }
 
 void GameManager::RE() { eng::SceneManager::LoadScene(eng::SceneManager::ActiveSceneIndex()); }
 
@@ -41,7 +51,7 @@ void GameManager::OnDisable() {
   if (evnet_UpdateSunGenerateData) evnet_UpdateSunGenerateData->Delegate -= {this, &GameManager::UpdateBC};
 }
 
-void GameManager::Start() { currentSunValue = kStartSunValue; }
+void GameManager::Start() { SetSunValue(kStartSunValue); }
 
 void GameManager::Update() {
   if (eng::Text* label = gameBC.Get()) label->SetText("第" + std::to_string(currentGameLevel) + "波");

@@ -4,6 +4,7 @@
 // the wave banner when a new wave starts. One per battle scene; reached through Instance().
 
 #include <string>
+#include <vector>
 
 #include "engine/core/handle.h"
 #include "game/framework/Singleton.h"
@@ -17,6 +18,7 @@ namespace lh {
 
 class RemoveHero;
 class SelectHero;
+class UI_CardAffordable;
 class UI_CardInformation;
 class VoidEventChannel;
 
@@ -31,6 +33,8 @@ class GameManager : public Singleton<GameManager> {
   int CurrentSunValue() const { return currentSunValue; }
   /// Stores `value` clamped into 0..9999999.
   void CurrentSunValue(int value);
+  /// `card` is woken whenever the balance changes (it sleeps in between).
+  void WatchSunValue(UI_CardAffordable& card);
 
   /// Name of the selected card ("HeroCard_天海"); empty when none is selected.
   std::string selectCardName;
@@ -70,7 +74,10 @@ class GameManager : public Singleton<GameManager> {
   void Update() override;
 
  private:
+  void SetSunValue(int value);
+
   int currentSunValue = 0;
+  std::vector<eng::Ref<UI_CardAffordable>> sunWatchers_;
   eng::Ref<eng::Text> score;
   VoidEventChannel* evnet_UpdateSunGenerateData = nullptr;
   eng::Ref<eng::GameObject> bctext;

@@ -14,8 +14,18 @@ void UI_CardAffordable::Awake() {
 }
 
 void UI_CardAffordable::Update() {
-  GameManager* gm = GameManager::Instance();
-  if (!gm || !info_) return;
+  if (!info_) {
+    Sleep();  // nothing to show, ever
+    return;
+  }
+  GameManager* gm = watched_;
+  if (!gm) {
+    gm = GameManager::Instance();
+    if (!gm) return;  // no battle record yet: look again next frame
+    gm->WatchSunValue(*this);
+    watched_ = gm;
+  }
+  Sleep();  // until the balance changes
   Show(gm->CurrentSunValue() >= info_->costSunValue ? State::Affordable : State::TooDear);
 }
 

@@ -14,6 +14,7 @@ class Text;
 
 namespace lh {
 
+class GameManager;
 class UI_CardInformation;
 
 class UI_CardAffordable : public eng::Component {
@@ -29,6 +30,9 @@ class UI_CardAffordable : public eng::Component {
   /// Whether the card shows as affordable now.
   bool Affordable() const { return shown_ == State::Affordable; }
 
+  /// The balance changed: the card looks again in its next tick.
+  void SunValueChanged() { Wake(); }
+
   void Awake() override;
   void Update() override;
 
@@ -37,6 +41,8 @@ class UI_CardAffordable : public eng::Component {
   void Show(State state);
 
   UI_CardInformation* info_ = nullptr;
+  /// The battle record this card is woken by (it sleeps between changes of the balance).
+  GameManager* watched_ = nullptr;
   State shown_ = State::Unknown;
   eng::Color costColour_{};
 };
