@@ -11,10 +11,16 @@ namespace {
 constexpr float kPi = 3.14159265f;
 }
 
-void UI_CardShake::Shake() { left_ = kSeconds; }
+void UI_CardShake::Shake() {
+  left_ = kSeconds;
+  Wake();
+}
 
 void UI_CardShake::Update() {
-  if (left_ <= 0) return;
+  if (left_ <= 0) {
+    Sleep();  // until the next shake
+    return;
+  }
   // Real time: the shake answers the player's hand, whatever the game's speed.
   left_ -= eng::Time::unscaledDeltaTime();
   if (left_ <= 0) {
