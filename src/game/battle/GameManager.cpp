@@ -54,7 +54,11 @@ void GameManager::OnDisable() {
 void GameManager::Start() { SetSunValue(kStartSunValue); }
 
 void GameManager::Update() {
-  if (eng::Text* label = gameBC.Get()) label->SetText("第" + std::to_string(currentGameLevel) + "波");
+  eng::Text* label = gameBC.Get();
+  if (!label || (label == shownCounter_ && currentGameLevel == shownGameLevel_)) return;
+  label->SetText("第" + std::to_string(currentGameLevel) + "波");
+  shownCounter_ = label;
+  shownGameLevel_ = currentGameLevel;
 }
 
 }  // namespace lh

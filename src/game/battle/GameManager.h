@@ -83,6 +83,9 @@ class GameManager : public Singleton<GameManager> {
   eng::Ref<eng::GameObject> bctext;
   eng::Ref<eng::Text> bc;
   eng::Ref<eng::Text> gameBC;
+  /// The wave counter label and the wave last written to it.
+  const eng::Text* shownCounter_ = nullptr;
+  int shownGameLevel_ = 0;
 };
 
 }  // namespace lh

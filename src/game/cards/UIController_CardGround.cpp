@@ -16,8 +16,14 @@ namespace lh {
 void UIController_CardGround::Start() { LoadCardGroud(); }
 
 void UIController_CardGround::Update() {
-  if (eng::Text* label = text_SunValue.Get())
-    if (GameManager* gm = GameManager::Instance()) label->SetText(std::to_string(gm->CurrentSunValue()));
+  eng::Text* label = text_SunValue.Get();
+  GameManager* gm = label ? GameManager::Instance() : nullptr;
+  if (!gm) return;
+  const int sun = gm->CurrentSunValue();
+  if (label == shownLabel_ && sun == shownSunValue_) return;
+  label->SetText(std::to_string(sun));
+  shownLabel_ = label;
+  shownSunValue_ = sun;
 }
 
 void UIController_CardGround::LoadCardGroud() {

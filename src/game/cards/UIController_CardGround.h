@@ -41,6 +41,11 @@ class UIController_CardGround : public eng::Component {
 
   void Start() override;
   void Update() override;
+
+ private:
+  /// The label and the balance last written to it (the text is rebuilt only when either changes).
+  const eng::Text* shownLabel_ = nullptr;
+  int shownSunValue_ = 0;
 };
 
 }  // namespace lh
