@@ -186,7 +186,7 @@ std::optional<RaycastHit2D> PhysicsQueries::NearestRightwards(Vec2 origin, float
         // A box starting beyond the best hit cannot be met nearer.
         if (length <= 0 || (best && std::max(0.0f, box.lowerBound.x - x0) > at + kSlack)) return;
         b2RayCastOutput out;
-        const bool met = upright && e.angle == 0.0f ? UprightBoxRayCast(ShapeOf(e), e.body->GetTransform(), in, &out)
+        const bool met = upright && e.angle == 0.0f ? UprightBoxRowRayCast(ShapeOf(e), e.body->GetTransform(), in, &out)
                                                     : PolygonRayCast(ShapeOf(e), e.body->GetTransform(), in, &out);
         if (!met) return;
         const float d = out.fraction * length;

@@ -57,19 +57,22 @@ void ExpectSameRay(const Box& box, b2Vec2 p1, b2Vec2 p2) {
                std::to_string(box.angle));
   ASSERT_EQ(hitOurs, hitTheirs);
   if (box.angle == 0) {
-    b2RayCastOutput upright{};
+    b2RayCastOutput upright{}, row{};
     ASSERT_EQ(eng::detail::UprightBoxRayCast(shape, xf, in, &upright), hitTheirs);
+    ASSERT_EQ(eng::detail::UprightBoxRowRayCast(shape, xf, in, &row), hitTheirs);
   }
   if (!hitTheirs) return;
   EXPECT_EQ(Bits(ours.fraction), Bits(theirs.fraction));
   EXPECT_EQ(Bits(ours.normal.x), Bits(theirs.normal.x));
   EXPECT_EQ(Bits(ours.normal.y), Bits(theirs.normal.y));
   if (box.angle != 0) return;
-  b2RayCastOutput upright{};
-  eng::detail::UprightBoxRayCast(shape, xf, in, &upright);
-  EXPECT_EQ(Bits(upright.fraction), Bits(theirs.fraction));
-  EXPECT_EQ(Bits(upright.normal.x), Bits(theirs.normal.x));
-  EXPECT_EQ(Bits(upright.normal.y), Bits(theirs.normal.y));
+  for (auto cast : {eng::detail::UprightBoxRayCast, eng::detail::UprightBoxRowRayCast}) {
+    b2RayCastOutput upright{};
+    cast(shape, xf, in, &upright);
+    EXPECT_EQ(Bits(upright.fraction), Bits(theirs.fraction));
+    EXPECT_EQ(Bits(upright.normal.x), Bits(theirs.normal.x));
+    EXPECT_EQ(Bits(upright.normal.y), Bits(theirs.normal.y));
+  }
 }
 
 void ExpectSamePoint(const Box& box, b2Vec2 p) {
