@@ -1,7 +1,6 @@
 #include "engine/physics/physics_queries.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -12,10 +11,8 @@
 namespace eng::detail {
 namespace {
 
-// An endless ray is cut at this length (world units are about a metre).
-constexpr float kMaxRayLength = 10000.0f;
-// Bounds tests with a little slack: they only rule out what the exact tests would reject anyway.
-constexpr float kSlack = 1e-4f;
+constexpr float kMaxRayLength = PhysicsQueries::kMaxRayLength;
+constexpr float kSlack = PhysicsQueries::kSlack;
 
 /// The one order of ray hits: nearer first (a collider holding the origin is met at distance 0,
 /// before any other), then the collider made first.
@@ -116,20 +113,6 @@ void PhysicsQueries::Walk(const Ray& ray, int mask, Beyond&& beyond, Past&& past
         const b2Vec2 point = (1.0f - out.fraction) * ray.p1 + out.fraction * ray.p2;  // as Box2D reports it
         hit(c, Vec2{point.x, point.y}, Vec2{out.normal.x, out.normal.y}, out.fraction * ray.length);
       });
-}
-
-std::optional<RaycastHit2D> PhysicsQueries::Nearest(Vec2 origin, Vec2 direction, float distance, int mask) const {
-  // A direction of exactly (1, ±0), by its bits (cheaper than the float comparisons).
-  const bool alongRow = std::bit_cast<std::uint32_t>(direction.x) == std::bit_cast<std::uint32_t>(1.0f) &&
-                        (std::bit_cast<std::uint32_t>(direction.y) & 0x7FFFFFFFu) == 0;
-  if (alongRow && distance >= 0) {
-    // Most rays along a row find its band empty, or its first box beyond their end.
-    const float maxX = (origin.x + std::min(distance, kMaxRayLength)) + kSlack;
-    const int lo = LayerIndex::BandOf(origin.y - kSlack), hi = LayerIndex::BandOf(origin.y + kSlack);
-    if (index_.NoneStartsBy(mask, lo, hi, maxX)) return std::nullopt;
-    return NearestRightwards(origin, direction.y, distance, mask, lo, hi);
-  }
-  return NearestAnyWay(origin, direction, distance, mask);
 }
 
 std::optional<RaycastHit2D> PhysicsQueries::NearestAnyWay(Vec2 origin, Vec2 direction, float distance, int mask) const {
