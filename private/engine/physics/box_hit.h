@@ -74,8 +74,8 @@ inline bool UprightBoxRayCast(const b2PolygonShape& shape, const b2Transform& xf
 /// UprightBoxRayCast for a segment along a row (its ends at the same height): the box's bottom and
 /// top sides only rule out a segment below or above it, so only its left and right sides are
 /// worked out. Any other segment takes UprightBoxRayCast.
-inline bool UprightBoxRowRayCast(const b2PolygonShape& shape, const b2Transform& xf, const b2RayCastInput& in,
-                                 b2RayCastOutput* out) {
+[[gnu::always_inline]] inline bool UprightBoxRowRayCast(const b2PolygonShape& shape, const b2Transform& xf,
+                                                        const b2RayCastInput& in, b2RayCastOutput* out) {
   const b2Vec2 p1 = in.p1 - xf.p;
   const b2Vec2 p2 = in.p2 - xf.p;
   const b2Vec2 d = p2 - p1;

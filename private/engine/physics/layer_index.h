@@ -62,6 +62,23 @@ class LayerIndex {
   void ForEachInRows(int mask, float y0, float y1, Keep&& keep, Past&& past, F&& fn) const {
     ForEachInBands(mask, BandOf(y0), BandOf(y1), keep, past, fn);
   }
+  /// ForEachInBands over band `b` alone, for the commonest query: a mask of one layer that has no
+  /// tall colliders. False (having done nothing) for any other mask.
+  template <class Past, class F>
+  bool ForEachInOneBand(int mask, int b, Past&& past, F&& fn) const {
+    const auto bits = static_cast<unsigned>(mask);
+    if (bits == 0 || (bits & (bits - 1)) != 0) return false;
+    Layer* l = layers_[static_cast<std::size_t>(std::countr_zero(bits))].get();
+    if (!l) return true;
+    if (!l->tall.empty()) return false;
+    Band& band = l->bands[static_cast<std::size_t>(b)];
+    if (band.unsorted) Sort(band, b);
+    for (const Member& m : band.members) {
+      if (past(m.box)) break;
+      fn(bodies_.at(m.body), m.box);
+    }
+    return true;
+  }
   /// ForEachInRows over bands [lo, hi].
   template <class Keep, class Past, class F>
   void ForEachInBands(int mask, int lo, int hi, Keep&& keep, Past&& past, F&& fn) const {

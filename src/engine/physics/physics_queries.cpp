@@ -155,28 +155,31 @@ std::optional<RaycastHit2D> PhysicsQueries::NearestRightwards(Vec2 origin, float
   const BodyEntry* best = nullptr;
   b2Vec2 point(0, 0), normal(0, 0);
   float at = 0;
-  index_.ForEachInBands(
-      mask, lo, hi, [](const b2AABB&) { return true; },
-      [&](const b2AABB& box) { return box.lowerBound.x > maxX || (best && box.lowerBound.x - x0 > at + kSlack); },
-      [&](const BodyEntry& e, const b2AABB& box) {
-        if (box.upperBound.y < minY || box.lowerBound.y > maxY || box.upperBound.x < minX || box.lowerBound.x > maxX)
-          return;
-        if (BoxHolds(e, box, in.p1)) {
-          if (best && !Before(0.0f, *e.collider, at, *best->collider)) return;
-          best = &e, point = in.p1, normal = b2Vec2(-1.0f, -dy), at = 0.0f;
-          return;
-        }
-        // A box starting beyond the best hit cannot be met nearer.
-        if (length <= 0 || (best && std::max(0.0f, box.lowerBound.x - x0) > at + kSlack)) return;
-        b2RayCastOutput out;
-        const bool met = upright && e.angle == 0.0f ? UprightBoxRowRayCast(ShapeOf(e), e.body->GetTransform(), in, &out)
-                                                    : PolygonRayCast(ShapeOf(e), e.body->GetTransform(), in, &out);
-        if (!met) return;
-        const float d = out.fraction * length;
-        if (best && !Before(d, *e.collider, at, *best->collider)) return;
-        best = &e, at = d, normal = out.normal;
-        point = (1.0f - out.fraction) * in.p1 + out.fraction * in.p2;  // as Box2D reports it
-      });
+  const auto past = [&](const b2AABB& box) __attribute__((always_inline)) {
+    return box.lowerBound.x > maxX || (best && box.lowerBound.x - x0 > at + kSlack);
+  };
+  const auto visit = [&](const BodyEntry& e, const b2AABB& box) __attribute__((always_inline)) {
+    if (box.upperBound.y < minY || box.lowerBound.y > maxY || box.upperBound.x < minX || box.lowerBound.x > maxX)
+      return;
+    if (BoxHolds(e, box, in.p1)) {
+      if (best && !Before(0.0f, *e.collider, at, *best->collider)) return;
+      best = &e, point = in.p1, normal = b2Vec2(-1.0f, -dy), at = 0.0f;
+      return;
+    }
+    // A box starting beyond the best hit cannot be met nearer.
+    if (length <= 0 || (best && std::max(0.0f, box.lowerBound.x - x0) > at + kSlack)) return;
+    b2RayCastOutput out;
+    const bool met = upright && e.angle == 0.0f ? UprightBoxRowRayCast(ShapeOf(e), e.body->GetTransform(), in, &out)
+                                                : PolygonRayCast(ShapeOf(e), e.body->GetTransform(), in, &out);
+    if (!met) return;
+    const float d = out.fraction * length;
+    if (best && !Before(d, *e.collider, at, *best->collider)) return;
+    best = &e, at = d, normal = out.normal;
+    point = (1.0f - out.fraction) * in.p1 + out.fraction * in.p2;  // as Box2D reports it
+  };
+  if (lo != hi || !index_.ForEachInOneBand(mask, lo, past, visit))
+    index_.ForEachInBands(
+        mask, lo, hi, [](const b2AABB&) { return true; }, past, visit);
   if (!best) return std::nullopt;
   return HitOf(*best->collider, Vec2{point.x, point.y}, Vec2{normal.x, normal.y}, at);
 }
