@@ -41,6 +41,15 @@ class LayerIndex {
   /// `past` that is true of bounds starting right of `maxX` (and there are no tall colliders): a
   /// ray ending at maxX meets nothing there. False when unsure (a band not yet sorted again).
   bool NoneStartsBy(int mask, int lo, int hi, float maxX) const {
+    // The commonest: one layer, one band.
+    const auto one = static_cast<unsigned>(mask);
+    if (lo == hi && one != 0 && (one & (one - 1)) == 0) {
+      const Layer* l = layers_[static_cast<std::size_t>(std::countr_zero(one))].get();
+      if (!l) return true;
+      const Band& band = l->bands[static_cast<std::size_t>(lo)];
+      return l->tall.empty() &&
+             (band.members.empty() || (!band.unsorted && band.members.front().box.lowerBound.x > maxX));
+    }
     for (unsigned bits = static_cast<unsigned>(mask); bits != 0; bits &= bits - 1) {
       const Layer* l = layers_[static_cast<std::size_t>(std::countr_zero(bits))].get();
       if (!l) continue;
