@@ -71,6 +71,39 @@ inline bool UprightBoxRayCast(const b2PolygonShape& shape, const b2Transform& xf
   return true;
 }
 
+/// UprightBoxRayCast for a segment along a row (its ends at the same height): the box's bottom and
+/// top sides only rule out a segment below or above it, so only its left and right sides are
+/// worked out. Any other segment takes UprightBoxRayCast.
+[[gnu::always_inline]] inline bool UprightBoxRowRayCast(const b2PolygonShape& shape, const b2Transform& xf,
+                                                        const b2RayCastInput& in, b2RayCastOutput* out) {
+  const b2Vec2 p1 = in.p1 - xf.p;
+  const b2Vec2 p2 = in.p2 - xf.p;
+  const b2Vec2 d = p2 - p1;
+  if (d.y != 0.0f) return UprightBoxRayCast(shape, xf, in, out);
+  const b2Vec2* v = shape.m_vertices;
+  if (-(v[0].y - p1.y) < 0.0f || v[2].y - p1.y < 0.0f) return false;
+  float lower = 0.0f, upper = in.maxFraction;
+  int index = -1;
+  const float numerators[2] = {v[1].x - p1.x, -(v[3].x - p1.x)};
+  const float denominators[2] = {d.x, -d.x};
+  for (int k = 0; k < 2; ++k) {
+    const float numerator = numerators[k], denominator = denominators[k];
+    if (denominator == 0.0f) {
+      if (numerator < 0.0f) return false;
+    } else if (denominator < 0.0f && numerator < lower * denominator) {
+      lower = numerator / denominator;
+      index = 1 + 2 * k;
+    } else if (denominator > 0.0f && numerator < upper * denominator) {
+      upper = numerator / denominator;
+    }
+    if (upper < lower) return false;
+  }
+  if (index < 0) return false;
+  out->fraction = lower;
+  out->normal = b2Mul(xf.q, shape.m_normals[index]);
+  return true;
+}
+
 /// Whether the polygon holds the point (its sides included), as b2PolygonShape::TestPoint says.
 inline bool PolygonHolds(const b2PolygonShape& shape, const b2Transform& xf, b2Vec2 p) {
   const b2Vec2 local = b2MulT(xf.q, p - xf.p);

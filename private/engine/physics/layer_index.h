@@ -41,6 +41,15 @@ class LayerIndex {
   /// `past` that is true of bounds starting right of `maxX` (and there are no tall colliders): a
   /// ray ending at maxX meets nothing there. False when unsure (a band not yet sorted again).
   bool NoneStartsBy(int mask, int lo, int hi, float maxX) const {
+    // The commonest: one layer, one band.
+    const auto one = static_cast<unsigned>(mask);
+    if (lo == hi && one != 0 && (one & (one - 1)) == 0) {
+      const Layer* l = layers_[static_cast<std::size_t>(std::countr_zero(one))].get();
+      if (!l) return true;
+      const Band& band = l->bands[static_cast<std::size_t>(lo)];
+      return l->tall.empty() &&
+             (band.members.empty() || (!band.unsorted && band.members.front().box.lowerBound.x > maxX));
+    }
     for (unsigned bits = static_cast<unsigned>(mask); bits != 0; bits &= bits - 1) {
       const Layer* l = layers_[static_cast<std::size_t>(std::countr_zero(bits))].get();
       if (!l) continue;
@@ -61,6 +70,23 @@ class LayerIndex {
   template <class Keep, class Past, class F>
   void ForEachInRows(int mask, float y0, float y1, Keep&& keep, Past&& past, F&& fn) const {
     ForEachInBands(mask, BandOf(y0), BandOf(y1), keep, past, fn);
+  }
+  /// ForEachInBands over band `b` alone, for the commonest query: a mask of one layer that has no
+  /// tall colliders. False (having done nothing) for any other mask.
+  template <class Past, class F>
+  bool ForEachInOneBand(int mask, int b, Past&& past, F&& fn) const {
+    const auto bits = static_cast<unsigned>(mask);
+    if (bits == 0 || (bits & (bits - 1)) != 0) return false;
+    Layer* l = layers_[static_cast<std::size_t>(std::countr_zero(bits))].get();
+    if (!l) return true;
+    if (!l->tall.empty()) return false;
+    Band& band = l->bands[static_cast<std::size_t>(b)];
+    if (band.unsorted) Sort(band, b);
+    for (const Member& m : band.members) {
+      if (past(m.box)) break;
+      fn(bodies_.at(m.body), m.box);
+    }
+    return true;
   }
   /// ForEachInRows over bands [lo, hi].
   template <class Keep, class Past, class F>

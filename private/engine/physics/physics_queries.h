@@ -4,6 +4,9 @@
 // placed (the physics world places them first). Results do not depend on the order the index
 // keeps: hits are ordered by distance, then by creation; overlaps by creation.
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -14,10 +17,29 @@ namespace eng::detail {
 
 class PhysicsQueries {
  public:
+  /// An endless ray is cut at this length (world units are about a metre).
+  static constexpr float kMaxRayLength = 10000.0f;
+  /// Bounds tests with a little slack: they only rule out what the exact tests would reject anyway.
+  static constexpr float kSlack = 1e-4f;
+
   explicit PhysicsQueries(const LayerIndex& index) : index_(index) {}
 
-  /// The nearest collider of `mask` met by the ray (RaycastHit2D order), if any.
-  std::optional<RaycastHit2D> Nearest(Vec2 origin, Vec2 direction, float distance, int mask) const;
+  /// The nearest collider of `mask` met by the ray (RaycastHit2D order), if any. Inline: most rays
+  /// run along a row and find nothing in reach.
+  std::optional<RaycastHit2D> Nearest(Vec2 origin, Vec2 direction, float distance, int mask) const {
+    // A direction of exactly (1, ±0), by its bits (cheaper than the float comparisons).
+    const bool alongRow = std::bit_cast<std::uint32_t>(direction.x) == std::bit_cast<std::uint32_t>(1.0f) &&
+                          (std::bit_cast<std::uint32_t>(direction.y) & 0x7FFFFFFFu) == 0;
+    if (alongRow && distance >= 0) {
+      // Most rays along a row find its band empty, or its first box beyond their end.
+      const float maxX = (origin.x + std::min(distance, kMaxRayLength)) + kSlack;
+      const int lo = LayerIndex::BandOf(origin.y - kSlack), hi = LayerIndex::BandOf(origin.y + kSlack);
+      if (index_.NoneStartsBy(mask, lo, hi, maxX)) return std::nullopt;
+      return NearestRightwards(origin, direction.y, distance, mask, lo, hi);
+    }
+    return NearestAnyWay(origin, direction, distance, mask);
+  }
+
   /// Every collider of `mask` met by the ray, nearest first, into `out` (cleared first).
   void All(Vec2 origin, Vec2 direction, float distance, int mask, std::vector<RaycastHit2D>& out) const;
   /// Colliders of `mask` overlapping the box, in creation order, into `out` (cleared first).

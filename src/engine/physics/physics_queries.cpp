@@ -1,7 +1,6 @@
 #include "engine/physics/physics_queries.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -12,10 +11,8 @@
 namespace eng::detail {
 namespace {
 
-// An endless ray is cut at this length (world units are about a metre).
-constexpr float kMaxRayLength = 10000.0f;
-// Bounds tests with a little slack: they only rule out what the exact tests would reject anyway.
-constexpr float kSlack = 1e-4f;
+constexpr float kMaxRayLength = PhysicsQueries::kMaxRayLength;
+constexpr float kSlack = PhysicsQueries::kSlack;
 
 /// The one order of ray hits: nearer first (a collider holding the origin is met at distance 0,
 /// before any other), then the collider made first.
@@ -118,20 +115,6 @@ void PhysicsQueries::Walk(const Ray& ray, int mask, Beyond&& beyond, Past&& past
       });
 }
 
-std::optional<RaycastHit2D> PhysicsQueries::Nearest(Vec2 origin, Vec2 direction, float distance, int mask) const {
-  // A direction of exactly (1, ±0), by its bits (cheaper than the float comparisons).
-  const bool alongRow = std::bit_cast<std::uint32_t>(direction.x) == std::bit_cast<std::uint32_t>(1.0f) &&
-                        (std::bit_cast<std::uint32_t>(direction.y) & 0x7FFFFFFFu) == 0;
-  if (alongRow && distance >= 0) {
-    // Most rays along a row find its band empty, or its first box beyond their end.
-    const float maxX = (origin.x + std::min(distance, kMaxRayLength)) + kSlack;
-    const int lo = LayerIndex::BandOf(origin.y - kSlack), hi = LayerIndex::BandOf(origin.y + kSlack);
-    if (index_.NoneStartsBy(mask, lo, hi, maxX)) return std::nullopt;
-    return NearestRightwards(origin, direction.y, distance, mask, lo, hi);
-  }
-  return NearestAnyWay(origin, direction, distance, mask);
-}
-
 std::optional<RaycastHit2D> PhysicsQueries::NearestAnyWay(Vec2 origin, Vec2 direction, float distance, int mask) const {
   const std::optional<Ray> ray = Ray::Of(origin, direction, distance);
   if (!ray) return std::nullopt;
@@ -172,28 +155,31 @@ std::optional<RaycastHit2D> PhysicsQueries::NearestRightwards(Vec2 origin, float
   const BodyEntry* best = nullptr;
   b2Vec2 point(0, 0), normal(0, 0);
   float at = 0;
-  index_.ForEachInBands(
-      mask, lo, hi, [](const b2AABB&) { return true; },
-      [&](const b2AABB& box) { return box.lowerBound.x > maxX || (best && box.lowerBound.x - x0 > at + kSlack); },
-      [&](const BodyEntry& e, const b2AABB& box) {
-        if (box.upperBound.y < minY || box.lowerBound.y > maxY || box.upperBound.x < minX || box.lowerBound.x > maxX)
-          return;
-        if (BoxHolds(e, box, in.p1)) {
-          if (best && !Before(0.0f, *e.collider, at, *best->collider)) return;
-          best = &e, point = in.p1, normal = b2Vec2(-1.0f, -dy), at = 0.0f;
-          return;
-        }
-        // A box starting beyond the best hit cannot be met nearer.
-        if (length <= 0 || (best && std::max(0.0f, box.lowerBound.x - x0) > at + kSlack)) return;
-        b2RayCastOutput out;
-        const bool met = upright && e.angle == 0.0f ? UprightBoxRayCast(ShapeOf(e), e.body->GetTransform(), in, &out)
-                                                    : PolygonRayCast(ShapeOf(e), e.body->GetTransform(), in, &out);
-        if (!met) return;
-        const float d = out.fraction * length;
-        if (best && !Before(d, *e.collider, at, *best->collider)) return;
-        best = &e, at = d, normal = out.normal;
-        point = (1.0f - out.fraction) * in.p1 + out.fraction * in.p2;  // as Box2D reports it
-      });
+  const auto past = [&](const b2AABB& box) __attribute__((always_inline)) {
+    return box.lowerBound.x > maxX || (best && box.lowerBound.x - x0 > at + kSlack);
+  };
+  const auto visit = [&](const BodyEntry& e, const b2AABB& box) __attribute__((always_inline)) {
+    if (box.upperBound.y < minY || box.lowerBound.y > maxY || box.upperBound.x < minX || box.lowerBound.x > maxX)
+      return;
+    if (BoxHolds(e, box, in.p1)) {
+      if (best && !Before(0.0f, *e.collider, at, *best->collider)) return;
+      best = &e, point = in.p1, normal = b2Vec2(-1.0f, -dy), at = 0.0f;
+      return;
+    }
+    // A box starting beyond the best hit cannot be met nearer.
+    if (length <= 0 || (best && std::max(0.0f, box.lowerBound.x - x0) > at + kSlack)) return;
+    b2RayCastOutput out;
+    const bool met = upright && e.angle == 0.0f ? UprightBoxRowRayCast(ShapeOf(e), e.body->GetTransform(), in, &out)
+                                                : PolygonRayCast(ShapeOf(e), e.body->GetTransform(), in, &out);
+    if (!met) return;
+    const float d = out.fraction * length;
+    if (best && !Before(d, *e.collider, at, *best->collider)) return;
+    best = &e, at = d, normal = out.normal;
+    point = (1.0f - out.fraction) * in.p1 + out.fraction * in.p2;  // as Box2D reports it
+  };
+  if (lo != hi || !index_.ForEachInOneBand(mask, lo, past, visit))
+    index_.ForEachInBands(
+        mask, lo, hi, [](const b2AABB&) { return true; }, past, visit);
   if (!best) return std::nullopt;
   return HitOf(*best->collider, Vec2{point.x, point.y}, Vec2{normal.x, normal.y}, at);
 }

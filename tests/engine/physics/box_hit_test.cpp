@@ -57,19 +57,22 @@ void ExpectSameRay(const Box& box, b2Vec2 p1, b2Vec2 p2) {
                std::to_string(box.angle));
   ASSERT_EQ(hitOurs, hitTheirs);
   if (box.angle == 0) {
-    b2RayCastOutput upright{};
+    b2RayCastOutput upright{}, row{};
     ASSERT_EQ(eng::detail::UprightBoxRayCast(shape, xf, in, &upright), hitTheirs);
+    ASSERT_EQ(eng::detail::UprightBoxRowRayCast(shape, xf, in, &row), hitTheirs);
   }
   if (!hitTheirs) return;
   EXPECT_EQ(Bits(ours.fraction), Bits(theirs.fraction));
   EXPECT_EQ(Bits(ours.normal.x), Bits(theirs.normal.x));
   EXPECT_EQ(Bits(ours.normal.y), Bits(theirs.normal.y));
   if (box.angle != 0) return;
-  b2RayCastOutput upright{};
-  eng::detail::UprightBoxRayCast(shape, xf, in, &upright);
-  EXPECT_EQ(Bits(upright.fraction), Bits(theirs.fraction));
-  EXPECT_EQ(Bits(upright.normal.x), Bits(theirs.normal.x));
-  EXPECT_EQ(Bits(upright.normal.y), Bits(theirs.normal.y));
+  for (auto cast : {eng::detail::UprightBoxRayCast, eng::detail::UprightBoxRowRayCast}) {
+    b2RayCastOutput upright{};
+    cast(shape, xf, in, &upright);
+    EXPECT_EQ(Bits(upright.fraction), Bits(theirs.fraction));
+    EXPECT_EQ(Bits(upright.normal.x), Bits(theirs.normal.x));
+    EXPECT_EQ(Bits(upright.normal.y), Bits(theirs.normal.y));
+  }
 }
 
 void ExpectSamePoint(const Box& box, b2Vec2 p) {
@@ -183,21 +186,25 @@ TEST_F(RowRays, TheNearestHitIsTheFirstOfAllHits) {
       {-2, 0, 2.6f, ""},            // short of a
   };
   eng::PhysicsWorld& physics = world.Service<eng::PhysicsWorld>();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string("from ") + std::to_string(c.x) + ", " + std::to_string(c.y));
-    const auto nearest = physics.Raycast({c.x, c.y}, {1, 0}, c.distance, 1 << 1);
-    const auto all = physics.RaycastAll({c.x, c.y}, {1, 0}, c.distance, 1 << 1);
-    ASSERT_EQ(nearest.has_value(), !all.empty());
-    if (c.first) {
-      EXPECT_EQ(nearest ? nearest->gameObject->name() : "", c.first);
+  // With the pillar, and without it (the row's own colliders alone take the shortest walk).
+  for (const bool pillar : {true, false}) {
+    world.Find("pillar")->SetActive(pillar);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string("from ") + std::to_string(c.x) + ", " + std::to_string(c.y));
+      const auto nearest = physics.Raycast({c.x, c.y}, {1, 0}, c.distance, 1 << 1);
+      const auto all = physics.RaycastAll({c.x, c.y}, {1, 0}, c.distance, 1 << 1);
+      ASSERT_EQ(nearest.has_value(), !all.empty());
+      if (c.first && pillar) {
+        EXPECT_EQ(nearest ? nearest->gameObject->name() : "", c.first);
+      }
+      if (!nearest) continue;
+      EXPECT_EQ(nearest->collider, all.front().collider);
+      EXPECT_EQ(Bits(nearest->distance), Bits(all.front().distance));
+      EXPECT_EQ(Bits(nearest->point.x), Bits(all.front().point.x));
+      EXPECT_EQ(Bits(nearest->point.y), Bits(all.front().point.y));
+      EXPECT_EQ(Bits(nearest->normal.x), Bits(all.front().normal.x));
+      EXPECT_EQ(Bits(nearest->normal.y), Bits(all.front().normal.y));
     }
-    if (!nearest) continue;
-    EXPECT_EQ(nearest->collider, all.front().collider);
-    EXPECT_EQ(Bits(nearest->distance), Bits(all.front().distance));
-    EXPECT_EQ(Bits(nearest->point.x), Bits(all.front().point.x));
-    EXPECT_EQ(Bits(nearest->point.y), Bits(all.front().point.y));
-    EXPECT_EQ(Bits(nearest->normal.x), Bits(all.front().normal.x));
-    EXPECT_EQ(Bits(nearest->normal.y), Bits(all.front().normal.y));
   }
 }
 
