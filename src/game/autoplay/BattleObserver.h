@@ -5,6 +5,7 @@
 // one row of these per battle.
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -94,6 +95,9 @@ class BattleObserver {
   std::array<PlacementGrid*, kCells> cells_{};
   eng::Ref<PlacementGrid> cellsOwner_;
   std::array<CellWatch, kCells> cellWatch_{};
+  /// The cells whose hero has a controller, as of the last look at all of them (made when the
+  /// hierarchy count moves).
+  std::vector<std::uint8_t> heldCells_;
   int lastWave_ = 1;
   BattleStats stats_;
 };
