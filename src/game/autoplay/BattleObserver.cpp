@@ -65,7 +65,7 @@ void BattleObserver::AfterFrame() {
   // wave's last group has come.
   const unsigned long long hierarchy = world_->hierarchyEpoch(), activity = world_->activityEpoch();
   bool reshaped = !seen_ || hierarchy != seenHierarchy_;
-  for (std::size_t k = 0; !reshaped && k < heldCells_.size(); ++k) reshaped = !cells_[heldCells_[k]]->isPlacement;
+  for (std::size_t k = 0; !reshaped && k < heldCells_.size(); ++k) reshaped = !heldCells_[k].cell->isPlacement;
   const bool rescan = reshaped || activity != seenActivity_;
   seen_ = true;
   seenHierarchy_ = hierarchy;
@@ -137,13 +137,10 @@ void BattleObserver::AfterFrame() {
         w.hero = now;
         w.controller = hero->GetComponent<Controller_Hero>();
       }
-      if (w.controller) heldCells_.push_back(static_cast<std::uint8_t>(i));
+      if (w.controller) heldCells_.push_back({cell, &w});
     }
   }
-  for (const std::uint8_t i : heldCells_) {
-    CellWatch& w = cellWatch_[i];
-    w.dying = w.controller->state == State_Easy::Die;
-  }
+  for (const HeldCell& held : heldCells_) held.watch->dying = held.watch->controller->state == State_Easy::Die;
 
   // Suns: one that was flying to the counter and stopped has arrived.
   const auto& suns = rescan ? sunPool_.Copies() : sunPool_.LastCopies();

@@ -5,7 +5,6 @@
 // one row of these per battle.
 
 #include <array>
-#include <cstdint>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -97,7 +96,11 @@ class BattleObserver {
   std::array<CellWatch, kCells> cellWatch_{};
   /// The cells whose hero has a controller, as of the last look at all of them (made when the
   /// hierarchy count moves).
-  std::vector<std::uint8_t> heldCells_;
+  struct HeldCell {
+    const PlacementGrid* cell;
+    CellWatch* watch;
+  };
+  std::vector<HeldCell> heldCells_;
   int lastWave_ = 1;
   BattleStats stats_;
 };
