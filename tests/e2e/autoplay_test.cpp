@@ -8,8 +8,12 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/autoplay/BattleObserver.h"
+#include "game/autoplay/BattleView.h"
+#include "game/data/CardNames.h"
 #include "game/heroes/Controller_Hero.h"
 #include "game/prefabs/Prefabs.h"
 #include "game/scenes/Scenes.h"
@@ -89,6 +93,8 @@ class ShovelBot : public lh::AutoplayBot {
  public:
   ShovelBot() : AutoplayBot("shovel") {}
   int step = 0;
+  /// The view showed the cell free again after the shovel.
+  bool sawFreed = false;
 
  protected:
   void Decide(const lh::BattleView& view) override {
@@ -99,6 +105,9 @@ class ShovelBot : public lh::AutoplayBot {
     } else if (step == 1 && cell.hero) {
       Shovel(view, cell);
       ++step;
+    } else if (step == 2 && !cell.hero) {
+      sawFreed = cell.health == 0 && view.rows[1].heroes == 0;
+      ++step;
     }
   }
 };
@@ -106,12 +115,36 @@ class ShovelBot : public lh::AutoplayBot {
 TEST_F(AutoplayTest, TheShovelGestureTakesAHeroAway) {
   ShovelBot bot;
   Play(bot, 5);
-  EXPECT_EQ(bot.step, 2);
+  EXPECT_EQ(bot.step, 3);
+  EXPECT_TRUE(bot.sawFreed);
   EXPECT_EQ(bot.gestures(), 2);
   EXPECT_EQ(HeroAt(1, 4), "");
   EXPECT_EQ(observer.stats().heroesPlaced, 1);
   EXPECT_EQ(observer.stats().heroesRemoved, 1);
   EXPECT_EQ(observer.stats().heroesLost, 0);
+}
+
+TEST_F(AutoplayTest, TheViewFollowsACardAndTheCameraThatShowsIt) {
+  world.LoadSceneNow(lh::kFirstBattleSceneIndex);
+  world.Step(kDt);
+  lh::BattleView view;
+  ASSERT_TRUE(view.Bind(world));
+  std::size_t i = 0;
+  while (i < view.cards.size() && !view.cards[i].inBank) ++i;
+  ASSERT_LT(i, view.cards.size());
+  eng::Transform& card = world.Find(lh::kCardNames[i])->transform();
+  eng::Transform& camera = world.Find("Canvas_BUTTON")->GetComponent<eng::Canvas>()->worldCamera()->transform();
+
+  const eng::Vec2 first = view.cards[i].screen;
+  view.Refresh();
+  EXPECT_EQ(view.cards[i].screen, first);
+  card.SetPosition(card.position() + eng::Vec3{0.5f, 0, 0});
+  view.Refresh();
+  const eng::Vec2 moved = view.cards[i].screen;
+  EXPECT_GT(moved.x, first.x) << "the card moved right";
+  camera.SetPosition(camera.position() + eng::Vec3{0, 0.5f, 0});
+  view.Refresh();
+  EXPECT_LT(view.cards[i].screen.y, moved.y) << "the camera moved up";
 }
 
 TEST_F(AutoplayTest, UnknownStrategiesAreRefused) {

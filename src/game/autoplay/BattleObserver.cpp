@@ -43,6 +43,8 @@ bool BattleObserver::Bind(eng::World& world) {
   lastWave_ = gm->currentGameLevel;
   stats_ = BattleStats{};
   cellWatch_ = {};
+  heldCells_.clear();
+  heldCells_.reserve(kCells);
   cellsOwner_.Reset(cells_[0]);
   return true;
 }
@@ -62,7 +64,9 @@ void BattleObserver::AfterFrame() {
   // the wave that was running when the frame began: the wave number goes up right after the
   // wave's last group has come.
   const unsigned long long hierarchy = world_->hierarchyEpoch(), activity = world_->activityEpoch();
-  const bool rescan = !seen_ || hierarchy != seenHierarchy_ || activity != seenActivity_;
+  bool reshaped = !seen_ || hierarchy != seenHierarchy_;
+  for (std::size_t k = 0; !reshaped && k < heldCells_.size(); ++k) reshaped = !heldCells_[k].cell->isPlacement;
+  const bool rescan = reshaped || activity != seenActivity_;
   seen_ = true;
   seenHierarchy_ = hierarchy;
   seenActivity_ = activity;
@@ -108,29 +112,35 @@ void BattleObserver::AfterFrame() {
 
   // Heroes: a new hero on a cell was placed; one that went was lost if it was dying, else
   // shovelled. A hero's cell is taken exactly while the hero stands (the hero frees it as it
-  // goes), so its controller is safe to read while the cell is taken by the same hero.
-  for (std::size_t i = 0; i < cells_.size(); ++i) {
-    PlacementGrid* cell = cells_[i];
-    CellWatch& w = cellWatch_[i];
-    const eng::ObjectId now = cell->isPlacement ? cell->currentHero.owner() : eng::ObjectId{};
-    if (!w.hero.IsNull() && !(now == w.hero)) {  // the hero seen last frame has gone
-      if (w.dying) {
-        ++stats_.heroesLost;
-        ++Wave(gm->currentGameLevel).heroesLost;
-      } else {
-        ++stats_.heroesRemoved;
+  // goes), so its controller is safe to read while the cell is taken by the same hero. A cell is
+  // taken only as a hero is made, which moves the hierarchy count: while it stands and the taken
+  // cells stay taken, only the heroes standing can change (by starting to die).
+  if (reshaped) {
+    heldCells_.clear();
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+      PlacementGrid* cell = cells_[i];
+      CellWatch& w = cellWatch_[i];
+      const eng::ObjectId now = cell->isPlacement ? cell->currentHero.owner() : eng::ObjectId{};
+      if (!w.hero.IsNull() && !(now == w.hero)) {  // the hero seen last frame has gone
+        if (w.dying) {
+          ++stats_.heroesLost;
+          ++Wave(gm->currentGameLevel).heroesLost;
+        } else {
+          ++stats_.heroesRemoved;
+        }
+        w = CellWatch{};
       }
-      w = CellWatch{};
+      if (!now.IsNull() && w.hero.IsNull()) {
+        eng::GameObject* hero = cell->currentHero.Get();
+        if (!hero) continue;
+        ++stats_.heroesPlaced;
+        w.hero = now;
+        w.controller = hero->GetComponent<Controller_Hero>();
+      }
+      if (w.controller) heldCells_.push_back({cell, &w});
     }
-    if (!now.IsNull() && w.hero.IsNull()) {
-      eng::GameObject* hero = cell->currentHero.Get();
-      if (!hero) continue;
-      ++stats_.heroesPlaced;
-      w.hero = now;
-      w.controller = hero->GetComponent<Controller_Hero>();
-    }
-    if (w.controller) w.dying = w.controller->state == State_Easy::Die;
   }
+  for (const HeldCell& held : heldCells_) held.watch->dying = held.watch->controller->state == State_Easy::Die;
 
   // Suns: one that was flying to the counter and stopped has arrived.
   const auto& suns = rescan ? sunPool_.Copies() : sunPool_.LastCopies();

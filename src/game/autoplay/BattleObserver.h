@@ -94,6 +94,13 @@ class BattleObserver {
   std::array<PlacementGrid*, kCells> cells_{};
   eng::Ref<PlacementGrid> cellsOwner_;
   std::array<CellWatch, kCells> cellWatch_{};
+  /// The cells whose hero has a controller, as of the last look at all of them (made when the
+  /// hierarchy count moves).
+  struct HeldCell {
+    const PlacementGrid* cell;
+    CellWatch* watch;
+  };
+  std::vector<HeldCell> heldCells_;
   int lastWave_ = 1;
   BattleStats stats_;
 };

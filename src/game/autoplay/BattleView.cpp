@@ -66,6 +66,8 @@ bool BattleView::Bind(eng::World& world) {
   bool haveSuns = false;
   for (const ObjectPool& pool : pools->vfx)
     if (!haveSuns) haveSuns = sunPool_.Bind(world, pool.Prefab());
+  seen_ = false;
+  heldCells_.reserve(std::size_t{layout::kRows} * layout::kColumns);
   bound_ = true;
   Refresh();
   return true;
@@ -75,15 +77,31 @@ eng::Vec2 BattleView::ScreenOf(eng::Vec3 world) const {
   return world_ ? world_->Service<eng::InputService>().WorldToScreen(world) : eng::Vec2{};
 }
 
-eng::Vec2 BattleView::UiScreenOf(const eng::GameObject& ui) const {
+eng::Vec2 BattleView::UiScreenOf(const eng::GameObject& ui, UiPlace& place) const {
+  if (!place.read || !(place.object == ui.id())) place = UiPlace{ui.id(), ui.GetComponent<eng::RectTransform>()};
+  const unsigned version = ui.transform().version();
+  const eng::Rect local = place.rect ? place.rect->rect() : eng::Rect{};
+  const unsigned cameraVersion = uiCamera_ ? uiCamera_->transform().version() : 0;
+  const eng::Rect cameraRect = uiCamera_ ? uiCamera_->pixelRect() : eng::Rect{};
+  const float cameraSize = uiCamera_ ? uiCamera_->orthographicSize() : 0;
+  if (place.read && version == place.version && local == place.local && cameraVersion == place.cameraVersion &&
+      cameraRect == place.cameraRect && cameraSize == place.cameraSize)
+    return place.screen;
   // The middle of the rectangle, wherever its pivot is (the shovel slot's is at its left edge).
   eng::Vec3 at = ui.transform().position();
-  if (const auto* rect = ui.GetComponent<eng::RectTransform>()) {
+  if (place.rect) {
     eng::Vec3 corners[4];
-    rect->GetWorldCorners(corners);
+    place.rect->GetWorldCorners(corners);
     at = (corners[0] + corners[2]) * 0.5f;
   }
-  return eng::RectTransformUtility::WorldToScreenPoint(uiCamera_, at);
+  place.read = true;
+  place.version = version;
+  place.local = local;
+  place.cameraVersion = cameraVersion;
+  place.cameraRect = cameraRect;
+  place.cameraSize = cameraSize;
+  place.screen = eng::RectTransformUtility::WorldToScreenPoint(uiCamera_, at);
+  return place.screen;
 }
 
 const CardView& BattleView::Card(std::string_view name) const {
@@ -119,30 +137,47 @@ void BattleView::Refresh() {
     eng::GameObject* overlay = info->image_CoolDowns.Get();
     v.ready = !overlay || !overlay->activeSelf();
     v.cost = info->costSunValue;
-    v.screen = UiScreenOf(info->gameObject());
+    v.screen = UiScreenOf(info->gameObject(), cardPlace_[i]);
   }
-  if (eng::GameObject* slot = shovel_.Get()) shovelSlot = UiScreenOf(*slot);
+  if (eng::GameObject* slot = shovel_.Get()) shovelSlot = UiScreenOf(*slot, shovelPlace_);
 
   for (RowView& r : rows) r = RowView{};
-  for (auto& row : cells)
-    for (CellView& v : row) {
-      const auto r = static_cast<std::size_t>(v.row), c = static_cast<std::size_t>(v.column);
-      PlacementGrid* g = grid_[r][c].Get();
-      eng::GameObject* heroGo = g && g->isPlacement ? g->currentHero.Get() : nullptr;
-      const eng::ObjectId id = heroGo ? g->currentHero.owner() : eng::ObjectId{};
-      if (!(id == heroObject_[r][c])) {  // a new hero (or none): find its controller once
-        heroObject_[r][c] = id;
-        heroController_[r][c] = heroGo ? heroGo->GetComponent<Controller_Hero>() : nullptr;
+  // A hero comes only as it is made, which moves the hierarchy count, and goes as its cell is
+  // freed (it is destroyed at the end of that frame).
+  const unsigned long long hierarchy = world_->hierarchyEpoch();
+  bool reshaped = !seen_ || hierarchy != seenHierarchy_;
+  for (std::size_t i = 0; !reshaped && i < heldCells_.size(); ++i) reshaped = !heldCells_[i].grid->isPlacement;
+  if (reshaped) {
+    seen_ = true;
+    seenHierarchy_ = hierarchy;
+    heldCells_.clear();
+    for (auto& row : cells)
+      for (CellView& v : row) {
+        const auto r = static_cast<std::size_t>(v.row), c = static_cast<std::size_t>(v.column);
+        PlacementGrid* g = grid_[r][c].Get();
+        eng::GameObject* heroGo = g && g->isPlacement ? g->currentHero.Get() : nullptr;
+        const eng::ObjectId id = heroGo ? g->currentHero.owner() : eng::ObjectId{};
+        if (!(id == heroObject_[r][c])) {  // a new hero (or none): find its controller once
+          heroObject_[r][c] = id;
+          heroController_[r][c] = heroGo ? heroGo->GetComponent<Controller_Hero>() : nullptr;
+          heroFights_[r][c] = heroController_[r][c] && heroController_[r][c]->heroName != "HeroCard_白泽";
+        }
+        v.hero = heroController_[r][c];
+        v.health = 0;
+        v.dying = false;
+        if (v.hero) heldCells_.push_back({&v, g});
       }
-      v.hero = heroController_[r][c];
-      v.health = v.hero && v.hero->heroMaxHealth > 0 ? v.hero->HeroHealth() / v.hero->heroMaxHealth : 0;
-      v.dying = v.hero && v.hero->state == State_Easy::Die;
-      if (v.hero && !v.dying) {
-        RowView& r = rows[static_cast<std::size_t>(v.row)];
-        ++r.heroes;
-        if (v.hero->heroName != "HeroCard_白泽") ++r.fighters;
-      }
+  }
+  for (const HeldCell& held : heldCells_) {
+    CellView& v = *held.view;
+    v.health = v.hero->heroMaxHealth > 0 ? v.hero->HeroHealth() / v.hero->heroMaxHealth : 0;
+    v.dying = v.hero->state == State_Easy::Die;
+    if (!v.dying) {
+      RowView& r = rows[static_cast<std::size_t>(v.row)];
+      ++r.heroes;
+      if (heroFights_[static_cast<std::size_t>(v.row)][static_cast<std::size_t>(v.column)]) ++r.fighters;
     }
+  }
 
   for (PoolView<Controller_Enemy>& pool : enemyPools_)
     for (Controller_Enemy* e : pool.Copies()) {
@@ -166,7 +201,7 @@ void BattleView::Refresh() {
   if (paused && !gameOver)
     if (eng::GameObject* hint = world_->Find("HintBox"))
       if (eng::Transform* close = hint->transform().Find("CloseButton"))
-        if (close->gameObject().activeInHierarchy()) hintClose = UiScreenOf(close->gameObject());
+        if (close->gameObject().activeInHierarchy()) hintClose = UiScreenOf(close->gameObject(), hintClosePlace_);
 }
 
 }  // namespace lh

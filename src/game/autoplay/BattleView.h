@@ -20,6 +20,7 @@
 namespace eng {
 class Camera;
 class GameObject;
+class RectTransform;
 class World;
 }  // namespace eng
 
@@ -96,7 +97,18 @@ class BattleView {
   eng::Vec2 ScreenOf(eng::Vec3 world) const;
 
  private:
-  eng::Vec2 UiScreenOf(const eng::GameObject& ui) const;
+  /// The screen place of a UI object as last read, kept while neither the object's rectangle and
+  /// world place nor the UI camera has changed.
+  struct UiPlace {
+    eng::ObjectId object;
+    const eng::RectTransform* rect = nullptr;
+    bool read = false;
+    unsigned version = 0, cameraVersion = 0;
+    eng::Rect local{}, cameraRect{};
+    float cameraSize = 0;
+    eng::Vec2 screen{};
+  };
+  eng::Vec2 UiScreenOf(const eng::GameObject& ui, UiPlace& place) const;
 
   eng::World* world_ = nullptr;
   bool bound_ = false;
@@ -107,7 +119,20 @@ class BattleView {
   // The hero last seen on each cell (by its handle's id, never reused) and its controller.
   std::array<std::array<eng::ObjectId, layout::kColumns>, layout::kRows> heroObject_{};
   std::array<std::array<Controller_Hero*, layout::kColumns>, layout::kRows> heroController_{};
+  /// Whether that hero attacks (every hero but 白泽; a hero's name is its template's).
+  std::array<std::array<bool, layout::kColumns>, layout::kRows> heroFights_{};
   eng::Ref<eng::GameObject> shovel_;
+  std::array<UiPlace, kCardNames.size()> cardPlace_{};
+  UiPlace shovelPlace_, hintClosePlace_;
+  // The world's hierarchy count at the last look at every cell: while it stands and the cells with
+  // a hero are still taken, no hero came or went, and only those cells need a look.
+  struct HeldCell {
+    CellView* view;
+    const PlacementGrid* grid;
+  };
+  unsigned long long seenHierarchy_ = 0;
+  bool seen_ = false;
+  std::vector<HeldCell> heldCells_;
   PoolView<Controller_Sun> sunPool_;
   std::vector<PoolView<Controller_Enemy>> enemyPools_;
 };
