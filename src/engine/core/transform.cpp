@@ -126,7 +126,12 @@ void Transform::SetPosition(Vec3 worldPos) {
   MarkDirty();
 }
 
-Quat Transform::rotation() const { return parent_ ? (parent_->rotation() * localRot_).Normalized() : localRot_; }
+Quat Transform::rotation() const {
+  // Unturned up to the root: a product of identities comes out the identity to the bit.
+  for (const Transform* t = this; Unturned(t->localRot_);)
+    if (!(t = t->parent_)) return Quat{};
+  return parent_ ? (parent_->rotation() * localRot_).Normalized() : localRot_;
+}
 
 void Transform::SetRotation(Quat worldRot) {
   localRot_ = parent_ ? (parent_->rotation().Inverse() * worldRot).Normalized() : worldRot.Normalized();
