@@ -1,6 +1,7 @@
 #include "engine/core/transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -22,31 +23,61 @@ Affine Affine::Inverse() const {
   return out;
 }
 
+namespace {
+
+// Never turned: (0, 0, 0, 1) to the bit, as a new object or Quat{} has it.
+bool Unturned(const Quat& q) {
+  return (std::bit_cast<std::uint32_t>(q.x) | std::bit_cast<std::uint32_t>(q.y) | std::bit_cast<std::uint32_t>(q.z)) ==
+             0 &&
+         std::bit_cast<std::uint32_t>(q.w) == std::bit_cast<std::uint32_t>(1.0f);
+}
+
+// Unturned with a finite scale: the axes are the scale alone (an infinite scale times the zeros of
+// a turn gives NaN, which the short way would not).
+bool PlainAxes(const Quat& q, Vec3 s) {
+  return Unturned(q) && std::isfinite(s.x) && std::isfinite(s.y) && std::isfinite(s.z);
+}
+
+}  // namespace
+
 Affine Transform::LocalMatrix() const {
   Affine m;
-  m.c0 = localRot_.Rotate({localScale_.x, 0, 0});
-  m.c1 = localRot_.Rotate({0, localScale_.y, 0});
-  m.c2 = localRot_.Rotate({0, 0, localScale_.z});
+  if (PlainAxes(localRot_, localScale_)) {
+    // Turning an axis by no rotation only adds zeros to it: the axes are the scale (a -0 comes out +0).
+    m.c0 = {localScale_.x + 0.0f, 0, 0};
+    m.c1 = {0, localScale_.y + 0.0f, 0};
+    m.c2 = {0, 0, localScale_.z + 0.0f};
+  } else {
+    m.c0 = localRot_.Rotate({localScale_.x, 0, 0});
+    m.c1 = localRot_.Rotate({0, localScale_.y, 0});
+    m.c2 = localRot_.Rotate({0, 0, localScale_.z});
+  }
   m.t = localPos_;
   return m;
 }
 
-const Affine& Transform::LocalToWorld() const {
-  if (dirty_) {
-    world_ = parent_ ? parent_->LocalToWorld() * LocalMatrix() : LocalMatrix();
-    dirty_ = false;
-    inverseDirty_ = true;
+void Transform::ComputeWorld() const {
+  const Affine* p = parent_ ? &parent_->LocalToWorld() : nullptr;
+  if ((!p || parent_->axisWorld_) && PlainAxes(localRot_, localScale_)) {
+    // An unturned object under parents that only scale along the axes: each world axis is the
+    // parents' scale times its own plus zeros, to the bit; only the place goes through the parent.
+    const Vec3 d = p ? Vec3{p->c0.x * localScale_.x, p->c1.y * localScale_.y, p->c2.z * localScale_.z} : localScale_;
+    world_.c0 = {d.x + 0.0f, 0, 0};
+    world_.c1 = {0, d.y + 0.0f, 0};
+    world_.c2 = {0, 0, d.z + 0.0f};
+    world_.t = p ? p->TransformPoint(localPos_) : localPos_;
+    axisWorld_ = std::isfinite(d.x) && std::isfinite(d.y) && std::isfinite(d.z);
+  } else {
+    world_ = p ? *p * LocalMatrix() : LocalMatrix();
+    axisWorld_ = false;
   }
-  return world_;
+  dirty_ = false;
+  inverseDirty_ = true;
 }
 
-const Affine& Transform::WorldToLocal() const {
-  const Affine& m = LocalToWorld();
-  if (inverseDirty_) {
-    inverse_ = m.Inverse();
-    inverseDirty_ = false;
-  }
-  return inverse_;
+void Transform::ComputeInverse(const Affine& m) const {
+  inverse_ = m.Inverse();
+  inverseDirty_ = false;
 }
 
 void Transform::MarkDirty() {
@@ -95,7 +126,12 @@ void Transform::SetPosition(Vec3 worldPos) {
   MarkDirty();
 }
 
-Quat Transform::rotation() const { return parent_ ? (parent_->rotation() * localRot_).Normalized() : localRot_; }
+Quat Transform::rotation() const {
+  // Unturned up to the root: a product of identities comes out the identity to the bit.
+  for (const Transform* t = this; Unturned(t->localRot_);)
+    if (!(t = t->parent_)) return Quat{};
+  return parent_ ? (parent_->rotation() * localRot_).Normalized() : localRot_;
+}
 
 void Transform::SetRotation(Quat worldRot) {
   localRot_ = parent_ ? (parent_->rotation().Inverse() * worldRot).Normalized() : worldRot.Normalized();

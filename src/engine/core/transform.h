@@ -114,9 +114,16 @@ class Transform {
 
   Vec3 TransformPoint(Vec3 local) const { return LocalToWorld().TransformPoint(local); }
   Vec3 InverseTransformPoint(Vec3 world) const { return WorldToLocal().TransformPoint(world); }
-  const Affine& LocalToWorld() const;
+  const Affine& LocalToWorld() const {
+    if (dirty_) ComputeWorld();
+    return world_;
+  }
   /// The inverse of LocalToWorld (kept until the world values change).
-  const Affine& WorldToLocal() const;
+  const Affine& WorldToLocal() const {
+    const Affine& m = LocalToWorld();
+    if (inverseDirty_) ComputeInverse(m);
+    return inverse_;
+  }
   /// Bumped on every change of this transform's world values (for colliders and renderers); each
   /// change is also counted by its world (World::transformEpoch).
   unsigned version() const {
@@ -138,6 +145,8 @@ class Transform {
   void MarkDirty();
   void MarkTreeDirty();
   Affine LocalMatrix() const;
+  void ComputeWorld() const;
+  void ComputeInverse(const Affine& m) const;
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
@@ -149,6 +158,7 @@ class Transform {
   mutable Affine inverse_{};
   mutable bool dirty_ = true;
   mutable bool inverseDirty_ = true;
+  mutable bool axisWorld_ = false;  // world axes lie on the unit axes, finite, with exact +0 elsewhere
   mutable unsigned version_ = 0;
   TransformWatch* watches_ = nullptr;
 };
