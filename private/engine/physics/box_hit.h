@@ -8,6 +8,22 @@
 
 namespace eng::detail {
 
+/// One side of the polygon in Box2D's clipping of the segment's [lower, upper]: `numerator` and
+/// `denominator` are the side's normal dotted with (vertex - p1) and with the segment. False when
+/// the segment misses the polygon.
+[[gnu::always_inline]] inline bool ClipBySide(float numerator, float denominator, int side, float& lower, float& upper,
+                                              int& index) {
+  if (denominator == 0.0f) {
+    if (numerator < 0.0f) return false;  // parallel to this side and outside it
+  } else if (denominator < 0.0f && numerator < lower * denominator) {
+    lower = numerator / denominator;  // enters through this side
+    index = side;
+  } else if (denominator > 0.0f && numerator < upper * denominator) {
+    upper = numerator / denominator;  // leaves through this side
+  }
+  return !(upper < lower);
+}
+
 /// Where the segment in.p1 -> in.p2 enters the polygon (fraction and normal), as
 /// b2PolygonShape::RayCast reports it; false when it misses or starts inside.
 inline bool PolygonRayCast(const b2PolygonShape& shape, const b2Transform& xf, const b2RayCastInput& in,
@@ -21,15 +37,7 @@ inline bool PolygonRayCast(const b2PolygonShape& shape, const b2Transform& xf, c
   for (int i = 0; i < shape.m_count; ++i) {
     const float numerator = b2Dot(shape.m_normals[i], shape.m_vertices[i] - p1);
     const float denominator = b2Dot(shape.m_normals[i], d);
-    if (denominator == 0.0f) {
-      if (numerator < 0.0f) return false;  // parallel to this side and outside it
-    } else if (denominator < 0.0f && numerator < lower * denominator) {
-      lower = numerator / denominator;  // enters through this side
-      index = i;
-    } else if (denominator > 0.0f && numerator < upper * denominator) {
-      upper = numerator / denominator;  // leaves through this side
-    }
-    if (upper < lower) return false;
+    if (!ClipBySide(numerator, denominator, i, lower, upper, index)) return false;
   }
   if (index < 0) return false;
   out->fraction = lower;
@@ -53,18 +61,8 @@ inline bool UprightBoxRayCast(const b2PolygonShape& shape, const b2Transform& xf
   const float denominators[4] = {-d.y, d.x, d.y, -d.x};
   float lower = 0.0f, upper = in.maxFraction;
   int index = -1;
-  for (int i = 0; i < 4; ++i) {
-    const float numerator = numerators[i], denominator = denominators[i];
-    if (denominator == 0.0f) {
-      if (numerator < 0.0f) return false;
-    } else if (denominator < 0.0f && numerator < lower * denominator) {
-      lower = numerator / denominator;
-      index = i;
-    } else if (denominator > 0.0f && numerator < upper * denominator) {
-      upper = numerator / denominator;
-    }
-    if (upper < lower) return false;
-  }
+  for (int i = 0; i < 4; ++i)
+    if (!ClipBySide(numerators[i], denominators[i], i, lower, upper, index)) return false;
   if (index < 0) return false;
   out->fraction = lower;
   out->normal = b2Mul(xf.q, shape.m_normals[index]);
@@ -86,18 +84,8 @@ inline bool UprightBoxRayCast(const b2PolygonShape& shape, const b2Transform& xf
   int index = -1;
   const float numerators[2] = {v[1].x - p1.x, -(v[3].x - p1.x)};
   const float denominators[2] = {d.x, -d.x};
-  for (int k = 0; k < 2; ++k) {
-    const float numerator = numerators[k], denominator = denominators[k];
-    if (denominator == 0.0f) {
-      if (numerator < 0.0f) return false;
-    } else if (denominator < 0.0f && numerator < lower * denominator) {
-      lower = numerator / denominator;
-      index = 1 + 2 * k;
-    } else if (denominator > 0.0f && numerator < upper * denominator) {
-      upper = numerator / denominator;
-    }
-    if (upper < lower) return false;
-  }
+  for (int k = 0; k < 2; ++k)
+    if (!ClipBySide(numerators[k], denominators[k], 1 + 2 * k, lower, upper, index)) return false;
   if (index < 0) return false;
   out->fraction = lower;
   out->normal = b2Mul(xf.q, shape.m_normals[index]);
