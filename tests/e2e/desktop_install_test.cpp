@@ -239,8 +239,8 @@ TEST_F(DebianPackage, UnpacksAndRunsHeadless) {
   EXPECT_EQ(field("Version"), version + "\n");
   EXPECT_EQ(field("Section"), "games\n");
   std::string depends = field("Depends");
-  for (const char* library :
-       {"libc6", "libsdl2-2.0-0", "libsdl2-ttf-2.0-0", "libsqlite3-0", "libbox2d", "libcurl4", "libsdl2-image-2.0-0"})
+  for (const char* library : {"libc6", "libsdl2-2.0-0", "libsdl2-ttf-2.0-0", "libsdl2-mixer-2.0-0", "libbox2d",
+                              "libcurl4", "libsdl2-image-2.0-0"})
     EXPECT_NE(depends.find(library), std::string::npos) << library << " missing from: " << depends;
   EXPECT_NE(depends.find("fonts-wqy-microhei"), std::string::npos) << depends;
 
