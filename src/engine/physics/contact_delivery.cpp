@@ -6,20 +6,15 @@
 
 namespace eng::detail {
 
-bool ContactDelivery::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
-  const BodyEntry& ea = bodies_.Of(fa);
-  const BodyEntry& eb = bodies_.Of(fb);
-  if (!ea.collider || !eb.collider || &ea.collider->gameObject() == &eb.collider->gameObject()) return false;
+bool ContactDelivery::ShouldCollide(const BodyEntry& ea, const BodyEntry& eb) const {
   if (!ea.trigger && !eb.trigger) return false;
-  return (matrix_[static_cast<std::size_t>(ea.layer)] >> eb.layer) & 1u;
+  if (!((matrix_[static_cast<std::size_t>(ea.layer)] >> eb.layer) & 1u)) return false;
+  return ea.collider && eb.collider && &ea.collider->gameObject() != &eb.collider->gameObject();
 }
 
-void ContactDelivery::Record(b2Contact* c, bool begin) {
+void ContactDelivery::Record(Collider2D& a, Collider2D& b, bool begin) {
   if (quiet_) return;
-  Collider2D* a = bodies_.Of(c->GetFixtureA()).collider;
-  Collider2D* b = bodies_.Of(c->GetFixtureB()).collider;
-  if (!a || !b) return;
-  events_.push_back({a, b, a->gameObject().id(), b->gameObject().id(), begin});
+  events_.push_back({&a, &b, a.gameObject().id(), b.gameObject().id(), begin});
 }
 
 void ContactDelivery::Send(GameObject& go, Collider2D& other, bool begin) {
@@ -34,7 +29,7 @@ void ContactDelivery::Send(GameObject& go, Collider2D& other, bool begin) {
 }
 
 void ContactDelivery::Deliver() {
-  if (delivering_ || stepping_) return;
+  if (delivering_) return;
   delivering_ = true;
   for (std::size_t i = 0; i < events_.size(); ++i) {
     Event e = events_[i];  // the list may grow while handlers run

@@ -42,11 +42,11 @@ bool Holds(const b2AABB& box, b2Vec2 p) {
          p.y <= box.upperBound.y + kSlack;
 }
 
-const b2PolygonShape& ShapeOf(const BodyEntry& e) { return *static_cast<const b2PolygonShape*>(e.fixture->GetShape()); }
+const b2PolygonShape& ShapeOf(const BodyEntry& e) { return e.shape; }
 
 /// Whether the collider's box holds the point (Box2D's test, after the cheap one on its bounds).
 inline bool BoxHolds(const BodyEntry& e, const b2AABB& box, b2Vec2 p) {
-  return Holds(box, p) && PolygonHolds(ShapeOf(e), e.body->GetTransform(), p);
+  return Holds(box, p) && PolygonHolds(ShapeOf(e), e.xf, p);
 }
 
 }  // namespace
@@ -109,7 +109,7 @@ void PhysicsQueries::Walk(const Ray& ray, int mask, Beyond&& beyond, Past&& past
         in.p2 = ray.p2;
         in.maxFraction = 1;
         b2RayCastOutput out;
-        if (!PolygonRayCast(ShapeOf(e), e.body->GetTransform(), in, &out)) return;
+        if (!PolygonRayCast(ShapeOf(e), e.xf, in, &out)) return;
         const b2Vec2 point = (1.0f - out.fraction) * ray.p1 + out.fraction * ray.p2;  // as Box2D reports it
         hit(c, Vec2{point.x, point.y}, Vec2{out.normal.x, out.normal.y}, out.fraction * ray.length);
       });
@@ -169,8 +169,8 @@ std::optional<RaycastHit2D> PhysicsQueries::NearestRightwards(Vec2 origin, float
     // A box starting beyond the best hit cannot be met nearer.
     if (length <= 0 || (best && std::max(0.0f, box.lowerBound.x - x0) > at + kSlack)) return;
     b2RayCastOutput out;
-    const bool met = upright && e.angle == 0.0f ? UprightBoxRowRayCast(ShapeOf(e), e.body->GetTransform(), in, &out)
-                                                : PolygonRayCast(ShapeOf(e), e.body->GetTransform(), in, &out);
+    const bool met = upright && e.angle == 0.0f ? UprightBoxRowRayCast(ShapeOf(e), e.xf, in, &out)
+                                                : PolygonRayCast(ShapeOf(e), e.xf, in, &out);
     if (!met) return;
     const float d = out.fraction * length;
     if (best && !Before(d, *e.collider, at, *best->collider)) return;
@@ -212,9 +212,8 @@ void PhysicsQueries::Box(Vec2 center, Vec2 size, float angleDegrees, int mask, s
       [&](const b2AABB& bounds) { return bounds.lowerBound.x > aabb.upperBound.x; },
       [&](const BodyEntry& e, const b2AABB& bounds) {
         // Two upright boxes overlap where their bounds do; turned ones need Box2D's exact test.
-        const bool overlap = upright && e.angle == 0.0f
-                                 ? b2TestOverlap(exact, bounds)
-                                 : b2TestOverlap(&box, 0, e.fixture->GetShape(), 0, xf, e.body->GetTransform());
+        const bool overlap =
+            upright && e.angle == 0.0f ? b2TestOverlap(exact, bounds) : b2TestOverlap(&box, 0, &e.shape, 0, xf, e.xf);
         if (overlap) out.push_back(e.collider);
       });
   std::sort(out.begin(), out.end(), ByCreation);
@@ -227,7 +226,7 @@ void PhysicsQueries::Point(Vec2 point, int mask, std::vector<Collider2D*>& out) 
       mask, p.y - kSlack, p.y + kSlack, [&](const b2AABB& bounds) { return Holds(bounds, p); },
       [&](const b2AABB& bounds) { return bounds.lowerBound.x > p.x + kSlack; },
       [&](const BodyEntry& e, const b2AABB&) {
-        if (PolygonHolds(ShapeOf(e), e.body->GetTransform(), p)) out.push_back(e.collider);
+        if (PolygonHolds(ShapeOf(e), e.xf, p)) out.push_back(e.collider);
       });
   std::sort(out.begin(), out.end(), ByCreation);
 }

@@ -10,6 +10,7 @@
 #include "engine/physics/layer_index.h"
 #include "engine/physics/physics_bodies.h"
 #include "engine/physics/physics_queries.h"
+#include "engine/physics/trigger_contacts.h"
 
 namespace eng {
 
@@ -17,12 +18,7 @@ static_assert(kLayerCount == detail::kPhysicsLayers);
 
 struct PhysicsWorld::Impl {
   explicit Impl(World& w)
-      : owner(w), world(b2Vec2(0, 0)), bodies(world), layers(bodies), contacts(w, bodies, matrix), queries(layers) {
-    world.SetContactListener(&contacts);
-    world.SetContactFilter(&contacts);
-    world.SetAllowSleeping(false);
-    world.SetContinuousPhysics(false);
-    world.SetAutoClearForces(false);  // nothing ever pushes a body: there are no forces to clear
+      : owner(w), layers(bodies), contacts(w, matrix), triggers(bodies, layers, contacts, matrix), queries(layers) {
     matrix.fill(~0u);
     names[0] = "Default";
   }
@@ -47,11 +43,11 @@ struct PhysicsWorld::Impl {
         layers.Join(index);
       }
       e.trigger = trigger;
-      bodies.Refilter(e);
+      bodies.MarkMoved(e);  // its contacts are judged again at the next phase
     }
   }
   /// Syncs the bodies whose transform, layer or shape changed since they were last synced, in
-  /// the order of their records (Box2D finds new pairs in the order bodies were placed).
+  /// the order of their records.
   void SyncChanged() {
     if (marks.any()) SyncMarked();  // before every query: mostly nothing has changed
   }
@@ -60,12 +56,12 @@ struct PhysicsWorld::Impl {
   }
 
   World& owner;
-  b2World world;
   std::array<std::uint32_t, kLayerCount> matrix{};
   std::array<std::string, kLayerCount> names;
   detail::BodyTable bodies;
   detail::LayerIndex layers;
   detail::ContactDelivery contacts;
+  detail::TriggerContacts triggers;
   detail::PhysicsQueries queries;
   TransformMarks marks;
   std::uint64_t syncs = 0;
@@ -92,6 +88,7 @@ void PhysicsWorld::Attach(Collider2D& c) {
   if (c.entry_ < 0) {
     c.entry_ = im.bodies.Create(c);
     im.marks.Reserve(static_cast<int>(im.bodies.entries().size()));
+    im.triggers.Reserve(static_cast<int>(im.bodies.entries().size()));
     c.watch_.marks = &im.marks;
     c.watch_.id = c.entry_;
     c.transform().Watch(c.watch_);
@@ -101,8 +98,7 @@ void PhysicsWorld::Attach(Collider2D& c) {
   e.layer = detail::ClampLayer(c.gameObject().layer());
   e.trigger = c.isTrigger();
   im.bodies.Place(e);
-  im.marks.Clear(c.entry_);  // placed as it stands now
-  e.body->SetEnabled(true);
+  im.marks.Clear(c.entry_);  // placed as it stands now; its contacts begin at the next phase
   e.inWorld = true;
   im.layers.Join(c.entry_);
 }
@@ -113,7 +109,7 @@ void PhysicsWorld::Detach(Collider2D& c) {
   if (!e || !e->inWorld) return;
   im.layers.Leave(c.entry_);
   e->inWorld = false;
-  e->body->SetEnabled(false);  // Box2D reports the end of every touching contact in here
+  im.triggers.EndAll(c.entry_);
   im.contacts.Deliver();
 }
 
@@ -172,9 +168,9 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
   };
   set(a, b);
   set(b, a);
-  // Existing contacts are re-judged on the next step.
+  // Existing contacts are judged again at the next phase.
   for (auto& e : impl_->bodies.entries())
-    if (e.fixture) impl_->bodies.Refilter(e);
+    if (e.inWorld) impl_->bodies.MarkMoved(e);
 }
 
 bool PhysicsWorld::GetLayerCollision(int a, int b) const {
@@ -216,15 +212,7 @@ void PhysicsWorld::SyncTransforms() { impl_->SyncChanged(); }
 void PhysicsWorld::OnPhysicsPhase() {
   Impl& im = *impl_;
   im.SyncChanged();
-  // Only bodies placed since the last step take part in it: a pair of bodies that both stood
-  // still cannot have begun or ended touching, and Box2D then skips them (their contacts stay as
-  // they were). Bodies are moved by their transforms, never by the solver.
-  im.bodies.WakeMoved();
-  im.contacts.SetStepping(true);
-  // A step of no time: Box2D finds and judges the contacts and skips its solver, which has
-  // nothing to do for bodies that only ever move by their transforms.
-  im.world.Step(0.0f, 1, 1);
-  im.contacts.SetStepping(false);
+  im.triggers.Update();  // the bodies placed since the last phase
   im.contacts.Deliver();
 }
 

@@ -2,8 +2,9 @@
 // The 2D physics of a world: trigger contacts between colliders, a layer collision matrix, and
 // ray, box and point queries filtered by a layer mask.
 //
-// Contacts. In the physics phase of every frame the colliders follow their transforms, the
-// simulation steps, and the contacts that began or ended are delivered to every component of
+// Contacts. In the physics phase of every frame the colliders follow their transforms, those
+// that moved are judged against their neighbours, and the contacts that began or ended (in a fixed
+// order, independent of where things stand in memory) are delivered to every component of
 // both objects, disabled ones included (OnTriggerEnter2D / OnTriggerExit2D with the other
 // collider); an object that is inactive at delivery gets nothing. Contacts are judged every frame,
 // also at time scale 0. Disabling a collider, or deactivating or destroying its
