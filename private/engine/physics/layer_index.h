@@ -8,8 +8,10 @@
 // A collider sits in every band its bounds reach; one taller than kMaxBands bands sits in its
 // layer's list of tall colliders, which every query of the layer looks at.
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -88,6 +90,33 @@ class LayerIndex {
     }
     return true;
   }
+  /// Calls fn(entry, bounds) once for every member on a layer of `mask` whose bounds overlap
+  /// `box` (edges included). Within a band it starts at the first member that can reach the box
+  /// (by the band's widest member), not at the band's left end.
+  template <class F>
+  void ForEachOverlapping(int mask, const b2AABB& box, F&& fn) const {
+    const int lo = BandOf(box.lowerBound.y), hi = BandOf(box.upperBound.y);
+    for (unsigned bits = static_cast<unsigned>(mask); bits != 0; bits &= bits - 1) {
+      Layer* l = layers_[static_cast<std::size_t>(std::countr_zero(bits))].get();
+      if (!l) continue;
+      for (const Member& m : l->tall)
+        if (b2TestOverlap(box, m.box)) fn(bodies_.at(m.body), m.box);
+      for (int b = lo; b <= hi; ++b) {
+        Band& band = l->bands[static_cast<std::size_t>(b)];
+        if (band.members.empty()) continue;
+        if (band.unsorted) Sort(band, b);
+        const std::vector<Member>& members = band.members;
+        if (members.front().box.lowerBound.x > box.upperBound.x) continue;  // all of them right of it
+        // Left of this no member reaches the box (a little more, for the rounding of widths).
+        const float from = box.lowerBound.x - band.widest - 1e-6f * (std::fabs(box.lowerBound.x) + band.widest);
+        if (members.back().box.lowerBound.x < from) continue;  // all of them left of it
+        auto it = std::lower_bound(members.begin(), members.end(), from,
+                                   [](const Member& m, float x) { return m.box.lowerBound.x < x; });
+        for (; it != members.end() && !(it->box.lowerBound.x > box.upperBound.x); ++it)
+          if ((it->firstBand >= b || b == lo) && b2TestOverlap(box, it->box)) fn(bodies_.at(it->body), it->box);
+      }
+    }
+  }
   /// ForEachInRows over bands [lo, hi].
   template <class Keep, class Past, class F>
   void ForEachInBands(int mask, int lo, int hi, Keep&& keep, Past&& past, F&& fn) const {
@@ -118,6 +147,7 @@ class LayerIndex {
   };
   struct Band {
     std::vector<Member> members;  // by left edge, once sorted
+    float widest = 0;             // the widest member's width, as of the last sort
     bool unsorted = false;
   };
   struct Layer {

@@ -1,5 +1,7 @@
 #include "engine/physics/layer_index.h"
 
+#include <algorithm>
+
 namespace eng::detail {
 
 namespace {
@@ -64,7 +66,9 @@ void LayerIndex::Moved(int index) {
 
 void LayerIndex::Sort(Band& band, int b) const {
   std::vector<Member>& m = band.members;
+  float widest = m.empty() ? 0.0f : m[0].box.upperBound.x - m[0].box.lowerBound.x;
   for (std::size_t i = 1; i < m.size(); ++i) {
+    widest = std::max(widest, m[i].box.upperBound.x - m[i].box.lowerBound.x);
     if (!(m[i].box.lowerBound.x < m[i - 1].box.lowerBound.x)) continue;
     const Member moving = m[i];
     std::size_t j = i;
@@ -77,6 +81,7 @@ void LayerIndex::Sort(Band& band, int b) const {
     BodyEntry& e = bodies_.at(moving.body);
     e.slots[b - e.bandLo] = static_cast<int>(j);
   }
+  band.widest = widest;
   band.unsorted = false;
 }
 
