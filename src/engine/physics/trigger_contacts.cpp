@@ -70,16 +70,12 @@ void TriggerContacts::Judge(int index, BodyEntry& e) {
   box.lowerBound -= b2Vec2(kSearchSlack, kSearchSlack);
   box.upperBound += b2Vec2(kSearchSlack, kSearchSlack);
   found_.clear();
-  layers_.ForEachInBands(
-      mask, LayerIndex::BandOf(box.lowerBound.y), LayerIndex::BandOf(box.upperBound.y),
-      [&](const b2AABB& bounds) { return b2TestOverlap(box, bounds); },
-      [&](const b2AABB& bounds) { return bounds.lowerBound.x > box.upperBound.x; },
-      [&](const BodyEntry& o, const b2AABB&) {
-        if (&o == &e || !delivery_.ShouldCollide(e, o)) return;
-        const int other = bodies_.IndexOf(o);
-        if (std::find(mine.begin(), mine.end(), other) != mine.end() || !touch(other, o)) return;
-        found_.push_back(other);
-      });
+  layers_.ForEachOverlapping(mask, box, [&](const BodyEntry& o, const b2AABB&) {
+    if (&o == &e || !delivery_.ShouldCollide(e, o)) return;
+    const int other = bodies_.IndexOf(o);
+    if (std::find(mine.begin(), mine.end(), other) != mine.end() || !touch(other, o)) return;
+    found_.push_back(other);
+  });
   if (found_.empty()) return;
   std::sort(found_.begin(), found_.end());
   found_.erase(std::unique(found_.begin(), found_.end()), found_.end());

@@ -1,9 +1,12 @@
 // Trigger contacts: begin and end, the ways a collider leaves, layers, and colliders following
 // their transforms.
+#include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -369,6 +372,140 @@ TEST_F(Contacts, CollidersAtRestStillBeginAndEndEveryContact) {
   enemy.transform().SetPosition({5, 0, 0});
   Step();
   EXPECT_EQ(Take(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The events of a phase come by the moved collider's record (the order colliders were made), not
+// by the order things moved or where they stand: its ends first, then its begins by the other's
+// record; the moved collider is told first.
+TEST_F(Contacts, EventsOfAFrameComeInRecordOrder) {
+  GameObject& m0 = Box("M0", {0, 0});
+  GameObject& m1 = Box("M1", {10, 0});
+  Box("X", {0.8f, 0});
+  Box("Y", {10.8f, 0});
+  GameObject& n = Box("N", {20, 5});
+  Box("P", {20.6f, 0});
+  Box("Q", {19.4f, 0});  // left of P, made after it
+  Step();
+  log.clear();
+  m1.transform().SetPosition({1.6f, 0, 0});  // from Y to X
+  m0.transform().SetPosition({10, 0, 0});    // from X to Y
+  n.transform().SetPosition({20, 0, 0});     // onto P and Q at once
+  Step();
+  const std::vector<std::string> expected = {"M0-X", "X-M0", "M0+Y", "Y+M0", "M1-Y", "Y-M1",
+                                             "M1+X", "X+M1", "N+P",  "P+N",  "N+Q",  "Q+N"};
+  EXPECT_EQ(log, expected);
+}
+
+TEST_F(Contacts, TriggerFlagChangesTakeEffectAtTheNextFrame) {
+  GameObject& a = Box("A", {0, 0});
+  GameObject& b = Box("B", {0.5f, 0});
+  Step();
+  EXPECT_EQ(Take(), "A+B B+A");
+  a.GetComponent<BoxCollider2D>()->SetIsTrigger(false);  // B is still a trigger
+  Step();
+  EXPECT_EQ(Take(), "");
+  b.GetComponent<BoxCollider2D>()->SetIsTrigger(false);
+  Step();
+  EXPECT_EQ(Take(), "A-B B-A");
+  a.GetComponent<BoxCollider2D>()->SetIsTrigger(true);
+  Step();
+  EXPECT_EQ(Take(), "A+B B+A");
+}
+
+/// Keeps the set of colliders its object is in contact with, from the begins and ends it gets.
+class ContactSet : public eng::Component {
+ public:
+  void OnTriggerEnter2D(Collider2D& other) override {
+    if (!touching.insert(&other).second) ADD_FAILURE() << gameObject().name() << " began twice";
+  }
+  void OnTriggerExit2D(Collider2D& other) override {
+    if (touching.erase(&other) != 1) ADD_FAILURE() << gameObject().name() << " ended what it had not begun";
+  }
+  std::set<Collider2D*> touching;
+};
+
+// A crowd moving, turning, changing layer and flag, and switching on and off for many frames:
+// after each frame every object's contacts are exactly the pairs that touch by Box2D's own test
+// and that the layers and flags allow.
+TEST(ContactsModel, CrowdMatchesEveryPairJudgedByBox2D) {
+  eng::World world;
+  auto& physics = world.Service<eng::PhysicsWorld>();
+  for (int a = 0; a < 3; ++a)
+    for (int b = a; b < 3; ++b) physics.SetLayerCollision(a, b, false);
+  physics.SetLayerCollision(0, 1, true);
+  physics.SetLayerCollision(1, 1, true);
+  physics.SetLayerCollision(2, 0, true);
+
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+  struct Thing {
+    GameObject* go;
+    BoxCollider2D* box;
+    ContactSet* set;
+  };
+  std::vector<Thing> things;
+  for (int i = 0; i < 48; ++i) {
+    GameObject& go = world.CreateGameObject("t" + std::to_string(i));
+    go.SetLayer(static_cast<int>(rng() % 3));
+    // A few stand tall across many bands; the rest are of the game's sizes.
+    const Vec2 size = i % 12 == 0 ? Vec2{0.3f, 6.0f} : Vec2{0.1f + 1.4f * unit(rng), 0.1f + 1.4f * unit(rng)};
+    go.transform().SetPosition({8 * unit(rng) - 4, 8 * unit(rng) - 4, 0});
+    auto& box = go.AddComponent<BoxCollider2D>(size, Vec2{}, rng() % 4 != 0);
+    things.push_back({&go, &box, &go.AddComponent<ContactSet>()});
+  }
+
+  auto touch = [](const Thing& a, const Thing& b) {
+    auto shapeOf = [](const Thing& t, b2Transform& xf) {
+      const Vec2 s = t.box->size();
+      b2PolygonShape shape;
+      shape.SetAsBox(s.x * 0.5f, s.y * 0.5f);
+      shape.m_radius = 0;
+      const auto p = t.go->transform().position();
+      xf.Set(b2Vec2(p.x, p.y), t.go->transform().localEulerZ() * eng::kDeg2Rad);
+      return shape;
+    };
+    b2Transform xa, xb;
+    const b2PolygonShape sa = shapeOf(a, xa), sb = shapeOf(b, xb);
+    return b2TestOverlap(&sa, 0, &sb, 0, xa, xb);
+  };
+  int contacts = 0;
+  for (int frame = 0; frame < 300; ++frame) {
+    for (Thing& t : things) {
+      const float r = unit(rng);
+      eng::Transform& tr = t.go->transform();
+      if (r < 0.3f) {
+        tr.Translate(Vec3{0.2f * unit(rng) - 0.1f, 0.2f * unit(rng) - 0.1f, 0});  // walks
+      } else if (r < 0.32f) {
+        tr.SetPosition({8 * unit(rng) - 4, 8 * unit(rng) - 4, 0});  // jumps anywhere
+      } else if (r < 0.33f) {
+        tr.SetLocalEulerZ(rng() % 2 ? 0.0f : 360 * unit(rng));
+      } else if (r < 0.335f) {
+        t.box->SetEnabled(!t.box->enabled());
+      } else if (r < 0.34f) {
+        t.go->SetLayer(static_cast<int>(rng() % 3));
+      } else if (r < 0.345f) {
+        t.box->SetIsTrigger(!t.box->isTrigger());
+      }
+    }
+    world.Step(kDt);
+    for (std::size_t i = 0; i < things.size(); ++i)
+      for (std::size_t j = 0; j < things.size(); ++j) {
+        if (i == j) continue;
+        const Thing& a = things[i];
+        const Thing& b = things[j];
+        const bool allowed = a.box->enabled() && b.box->enabled() && (a.box->isTrigger() || b.box->isTrigger()) &&
+                             physics.GetLayerCollision(a.go->layer(), b.go->layer());
+        const bool expected = allowed && touch(a, b);
+        ASSERT_EQ(a.set->touching.count(b.box) == 1, expected)
+            << "frame " << frame << ": " << a.go->name() << " and " << b.go->name();
+        contacts += expected ? 1 : 0;
+      }
+  }
+  EXPECT_GT(contacts, 2000);  // the crowd is dense enough to mean something
 }
 
 }  // namespace
