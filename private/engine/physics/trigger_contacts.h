@@ -1,13 +1,17 @@
 #pragma once
 // Private to the engine's physics: which trigger boxes touch. At the physics phase only the boxes
 // placed (or enabled, or given another layer or trigger flag) since the last phase are judged
-// again: a pair of boxes that both stood still cannot have begun or ended touching. A moved box's
-// candidates come from the layer index, on the layers the collision matrix lets it touch.
+// again: a pair of boxes that both stood still cannot have begun or ended touching.
+//
+// Each box keeps the boxes near it (within kNearReach when it last looked, on the layers the
+// matrix lets it touch; the lists of both boxes of a pair hold each other), with whether they
+// touch. A box that moved less than a quarter of that since it last looked only judges its near
+// boxes again: no other box can have come within reach, as each has moved less than half of it
+// since then. Otherwise it looks again, among the layer index's boxes.
 //
 // The events of a phase come in a fixed order: by the moved box's record, lowest first; for each,
-// first the ends of its contacts that no longer hold (in the order they began), then the begins of
-// its new ones (by the other box's record). The moved box is told first ("A"). A box that leaves
-// the world ends its contacts in the order they began, and is told first too.
+// its begins and ends by the other box's record. The moved box is told first ("A"). A box that
+// leaves the world ends its contacts by the other box's record, and is told first too.
 
 #include <algorithm>
 #include <array>
@@ -41,6 +45,9 @@ bool BoxesTouch(const BodyEntry& a, const BodyEntry& b);
 
 class TriggerContacts {
  public:
+  /// How near a box must be to be kept on the list of another's near boxes.
+  static constexpr float kNearReach = 0.4f;
+
   TriggerContacts(BodyTable& bodies, const LayerIndex& layers, ContactDelivery& delivery,
                   const std::array<std::uint32_t, kPhysicsLayers>& matrix)
       : bodies_(bodies), layers_(layers), delivery_(delivery), matrix_(matrix) {}
@@ -51,18 +58,36 @@ class TriggerContacts {
   /// The physics phase: judges the boxes moved since the last one and records the contacts that
   /// began or ended.
   void Update();
-  /// Ends every contact of the record at once (it leaves the world).
+  /// The record's layer or trigger flag changed, or the matrix did: it looks for its near boxes
+  /// again when it is next judged (the caller marks it moved).
+  void Refilter(int index) { records_[static_cast<std::size_t>(index)].looked = false; }
+  /// Ends every contact of the record at once and forgets its near boxes (it leaves the world).
   void EndAll(int index);
 
  private:
+  struct Near {
+    int other;
+    bool touching;
+  };
+  struct Record {
+    std::vector<Near> near;  // by the other's record
+    b2AABB lookedFrom{};     // the box's bounds when it last looked for near boxes
+    bool looked = false;     // lookedFrom and near hold
+  };
   void Judge(int index, BodyEntry& e);
+  /// Looks for the near boxes of `e` again, judging each.
+  void Look(int index, BodyEntry& e);
+  /// Judges the pair again; records a begin or an end (moved box first) when that changed.
+  void Rejudge(int index, BodyEntry& e, Near& link);
+  Near& LinkOf(int index, int other);
 
   BodyTable& bodies_;
   const LayerIndex& layers_;
   ContactDelivery& delivery_;
   const std::array<std::uint32_t, kPhysicsLayers>& matrix_;
-  std::vector<std::vector<int>> touching_;  // each record's contacts, in the order they began
-  std::vector<int> found_;                  // a moved box's new contacts
+  std::vector<Record> records_;
+  std::vector<int> found_;    // a box's near boxes as it looks again
+  std::vector<Near> merged_;  // its new list of near boxes
 };
 
 }  // namespace eng::detail

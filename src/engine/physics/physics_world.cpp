@@ -43,6 +43,7 @@ struct PhysicsWorld::Impl {
         layers.Join(index);
       }
       e.trigger = trigger;
+      triggers.Refilter(c.entry_);
       bodies.MarkMoved(e);  // its contacts are judged again at the next phase
     }
   }
@@ -170,7 +171,10 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
   set(b, a);
   // Existing contacts are judged again at the next phase.
   for (auto& e : impl_->bodies.entries())
-    if (e.inWorld) impl_->bodies.MarkMoved(e);
+    if (e.inWorld) {
+      impl_->triggers.Refilter(impl_->bodies.IndexOf(e));
+      impl_->bodies.MarkMoved(e);
+    }
 }
 
 bool PhysicsWorld::GetLayerCollision(int a, int b) const {

@@ -8,14 +8,14 @@
 namespace eng::detail {
 namespace {
 
-/// Room each record's list of contacts gets when it is made.
-constexpr std::size_t kFirstContacts = 8;
-/// The bounds a moved box looks for candidates in, beyond its own: more than any two skins and
-/// kTouchReach, and than the rounding of bounds at a few thousand units from the origin.
-constexpr float kSearchSlack = 1e-3f;
+/// Room each record's list of near boxes gets when it is made.
+constexpr std::size_t kFirstNear = 8;
 
-void Drop(std::vector<int>& list, int index) {
-  if (auto it = std::find(list.begin(), list.end(), index); it != list.end()) list.erase(it);
+/// How far the box moved since it was `from`: the largest shift of one of its edges.
+float Shift(const b2AABB& from, const b2AABB& to) {
+  return std::max(
+      std::max(std::fabs(to.lowerBound.x - from.lowerBound.x), std::fabs(to.lowerBound.y - from.lowerBound.y)),
+      std::max(std::fabs(to.upperBound.x - from.upperBound.x), std::fabs(to.upperBound.y - from.upperBound.y)));
 }
 
 }  // namespace
@@ -33,11 +33,12 @@ bool BoxesTouch(const BodyEntry& a, const BodyEntry& b) {
 
 void TriggerContacts::Reserve(int count) {
   const auto n = static_cast<std::size_t>(count);
-  if (touching_.size() >= n) return;
-  const std::size_t from = touching_.size();
-  touching_.resize(n);
-  for (std::size_t i = from; i < n; ++i) touching_[i].reserve(kFirstContacts);
+  if (records_.size() >= n) return;
+  const std::size_t from = records_.size();
+  records_.resize(n);
+  for (std::size_t i = from; i < n; ++i) records_[i].near.reserve(kFirstNear);
   found_.reserve(n);
+  merged_.reserve(n);
 }
 
 void TriggerContacts::Update() {
@@ -48,52 +49,85 @@ void TriggerContacts::Update() {
 }
 
 void TriggerContacts::Judge(int index, BodyEntry& e) {
-  std::vector<int>& mine = touching_[static_cast<std::size_t>(index)];
+  Record& r = records_[static_cast<std::size_t>(index)];
+  if (!r.looked || !(Shift(r.lookedFrom, e.aabb) < 0.25f * kNearReach)) {
+    Look(index, e);
+    return;
+  }
+  for (Near& link : r.near) Rejudge(index, e, link);
+}
+
+TriggerContacts::Near& TriggerContacts::LinkOf(int index, int other) {
+  std::vector<Near>& list = records_[static_cast<std::size_t>(index)].near;
+  return *std::find_if(list.begin(), list.end(), [other](const Near& n) { return n.other == other; });
+}
+
+void TriggerContacts::Rejudge(int index, BodyEntry& e, Near& link) {
+  BodyEntry& o = bodies_.at(link.other);
   // The lower record first in the exact test, whichever of the two moved.
-  const auto touch = [&](int other, const BodyEntry& o) { return index < other ? BoxesTouch(e, o) : BoxesTouch(o, e); };
-  // Contacts that no longer hold: apart now, or no longer allowed.
-  for (std::size_t k = 0; k < mine.size();) {
-    const int other = mine[k];
-    BodyEntry& o = bodies_.at(other);
-    if (delivery_.ShouldCollide(e, o) && touch(other, o)) {
-      ++k;
-      continue;
-    }
-    mine.erase(mine.begin() + static_cast<std::ptrdiff_t>(k));
-    Drop(touching_[static_cast<std::size_t>(other)], index);
-    delivery_.Record(*e.collider, *o.collider, false);
-  }
-  // New contacts among the boxes near it on the layers it may touch.
-  const auto mask = static_cast<int>(matrix_[static_cast<std::size_t>(e.layer)]);
-  if (mask == 0) return;
-  b2AABB box = e.aabb;
-  box.lowerBound -= b2Vec2(kSearchSlack, kSearchSlack);
-  box.upperBound += b2Vec2(kSearchSlack, kSearchSlack);
+  const bool touching = delivery_.ShouldCollide(e, o) && (index < link.other ? BoxesTouch(e, o) : BoxesTouch(o, e));
+  if (touching == link.touching) return;
+  link.touching = touching;
+  LinkOf(link.other, index).touching = touching;
+  delivery_.Record(*e.collider, *o.collider, touching);
+}
+
+void TriggerContacts::Look(int index, BodyEntry& e) {
+  Record& r = records_[static_cast<std::size_t>(index)];
   found_.clear();
-  layers_.ForEachOverlapping(mask, box, [&](const BodyEntry& o, const b2AABB&) {
-    if (&o == &e || !delivery_.ShouldCollide(e, o)) return;
-    const int other = bodies_.IndexOf(o);
-    if (std::find(mine.begin(), mine.end(), other) != mine.end() || !touch(other, o)) return;
-    found_.push_back(other);
-  });
-  if (found_.empty()) return;
-  std::sort(found_.begin(), found_.end());
-  found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
-  for (int other : found_) {
-    mine.push_back(other);
-    touching_[static_cast<std::size_t>(other)].push_back(index);
-    delivery_.Record(*e.collider, *bodies_.at(other).collider, true);
+  if (const auto mask = static_cast<int>(matrix_[static_cast<std::size_t>(e.layer)])) {
+    b2AABB box = e.aabb;
+    box.lowerBound -= b2Vec2(kNearReach, kNearReach);
+    box.upperBound += b2Vec2(kNearReach, kNearReach);
+    layers_.ForEachOverlapping(mask, box, [&](const BodyEntry& o, const b2AABB&) {
+      if (&o != &e && delivery_.ShouldCollide(e, o)) found_.push_back(bodies_.IndexOf(o));
+    });
+    std::sort(found_.begin(), found_.end());
+    found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
   }
+  // The old list and the new one, both by record: those on both stay and are judged again; those
+  // only on the old one are dropped (and their contacts end); new ones are added to both lists.
+  merged_.clear();
+  std::size_t k = 0;
+  for (int other : found_) {
+    for (; k < r.near.size() && r.near[k].other < other; ++k) {
+      const Near gone = r.near[k];
+      std::vector<Near>& theirs = records_[static_cast<std::size_t>(gone.other)].near;
+      theirs.erase(std::find_if(theirs.begin(), theirs.end(), [index](const Near& n) { return n.other == index; }));
+      if (gone.touching) delivery_.Record(*e.collider, *bodies_.at(gone.other).collider, false);
+    }
+    if (k < r.near.size() && r.near[k].other == other) {
+      merged_.push_back(r.near[k++]);
+    } else {
+      merged_.push_back({other, false});
+      std::vector<Near>& theirs = records_[static_cast<std::size_t>(other)].near;
+      theirs.insert(
+          std::lower_bound(theirs.begin(), theirs.end(), index, [](const Near& n, int i) { return n.other < i; }),
+          Near{index, false});
+    }
+    Rejudge(index, e, merged_.back());
+  }
+  for (; k < r.near.size(); ++k) {
+    const Near gone = r.near[k];
+    std::vector<Near>& theirs = records_[static_cast<std::size_t>(gone.other)].near;
+    theirs.erase(std::find_if(theirs.begin(), theirs.end(), [index](const Near& n) { return n.other == index; }));
+    if (gone.touching) delivery_.Record(*e.collider, *bodies_.at(gone.other).collider, false);
+  }
+  r.near.swap(merged_);
+  r.lookedFrom = e.aabb;
+  r.looked = true;
 }
 
 void TriggerContacts::EndAll(int index) {
-  std::vector<int>& mine = touching_[static_cast<std::size_t>(index)];
+  Record& r = records_[static_cast<std::size_t>(index)];
   Collider2D& c = *bodies_.at(index).collider;
-  for (int other : mine) {
-    Drop(touching_[static_cast<std::size_t>(other)], index);
-    delivery_.Record(c, *bodies_.at(other).collider, false);
+  for (const Near& link : r.near) {
+    std::vector<Near>& theirs = records_[static_cast<std::size_t>(link.other)].near;
+    theirs.erase(std::find_if(theirs.begin(), theirs.end(), [index](const Near& n) { return n.other == index; }));
+    if (link.touching) delivery_.Record(c, *bodies_.at(link.other).collider, false);
   }
-  mine.clear();
+  r.near.clear();
+  r.looked = false;
 }
 
 }  // namespace eng::detail

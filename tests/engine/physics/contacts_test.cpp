@@ -379,8 +379,8 @@ TEST_F(Contacts, CollidersAtRestStillBeginAndEndEveryContact) {
 namespace {
 
 // The events of a phase come by the moved collider's record (the order colliders were made), not
-// by the order things moved or where they stand: its ends first, then its begins by the other's
-// record; the moved collider is told first.
+// by the order things moved or where they stand, then by the other's record; the moved collider
+// is told first.
 TEST_F(Contacts, EventsOfAFrameComeInRecordOrder) {
   GameObject& m0 = Box("M0", {0, 0});
   GameObject& m1 = Box("M1", {10, 0});
@@ -395,8 +395,8 @@ TEST_F(Contacts, EventsOfAFrameComeInRecordOrder) {
   m0.transform().SetPosition({10, 0, 0});    // from X to Y
   n.transform().SetPosition({20, 0, 0});     // onto P and Q at once
   Step();
-  const std::vector<std::string> expected = {"M0-X", "X-M0", "M0+Y", "Y+M0", "M1-Y", "Y-M1",
-                                             "M1+X", "X+M1", "N+P",  "P+N",  "N+Q",  "Q+N"};
+  const std::vector<std::string> expected = {"M0-X", "X-M0", "M0+Y", "Y+M0", "M1+X", "X+M1",
+                                             "M1-Y", "Y-M1", "N+P",  "P+N",  "N+Q",  "Q+N"};
   EXPECT_EQ(log, expected);
 }
 
