@@ -113,7 +113,7 @@ void TriggerContacts::Look(int index, BodyEntry& e) {
     theirs.erase(std::find_if(theirs.begin(), theirs.end(), [index](const Near& n) { return n.other == index; }));
     if (gone.touching) delivery_.Record(*e.collider, *bodies_.at(gone.other).collider, false);
   }
-  r.near.swap(merged_);
+  r.near.assign(merged_.begin(), merged_.end());  // its own room, grown only by a longer list
   r.lookedFrom = e.aabb;
   r.looked = true;
 }
