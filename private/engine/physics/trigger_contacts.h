@@ -65,29 +65,40 @@ class TriggerContacts {
   void EndAll(int index);
 
  private:
-  struct Near {
+  /// One box on another's list of near boxes.
+  struct Link {
     int other;
+    int next;  // the next link of the same list, -1 at its end
     bool touching;
   };
   struct Record {
-    std::vector<Near> near;  // by the other's record
-    b2AABB lookedFrom{};     // the box's bounds when it last looked for near boxes
-    bool looked = false;     // lookedFrom and near hold
+    int first = -1;       // its list of near boxes, by the other's record
+    b2AABB lookedFrom{};  // the box's bounds when it last looked for near boxes
+    bool looked = false;  // lookedFrom and the list hold
   };
+  Record& RecordOf(int index) { return records_[static_cast<std::size_t>(index)]; }
   void Judge(int index, BodyEntry& e);
   /// Looks for the near boxes of `e` again, judging each.
   void Look(int index, BodyEntry& e);
-  /// Judges the pair again; records a begin or an end (moved box first) when that changed.
-  void Rejudge(int index, BodyEntry& e, Near& link);
-  Near& LinkOf(int index, int other);
+  /// Judges the pair of link `l` again; records a begin or an end (moved box first) when that changed.
+  void Rejudge(int index, BodyEntry& e, int l);
+  /// The link of `other` on the list of `index`.
+  int Find(int index, int other) const;
+  /// Puts `index` on the list of `other`, in its place.
+  void Insert(int other, int index);
+  /// Takes `index` off the list of `other`.
+  void Erase(int other, int index);
+  int NewLink(int other, int next);
+  void FreeLink(int l);
 
   BodyTable& bodies_;
   const LayerIndex& layers_;
   ContactDelivery& delivery_;
   const std::array<std::uint32_t, kPhysicsLayers>& matrix_;
   std::vector<Record> records_;
-  std::vector<int> found_;    // a box's near boxes as it looks again
-  std::vector<Near> merged_;  // its new list of near boxes
+  std::vector<Link> links_;  // every list's links; room for many per record, reserved with the records
+  int freeLinks_ = -1;       // the links no list holds, chained by next
+  std::vector<int> found_;   // a box's near boxes as it looks again
 };
 
 }  // namespace eng::detail

@@ -8,8 +8,9 @@
 namespace eng::detail {
 namespace {
 
-/// Room each record's list of near boxes gets when it is made.
-constexpr std::size_t kFirstNear = 8;
+/// Room for links each record brings when it is made (a crowd of enemies at one hero holds a few
+/// dozen, most boxes a handful).
+constexpr std::size_t kLinksPerRecord = 32;
 
 /// How far the box moved since it was `from`: the largest shift of one of its edges.
 float Shift(const b2AABB& from, const b2AABB& to) {
@@ -34,11 +35,50 @@ bool BoxesTouch(const BodyEntry& a, const BodyEntry& b) {
 void TriggerContacts::Reserve(int count) {
   const auto n = static_cast<std::size_t>(count);
   if (records_.size() >= n) return;
-  const std::size_t from = records_.size();
   records_.resize(n);
-  for (std::size_t i = from; i < n; ++i) records_[i].near.reserve(kFirstNear);
+  if (links_.capacity() < n * kLinksPerRecord) links_.reserve(std::max(n * kLinksPerRecord, 2 * links_.capacity()));
   found_.reserve(n);
-  merged_.reserve(n);
+}
+
+int TriggerContacts::NewLink(int other, int next) {
+  if (freeLinks_ >= 0) {
+    const int l = freeLinks_;
+    freeLinks_ = links_[static_cast<std::size_t>(l)].next;
+    links_[static_cast<std::size_t>(l)] = {other, next, false};
+    return l;
+  }
+  links_.push_back({other, next, false});
+  return static_cast<int>(links_.size()) - 1;
+}
+
+void TriggerContacts::FreeLink(int l) {
+  links_[static_cast<std::size_t>(l)].next = freeLinks_;
+  freeLinks_ = l;
+}
+
+int TriggerContacts::Find(int index, int other) const {
+  int l = records_[static_cast<std::size_t>(index)].first;
+  while (links_[static_cast<std::size_t>(l)].other != other) l = links_[static_cast<std::size_t>(l)].next;
+  return l;
+}
+
+void TriggerContacts::Insert(int other, int index) {
+  int* at = &RecordOf(other).first;
+  while (*at >= 0 && links_[static_cast<std::size_t>(*at)].other < index)
+    at = &links_[static_cast<std::size_t>(*at)].next;
+  const int next = *at;
+  const int l = NewLink(index, next);  // may move links_: `at` is found again
+  at = &RecordOf(other).first;
+  while (*at != next) at = &links_[static_cast<std::size_t>(*at)].next;
+  *at = l;
+}
+
+void TriggerContacts::Erase(int other, int index) {
+  int* at = &RecordOf(other).first;
+  while (links_[static_cast<std::size_t>(*at)].other != index) at = &links_[static_cast<std::size_t>(*at)].next;
+  const int l = *at;
+  *at = links_[static_cast<std::size_t>(l)].next;
+  FreeLink(l);
 }
 
 void TriggerContacts::Update() {
@@ -49,31 +89,26 @@ void TriggerContacts::Update() {
 }
 
 void TriggerContacts::Judge(int index, BodyEntry& e) {
-  Record& r = records_[static_cast<std::size_t>(index)];
+  Record& r = RecordOf(index);
   if (!r.looked || !(Shift(r.lookedFrom, e.aabb) < 0.25f * kNearReach)) {
     Look(index, e);
     return;
   }
-  for (Near& link : r.near) Rejudge(index, e, link);
+  for (int l = r.first; l >= 0; l = links_[static_cast<std::size_t>(l)].next) Rejudge(index, e, l);
 }
 
-TriggerContacts::Near& TriggerContacts::LinkOf(int index, int other) {
-  std::vector<Near>& list = records_[static_cast<std::size_t>(index)].near;
-  return *std::find_if(list.begin(), list.end(), [other](const Near& n) { return n.other == other; });
-}
-
-void TriggerContacts::Rejudge(int index, BodyEntry& e, Near& link) {
+void TriggerContacts::Rejudge(int index, BodyEntry& e, int l) {
+  Link& link = links_[static_cast<std::size_t>(l)];
   BodyEntry& o = bodies_.at(link.other);
   // The lower record first in the exact test, whichever of the two moved.
   const bool touching = delivery_.ShouldCollide(e, o) && (index < link.other ? BoxesTouch(e, o) : BoxesTouch(o, e));
   if (touching == link.touching) return;
   link.touching = touching;
-  LinkOf(link.other, index).touching = touching;
+  links_[static_cast<std::size_t>(Find(link.other, index))].touching = touching;
   delivery_.Record(*e.collider, *o.collider, touching);
 }
 
 void TriggerContacts::Look(int index, BodyEntry& e) {
-  Record& r = records_[static_cast<std::size_t>(index)];
   found_.clear();
   if (const auto mask = static_cast<int>(matrix_[static_cast<std::size_t>(e.layer)])) {
     b2AABB box = e.aabb;
@@ -86,47 +121,45 @@ void TriggerContacts::Look(int index, BodyEntry& e) {
     found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
   }
   // The old list and the new one, both by record: those on both stay and are judged again; those
-  // only on the old one are dropped (and their contacts end); new ones are added to both lists.
-  merged_.clear();
-  std::size_t k = 0;
-  for (int other : found_) {
-    for (; k < r.near.size() && r.near[k].other < other; ++k) {
-      const Near gone = r.near[k];
-      std::vector<Near>& theirs = records_[static_cast<std::size_t>(gone.other)].near;
-      theirs.erase(std::find_if(theirs.begin(), theirs.end(), [index](const Near& n) { return n.other == index; }));
-      if (gone.touching) delivery_.Record(*e.collider, *bodies_.at(gone.other).collider, false);
-    }
-    if (k < r.near.size() && r.near[k].other == other) {
-      merged_.push_back(r.near[k++]);
-    } else {
-      merged_.push_back({other, false});
-      std::vector<Near>& theirs = records_[static_cast<std::size_t>(other)].near;
-      theirs.insert(
-          std::lower_bound(theirs.begin(), theirs.end(), index, [](const Near& n, int i) { return n.other < i; }),
-          Near{index, false});
-    }
-    Rejudge(index, e, merged_.back());
-  }
-  for (; k < r.near.size(); ++k) {
-    const Near gone = r.near[k];
-    std::vector<Near>& theirs = records_[static_cast<std::size_t>(gone.other)].near;
-    theirs.erase(std::find_if(theirs.begin(), theirs.end(), [index](const Near& n) { return n.other == index; }));
+  // only on the old one are dropped (and their contacts end); new ones go on both lists.
+  const auto drop = [&](int prev, int l) {
+    const Link gone = links_[static_cast<std::size_t>(l)];
+    (prev < 0 ? RecordOf(index).first : links_[static_cast<std::size_t>(prev)].next) = gone.next;
+    FreeLink(l);
+    Erase(gone.other, index);
     if (gone.touching) delivery_.Record(*e.collider, *bodies_.at(gone.other).collider, false);
+    return gone.next;
+  };
+  int prev = -1, l = RecordOf(index).first;
+  for (int other : found_) {
+    while (l >= 0 && links_[static_cast<std::size_t>(l)].other < other) l = drop(prev, l);
+    if (l < 0 || links_[static_cast<std::size_t>(l)].other != other) {
+      const int added = NewLink(other, l);
+      (prev < 0 ? RecordOf(index).first : links_[static_cast<std::size_t>(prev)].next) = added;
+      Insert(other, index);
+      l = added;
+    }
+    Rejudge(index, e, l);
+    prev = l;
+    l = links_[static_cast<std::size_t>(l)].next;
   }
-  r.near.assign(merged_.begin(), merged_.end());  // its own room, grown only by a longer list
+  while (l >= 0) l = drop(prev, l);
+  Record& r = RecordOf(index);
   r.lookedFrom = e.aabb;
   r.looked = true;
 }
 
 void TriggerContacts::EndAll(int index) {
-  Record& r = records_[static_cast<std::size_t>(index)];
+  Record& r = RecordOf(index);
   Collider2D& c = *bodies_.at(index).collider;
-  for (const Near& link : r.near) {
-    std::vector<Near>& theirs = records_[static_cast<std::size_t>(link.other)].near;
-    theirs.erase(std::find_if(theirs.begin(), theirs.end(), [index](const Near& n) { return n.other == index; }));
+  for (int l = r.first; l >= 0;) {
+    const Link link = links_[static_cast<std::size_t>(l)];
+    FreeLink(l);
+    Erase(link.other, index);
     if (link.touching) delivery_.Record(c, *bodies_.at(link.other).collider, false);
+    l = link.next;
   }
-  r.near.clear();
+  r.first = -1;
   r.looked = false;
 }
 
