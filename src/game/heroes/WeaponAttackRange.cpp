@@ -26,7 +26,7 @@ constexpr float kSkillEndX = 5.0f;
 }  // namespace
 
 void WeaponAttackRange::Awake() {
-  attackedEnemies.reserve(16);
+  attackedEnemies.reserve(64);  // a burst in a crowd hits dozens
   sortingGroup = GetComponent<eng::SortingGroup>();
 }
 
