@@ -24,8 +24,9 @@ class Controller_Hero;
 
 class HeroSpineAnimation : public eng::Component {
  public:
-  /// The hero's skeletal animation (set in the template).
-  eng::Ref<eng::SkeletonAnimation> skeletonAnimation;
+  /// The hero's skeletal animation, on the hero's own object (set in the template): it lives as
+  /// long as this component does.
+  eng::SkeletonAnimation* skeletonAnimation = nullptr;
   /// Animation time scale applied on activation.
   float animationSpeed_Spine = 1;
   /// The skeleton event of a strike, handed to the hero's `AttackEvent`.
