@@ -147,9 +147,13 @@ void Controller_Enemy::ShowAllBlades() {
 }
 
 void Controller_Enemy::UpdateHealthValueImageLenght() {
+  // Nothing changed since the last update: the clamp and the length would come out the same (a
+  // full health below the clamp's floor makes the clamp swing between its ends, so it runs).
+  if (intalieHealth >= -0.5f && barInputs_.Same(enemyHealth, intalieHealth, healthBarLength)) return;
   enemyHealth = eng::Clamp(enemyHealth, -0.5f, intalieHealth);
   const float before = healthBarLength;
   healthBarLength = intalieHealth > 0 ? enemyHealth / intalieHealth * 5.0f : 0.0f;  // no row: no bar
+  barInputs_.Keep(enemyHealth, intalieHealth, healthBarLength);
   if (healthBarLength != before)
     if (HealthValueBarController* bar = healthBar.Get()) bar->HealthChanged();
 }

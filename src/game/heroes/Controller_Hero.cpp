@@ -92,10 +92,14 @@ void Controller_Hero::Update() {
 }
 
 void Controller_Hero::UpdateHealthValueImageLenght() {
+  // The same health and maximum as at the last update, and the length still as it left it: the
+  // clamp and the length would come out the same again.
+  if (barInputs_.Same(heroHealth, heroMaxHealth, healthBarLength)) return;
   HeroHealth(heroHealth);
   // A hero without a table row has no maximum: its bar shows empty rather than 0 ÷ 0.
   const float before = healthBarLength;
   healthBarLength = heroMaxHealth > 0 ? heroHealth / heroMaxHealth * kHealthBarFull : 0.0f;
+  barInputs_.Keep(heroHealth, heroMaxHealth, healthBarLength);
   if (healthBarLength != before)
     if (HealthValueBarController* bar = healthBar.Get()) bar->HealthChanged();
 }

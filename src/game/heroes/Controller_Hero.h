@@ -9,6 +9,7 @@
 #include "engine/core/handle.h"
 #include "game/data/DataEnums.h"
 #include "game/framework/StateMachine_Easy.h"
+#include "game/heroes/HealthBarInputs.h"
 
 namespace eng {
 class BoxCollider2D;
@@ -126,6 +127,7 @@ class Controller_Hero : public StateMachine_Easy {
   bool isPlayLowHealthSFX = false;
   bool isMouseIn = false;
   bool skillFromIdle = false;  // the hero (by its name, read on creation) may cast from Idle
+  HealthBarInputs barInputs_;
 };
 
 }  // namespace lh

@@ -160,6 +160,21 @@ TEST_F(HeroTest, HealthBarLengthAndHealing) {
   EXPECT_EQ(hero.HeroHealth(), 0);
 }
 
+TEST_F(HeroTest, TheBarFollowsANewMaximumAndALengthWrittenFromOutside) {
+  lh::Controller_Hero& hero = Hero("HeroCard_胡桃");  // 80 health
+  b.Step();
+  hero.heroMaxHealth = 160;  // the health stays 80
+  b.Step();
+  EXPECT_FLOAT_EQ(hero.healthBarLength, 2.5f);
+  hero.heroMaxHealth = 40;  // the health is clamped down to it
+  b.Step();
+  EXPECT_EQ(hero.HeroHealth(), 40);
+  EXPECT_EQ(hero.healthBarLength, 5);
+  hero.healthBarLength = 1;
+  b.Step();
+  EXPECT_EQ(hero.healthBarLength, 5);
+}
+
 TEST_F(HeroTest, AHeroWithoutATableRowHasAnEmptyBarAndFallsAtTheFirstHit) {
   lh::Controller_Hero& hero = Hero("HeroCard_宁红夜");  // not in the test table
   b.Step();
