@@ -93,6 +93,18 @@ void HeroSpineAnimation::Play(WeaponAnimations& table, WeaponType weapon, const 
   if (eng::SkeletonAnimation* anim = skeletonAnimation) anim->AnimationName(table.byWeapon[slot]);
 }
 
+bool HeroSpineAnimation::Plays(Look look, WeaponType weapon) {
+  const WeaponAnimations& table = look == Look::Idle ? animationDictionary_Idle : animationDictionary_Attack;
+  const std::size_t slot = Slot(weapon);
+  eng::SkeletonAnimation* anim = skeletonAnimation;
+  if (slot >= kWeaponNumbers || !table.has[slot] || !anim || !anim->initialized()) return false;
+  const eng::AnimationKey& key = table.byWeapon[slot];
+  const eng::AnimationState& track = anim->state();
+  const eng::TrackEntry* entry = track.Current();
+  return entry && key.animation && key.data == &track.data() && &entry->animation() == key.animation &&
+         entry->loop() == anim->loop;
+}
+
 void HeroSpineAnimation::PlayAnimation_Idle(WeaponType weapon) { Play(animationDictionary_Idle, weapon, "Idle"); }
 void HeroSpineAnimation::PlayAnimaton_Attack(WeaponType weapon) { Play(animationDictionary_Attack, weapon, "Attack"); }
 void HeroSpineAnimation::PlayAnimaton_Die(WeaponType weapon) { Play(animationDictionary_Die, weapon, "Die"); }

@@ -94,6 +94,11 @@ class HeroSpineAnimation : public eng::Component {
   void PlayAnimation_Idle(WeaponType weapon);
   void PlayAnimaton_Attack(WeaponType weapon);
   void PlayAnimaton_Die(WeaponType weapon);
+  /// The state animations of a weapon.
+  enum class Look { Idle, Attack };
+  /// Whether the track plays `look`'s animation of `weapon` as asking for it would start it (with
+  /// the skeleton's loop flag): asking again would change nothing.
+  bool Plays(Look look, WeaponType weapon);
   /// The skill animation, whatever the weapon.
   void PlayAnimaton_Skill(WeaponType weapon);
   /// Whether track 0's current animation has played to its end at least once.

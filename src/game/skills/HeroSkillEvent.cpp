@@ -26,11 +26,13 @@ void HeroSkillEvent::EnterSkill(float time) {
         currentSkillCD = 0;
         isSkillOK = true;
         skillState = SkillState::InSkillDetection;
+        RouseHero();
       },
       time);
 }
 
 void HeroSkillEvent::Update() {
+  cycles_ = true;
   switch (skillState) {
     case SkillState::InSkillTime:
       InSkillTime();
@@ -46,6 +48,17 @@ void HeroSkillEvent::Update() {
       }
       break;
   }
+  // Before the hero's own tick: a hero at rest acts on the wish in this frame, as it would have.
+  if (isSkillOK) RouseHero();
+}
+
+void HeroSkillEvent::OnDisable() {
+  cycles_ = false;
+  RouseHero();
+}
+
+void HeroSkillEvent::RouseHero() {
+  if (controller_Hero) controller_Hero->Rouse();
 }
 
 void HeroSkillEvent::TriggerHeroSkill() {
