@@ -9,7 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "engine/physics/box_collider2d.h"
 #include "game/battle/GameManager.h"
 #include "game/data/GameData.h"
@@ -176,7 +176,7 @@ void Controller_Enemy::SetAnimationTimeScale(float s) {
 }
 
 void Controller_Enemy::WalkLogic() {
-  transform().Translate({-enemyMoveSpeed * eng::Time::deltaTime(), 0, 0}, eng::Space::Self);
+  transform().Translate({-enemyMoveSpeed * gameObject().world().deltaTime(), 0, 0}, eng::Space::Self);
   if (enemySpineAnimation) enemySpineAnimation->PlayAnimaton_Move(enemyType);
 }
 
@@ -202,7 +202,7 @@ void Controller_Enemy::DieLogic() {
 }
 
 void Controller_Enemy::ReelingLogic() {
-  stateTime_Reeling += eng::Time::deltaTime();
+  stateTime_Reeling += gameObject().world().deltaTime();
   if (stateTime_Reeling >= 3.0f) ChangeState(State_Easy::Attack);
 }
 

@@ -1,7 +1,7 @@
 #include "game/skills/HeroSkillEvent.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "game/framework/System_Audio_SFX.h"
 #include "game/heroes/Controller_Hero.h"
 
@@ -41,7 +41,7 @@ void HeroSkillEvent::Update() {
       InSkillRaycastDetection();
       break;
     case SkillState::InCD:
-      currentSkillCD += eng::Time::deltaTime();
+      currentSkillCD += gameObject().world().deltaTime();
       if (currentSkillCD >= skillCD) {
         skillState = SkillState::InSkillDetection;  // the detection decides isSkillOK
         currentSkillCD = 0;
