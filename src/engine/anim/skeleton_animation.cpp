@@ -3,7 +3,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/core/time.h"
+#include "engine/core/world.h"
 
 namespace eng {
 
@@ -65,8 +65,10 @@ void SkeletonAnimation::LookUpAndPlay(AnimationKey& key) {
 void SkeletonAnimation::Update() {
   if (!skeleton_) Initialize();
   const float scale = timeScale > 0 ? timeScale : 0;
-  state_->Update(Time::deltaTime() * scale);
-  state_->ApplyAttachments(*skeleton_);  // the game's changes to a slot after the tick hold
+  // Advanced by its own world's frame; the keys switch slots now, so the game's changes to a slot
+  // after the tick hold.
+  state_->Update(gameObject().world().deltaTime() * scale);
+  state_->ApplyAttachments(*skeleton_);
 }
 
 void SkeletonAnimation::Pose() {

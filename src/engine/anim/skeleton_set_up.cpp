@@ -6,8 +6,7 @@ namespace eng {
 
 void SkeletonSetUp::Add(SkeletonAnimation& animation) { waiting_.emplace_back(&animation); }
 
-void SkeletonSetUp::Flush() {
-  if (waiting_.empty()) return;
+void SkeletonSetUp::SetUpWaiting() {
   flushing_.swap(waiting_);  // a skeleton set up may make others
   for (const Ref<SkeletonAnimation>& a : flushing_)
     if (SkeletonAnimation* animation = a.Get()) animation->Initialize();

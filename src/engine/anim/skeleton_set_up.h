@@ -19,7 +19,9 @@ class SkeletonSetUp : public WorldService {
   /// `animation` is set up at the latest at the next phase of the frame.
   void Add(SkeletonAnimation& animation);
   /// Sets up every skeleton waiting (those destroyed meanwhile are left out).
-  void Flush();
+  void Flush() {
+    if (!waiting_.empty()) SetUpWaiting();
+  }
 
   void OnInputPhase() override { Flush(); }
   void OnLatePhase() override { Flush(); }
@@ -27,6 +29,8 @@ class SkeletonSetUp : public WorldService {
   void OnEndFrame() override { Flush(); }
 
  private:
+  void SetUpWaiting();
+
   std::vector<Ref<SkeletonAnimation>> waiting_, flushing_;
 };
 

@@ -9,7 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "engine/physics/box_collider2d.h"
 #include "game/battle/GameManager.h"
 #include "game/data/GameData.h"
@@ -147,9 +147,13 @@ void Controller_Enemy::ShowAllBlades() {
 }
 
 void Controller_Enemy::UpdateHealthValueImageLenght() {
+  // Nothing changed since the last update: the clamp and the length would come out the same (a
+  // full health below the clamp's floor makes the clamp swing between its ends, so it runs).
+  if (intalieHealth >= -0.5f && barInputs_.Same(enemyHealth, intalieHealth, healthBarLength)) return;
   enemyHealth = eng::Clamp(enemyHealth, -0.5f, intalieHealth);
   const float before = healthBarLength;
   healthBarLength = intalieHealth > 0 ? enemyHealth / intalieHealth * 5.0f : 0.0f;  // no row: no bar
+  barInputs_.Keep(enemyHealth, intalieHealth, healthBarLength);
   if (healthBarLength != before)
     if (HealthValueBarController* bar = healthBar.Get()) bar->HealthChanged();
 }
@@ -172,7 +176,7 @@ void Controller_Enemy::SetAnimationTimeScale(float s) {
 }
 
 void Controller_Enemy::WalkLogic() {
-  transform().Translate({-enemyMoveSpeed * eng::Time::deltaTime(), 0, 0}, eng::Space::Self);
+  transform().Translate({-enemyMoveSpeed * gameObject().world().deltaTime(), 0, 0}, eng::Space::Self);
   if (enemySpineAnimation) enemySpineAnimation->PlayAnimaton_Move(enemyType);
 }
 
@@ -198,7 +202,7 @@ void Controller_Enemy::DieLogic() {
 }
 
 void Controller_Enemy::ReelingLogic() {
-  stateTime_Reeling += eng::Time::deltaTime();
+  stateTime_Reeling += gameObject().world().deltaTime();
   if (stateTime_Reeling >= 3.0f) ChangeState(State_Easy::Attack);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/handle.h"
 #include "game/data/DataEnums.h"
 #include "game/framework/StateMachine_Easy.h"
+#include "game/heroes/HealthBarInputs.h"
 
 namespace eng {
 class BoxCollider2D;
@@ -128,6 +129,8 @@ class Controller_Enemy : public StateMachine_Easy {
   bool IsGiant() const { return enemyType == EnemyType::巨人僵尸; }
   void SetLoop(bool on);
   void SetAnimationTimeScale(float s);
+
+  HealthBarInputs barInputs_;
 };
 
 }  // namespace lh

@@ -34,7 +34,10 @@ constexpr float kHealthBarFull = 5.0f;
 
 }  // namespace
 
-void Controller_Hero::HeroHealth(float value) { heroHealth = std::clamp(value, 0.0f, std::max(0.0f, heroMaxHealth)); }
+void Controller_Hero::HeroHealth(float value) {
+  heroHealth = std::clamp(value, 0.0f, std::max(0.0f, heroMaxHealth));
+  Wake();
+}
 
 bool Controller_Hero::IsSkillOK() const {
   const HeroSkillEvent* skill = heroSkillEvent;
@@ -89,13 +92,37 @@ void Controller_Hero::Update() {
   StateMachine_Easy::Update();
   UpdateHealthValueImageLenght();
   if (isMouseIn && eng::Input::GetMouseButtonUp(0)) RemoveHero();
+  if (AtRest()) Sleep();
+}
+
+bool Controller_Hero::AtRest() const {
+  // Idle or attacking, its animation playing, no cast wanted and the pointer away: the next ticks
+  // would ask for the animation that plays and find the health as it is. The skill must be one
+  // that wakes the hero when it becomes ready (its own cycle runs).
+  if (state != State_Easy::Idle && state != State_Easy::Attack) return false;
+  if (isMouseIn || IsSkillOK()) return false;
+  if (heroSkillEvent && !heroSkillEvent->WakesItsHero()) return false;
+  HeroSpineAnimation* anim = heroSpineAnimation;
+  return anim &&
+         anim->Plays(state == State_Easy::Idle ? HeroSpineAnimation::Look::Idle : HeroSpineAnimation::Look::Attack,
+                     weapon);
+}
+
+void Controller_Hero::ChangeState(State_Easy newState) {
+  const State_Easy before = state;
+  StateMachine_Easy::ChangeState(newState);
+  if (state != before) Wake();
 }
 
 void Controller_Hero::UpdateHealthValueImageLenght() {
+  // The same health and maximum as at the last update, and the length still as it left it: the
+  // clamp and the length would come out the same again.
+  if (barInputs_.Same(heroHealth, heroMaxHealth, healthBarLength)) return;
   HeroHealth(heroHealth);
   // A hero without a table row has no maximum: its bar shows empty rather than 0 ÷ 0.
   const float before = healthBarLength;
   healthBarLength = heroMaxHealth > 0 ? heroHealth / heroMaxHealth * kHealthBarFull : 0.0f;
+  barInputs_.Keep(heroHealth, heroMaxHealth, healthBarLength);
   if (healthBarLength != before)
     if (HealthValueBarController* bar = healthBar.Get()) bar->HealthChanged();
 }
@@ -140,6 +167,7 @@ void Controller_Hero::DieLogic() {
 }
 
 void Controller_Hero::BeHit(int damage) {
+  Wake();
   float d = static_cast<float>(damage);
   if (heroName == "HeroCard_天海" && isInSkillTime_天海) d = heroSkillValue * d;
   heroHealth = std::clamp(heroHealth - d, 0.0f, std::max(0.0f, heroMaxHealth));
@@ -151,6 +179,7 @@ void Controller_Hero::BeHit(int damage) {
 }
 
 void Controller_Hero::UpdateWeaponData() {
+  Wake();  // the weapon's animations from the next tick on
   const WeaponData* data = weaponData ? weaponData->Find(weapon) : nullptr;
   if (!data) return;
   if (HeroSpineAnimation* anim = heroSpineAnimation) anim->SwicthSkin(weapon);

@@ -9,6 +9,7 @@
 #include "engine/core/handle.h"
 #include "game/data/DataEnums.h"
 #include "game/framework/StateMachine_Easy.h"
+#include "game/heroes/HealthBarInputs.h"
 
 namespace eng {
 class BoxCollider2D;
@@ -38,7 +39,8 @@ class Controller_Hero : public StateMachine_Easy {
   /// Stores `value` clamped into 0..heroMaxHealth.
   void HeroHealth(float value);
 
-  /// Full health, from the hero row's `health`.
+  /// Full health, from the hero row's `health`. A hero at rest sees a change once woken (by
+  /// setting the health after it).
   float heroMaxHealth = 0;
   /// Damage of one attack, handed to every attack range the hero spawns.
   float heroAttack = 0;
@@ -54,7 +56,8 @@ class Controller_Hero : public StateMachine_Easy {
   float heroSkillCDInPlay = 0;
   /// The hero's row (set by its cell).
   int row = 0;
-  /// The current weapon (the template gives the first; weapon cards change it).
+  /// The current weapon (the template gives the first; weapon cards change it). A change takes
+  /// effect through UpdateWeaponData, which also wakes a hero at rest.
   WeaponType weapon = WeaponType::weapon_Melee_拳;
   /// The weapon's reach from the weapon table.
   float attack_Range = 1;
@@ -91,15 +94,28 @@ class Controller_Hero : public StateMachine_Easy {
 
   /// Whether the skill component reports its skill ready (false without one).
   bool IsSkillOK() const;
+  /// Something the hero acts on changed (its skill became ready): a hero at rest ticks again, in
+  /// this frame when its turn is still to come. Idle or attacking with nothing to change, it
+  /// rests; every change of its state, health, weapon or pointer wakes it the same way.
+  void Rouse() { Wake(); }
+  /// The state change, waking a hero at rest when the state changes.
+  void ChangeState(State_Easy newState) override;
   bool IsPlayLowHealthSFX() const { return isPlayLowHealthSFX; }
 
   /// On creation: the sibling components, the hero row, the multiplier maps.
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnEnable() override { Wake(); }
   void OnDisable() override;
-  void OnMouseEnter() override { isMouseIn = true; }
-  void OnMouseExit() override { isMouseIn = false; }
+  void OnMouseEnter() override {
+    isMouseIn = true;
+    Wake();
+  }
+  void OnMouseExit() override {
+    isMouseIn = false;
+    Wake();
+  }
 
  protected:
   void OnState_Enter() override;
@@ -114,6 +130,8 @@ class Controller_Hero : public StateMachine_Easy {
   void InitializeWenponData();
   /// Plays one of the hero's own sounds ("Enter", "lowHealth"); 白泽 has none.
   void PlayHeroSound(const char* clip) const;
+  /// After a tick: whether the next ones would change nothing until something wakes the hero.
+  bool AtRest() const;
 
   float heroHealth = 0;
   std::map<WeaponType, float> meleeMultiplier;
@@ -126,6 +144,7 @@ class Controller_Hero : public StateMachine_Easy {
   bool isPlayLowHealthSFX = false;
   bool isMouseIn = false;
   bool skillFromIdle = false;  // the hero (by its name, read on creation) may cast from Idle
+  HealthBarInputs barInputs_;
 };
 
 }  // namespace lh

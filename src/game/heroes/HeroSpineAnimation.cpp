@@ -67,7 +67,7 @@ void HeroSpineAnimation::Awake() {
 }
 
 void HeroSpineAnimation::OnEnable() {
-  eng::SkeletonAnimation* anim = skeletonAnimation.Get();
+  eng::SkeletonAnimation* anim = skeletonAnimation;
   if (!anim) return;
   eventHandlerId_ = anim->state().AddEventHandler(
       [this](eng::TrackEntry& entry, const eng::Event& e) { HandleSpineEvent(entry, e); });
@@ -75,7 +75,7 @@ void HeroSpineAnimation::OnEnable() {
 }
 
 void HeroSpineAnimation::OnDisable() {
-  if (eng::SkeletonAnimation* anim = skeletonAnimation.Get(); anim && eventHandlerId_)
+  if (eng::SkeletonAnimation* anim = skeletonAnimation; anim && eventHandlerId_)
     anim->state().RemoveEventHandler(eventHandlerId_);
   eventHandlerId_ = 0;
 }
@@ -90,7 +90,19 @@ void HeroSpineAnimation::HandleSpineEvent(eng::TrackEntry&, const eng::Event& e)
 void HeroSpineAnimation::Play(WeaponAnimations& table, WeaponType weapon, const char* what) {
   const std::size_t slot = Slot(weapon);
   if (slot >= kWeaponNumbers || !table.has[slot]) return ReportNoAnimation(weapon, what, gameObject().name());
-  if (eng::SkeletonAnimation* anim = skeletonAnimation.Get()) anim->AnimationName(table.byWeapon[slot]);
+  if (eng::SkeletonAnimation* anim = skeletonAnimation) anim->AnimationName(table.byWeapon[slot]);
+}
+
+bool HeroSpineAnimation::Plays(Look look, WeaponType weapon) {
+  const WeaponAnimations& table = look == Look::Idle ? animationDictionary_Idle : animationDictionary_Attack;
+  const std::size_t slot = Slot(weapon);
+  eng::SkeletonAnimation* anim = skeletonAnimation;
+  if (slot >= kWeaponNumbers || !table.has[slot] || !anim || !anim->initialized()) return false;
+  const eng::AnimationKey& key = table.byWeapon[slot];
+  const eng::AnimationState& track = anim->state();
+  const eng::TrackEntry* entry = track.Current();
+  return entry && key.animation && key.data == &track.data() && &entry->animation() == key.animation &&
+         entry->loop() == anim->loop;
 }
 
 void HeroSpineAnimation::PlayAnimation_Idle(WeaponType weapon) { Play(animationDictionary_Idle, weapon, "Idle"); }
@@ -98,11 +110,11 @@ void HeroSpineAnimation::PlayAnimaton_Attack(WeaponType weapon) { Play(animation
 void HeroSpineAnimation::PlayAnimaton_Die(WeaponType weapon) { Play(animationDictionary_Die, weapon, "Die"); }
 
 void HeroSpineAnimation::PlayAnimaton_Skill(WeaponType) {
-  if (eng::SkeletonAnimation* anim = skeletonAnimation.Get()) anim->AnimationName(animation_Skill);
+  if (eng::SkeletonAnimation* anim = skeletonAnimation) anim->AnimationName(animation_Skill);
 }
 
 bool HeroSpineAnimation::SpineAnimationIsComplete() {
-  eng::SkeletonAnimation* anim = skeletonAnimation.Get();
+  eng::SkeletonAnimation* anim = skeletonAnimation;
   const eng::TrackEntry* entry = anim ? anim->state().Current() : nullptr;
   return entry && entry->IsComplete();
 }
@@ -118,26 +130,26 @@ void HeroSpineAnimation::SwicthSkin(WeaponType weapon) {
 }
 
 void HeroSpineAnimation::SetSkin(const std::string& skinName) {
-  eng::SkeletonAnimation* anim = skeletonAnimation.Get();
+  eng::SkeletonAnimation* anim = skeletonAnimation;
   if (!anim) return;
   anim->skeleton().SetSkin(skinName);
   anim->skeleton().SetSlotsToSetupPose();
 }
 
 void HeroSpineAnimation::SetSpineSortingLayer(const std::string& layer, int order) {
-  if (eng::SkeletonAnimation* anim = skeletonAnimation.Get()) {
+  if (eng::SkeletonAnimation* anim = skeletonAnimation) {
     anim->SetSortingLayer(layer);
     anim->SetSortingOrder(order);
   }
 }
 
 void HeroSpineAnimation::SetAnimationLoop(bool isLoop) {
-  if (eng::SkeletonAnimation* anim = skeletonAnimation.Get()) anim->loop = isLoop;
+  if (eng::SkeletonAnimation* anim = skeletonAnimation) anim->loop = isLoop;
 }
 
 void HeroSpineAnimation::SetSpineAimationSpeed(float speed) {
   animationSpeed_Spine = speed;
-  if (eng::SkeletonAnimation* anim = skeletonAnimation.Get()) anim->timeScale = speed;
+  if (eng::SkeletonAnimation* anim = skeletonAnimation) anim->timeScale = speed;
 }
 
 }  // namespace lh

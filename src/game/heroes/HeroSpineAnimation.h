@@ -24,8 +24,9 @@ class Controller_Hero;
 
 class HeroSpineAnimation : public eng::Component {
  public:
-  /// The hero's skeletal animation (set in the template).
-  eng::Ref<eng::SkeletonAnimation> skeletonAnimation;
+  /// The hero's skeletal animation, on the hero's own object (set in the template): it lives as
+  /// long as this component does.
+  eng::SkeletonAnimation* skeletonAnimation = nullptr;
   /// Animation time scale applied on activation.
   float animationSpeed_Spine = 1;
   /// The skeleton event of a strike, handed to the hero's `AttackEvent`.
@@ -93,6 +94,11 @@ class HeroSpineAnimation : public eng::Component {
   void PlayAnimation_Idle(WeaponType weapon);
   void PlayAnimaton_Attack(WeaponType weapon);
   void PlayAnimaton_Die(WeaponType weapon);
+  /// The state animations of a weapon.
+  enum class Look { Idle, Attack };
+  /// Whether the track plays `look`'s animation of `weapon` as asking for it would start it (with
+  /// the skeleton's loop flag): asking again would change nothing.
+  bool Plays(Look look, WeaponType weapon);
   /// The skill animation, whatever the weapon.
   void PlayAnimaton_Skill(WeaponType weapon);
   /// Whether track 0's current animation has played to its end at least once.

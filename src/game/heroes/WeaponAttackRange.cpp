@@ -5,7 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sorting_group.h"
 #include "game/data/GameData.h"
@@ -91,7 +91,7 @@ void WeaponAttackRange::Update() {
     case WeaponType::weapon_Melee_太刀:
     case WeaponType::weapon_Melee_阔刀:
     case WeaponType::weapon_火炮炸开:
-      currentDestroyTime -= eng::Time::deltaTime();
+      currentDestroyTime -= gameObject().world().deltaTime();
       if (currentDestroyTime <= 0) End();
       break;
     default:
@@ -104,12 +104,12 @@ void WeaponAttackRange::MoveWave() {
     initialPosition_长剑 = transform().position();
     isActivate_长剑 = true;
   }
-  transform().Translate({moveSpeed * eng::Time::deltaTime(), 0, 0}, eng::Space::Self);
+  transform().Translate({moveSpeed * gameObject().world().deltaTime(), 0, 0}, eng::Space::Self);
   if (eng::Vec3::Distance(transform().position(), initialPosition_长剑) > maxDistance_长剑) End();
 }
 
 void WeaponAttackRange::MoveStraight(float endX) {
-  transform().Translate({moveSpeed * eng::Time::deltaTime(), 0, 0}, eng::Space::Self);
+  transform().Translate({moveSpeed * gameObject().world().deltaTime(), 0, 0}, eng::Space::Self);
   if (transform().position().x >= endX) End();
 }
 
@@ -119,7 +119,7 @@ void WeaponAttackRange::MoveCornShell() {
     controlPoint = {(startPoint.x + endPoint.x) * 0.5f, transform().position().y + 2.0f, 0};
     isActivate_火炮 = true;
   }
-  elapsedTime += eng::Time::deltaTime();
+  elapsedTime += gameObject().world().deltaTime();
   // A flight time of 0 lands at once rather than dividing by zero.
   const float t = moveSpeed > 0 ? eng::Clamp01(elapsedTime / moveSpeed) : 1.0f;
   transform().SetPosition(BezierCurve::QuadraticPoint(startPoint, endPoint, controlPoint, t));

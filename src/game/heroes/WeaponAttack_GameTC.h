@@ -12,7 +12,7 @@ namespace lh {
 
 class WeaponAttack_GameTC : public eng::Component {
  public:
-  /// The row clearer drives: set by the first enemy contact.
+  /// The row clearer drives: set by the first enemy contact, which also wakes it from its rest.
   bool isEnabled = false;
   /// Its running sound has played.
   bool isPlaySFX = false;

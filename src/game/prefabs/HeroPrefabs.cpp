@@ -27,7 +27,7 @@ void BuildHero(eng::GameObject& root, const std::string& name) {
   skeleton.loop = true;  // the first Idle starts with it: the first change to Idle changes nothing
   root.AddComponent<eng::BoxCollider2D>(eng::Vec2{kHeroColliderWidth, kHeroColliderHeight}, eng::Vec2{}, true);
   auto& animation = root.AddComponent<HeroSpineAnimation>();
-  animation.skeletonAnimation.Reset(&skeleton);
+  animation.skeletonAnimation = &skeleton;
   auto& hero = root.AddComponent<Controller_Hero>();
   hero.cardData = &GameData::Heroes();
   hero.weaponData = &GameData::Weapons();

@@ -1,7 +1,7 @@
 #include "game/skills/HeroSkillEvent.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "game/framework/System_Audio_SFX.h"
 #include "game/heroes/Controller_Hero.h"
 
@@ -26,11 +26,13 @@ void HeroSkillEvent::EnterSkill(float time) {
         currentSkillCD = 0;
         isSkillOK = true;
         skillState = SkillState::InSkillDetection;
+        RouseHero();
       },
       time);
 }
 
 void HeroSkillEvent::Update() {
+  cycles_ = true;
   switch (skillState) {
     case SkillState::InSkillTime:
       InSkillTime();
@@ -39,13 +41,24 @@ void HeroSkillEvent::Update() {
       InSkillRaycastDetection();
       break;
     case SkillState::InCD:
-      currentSkillCD += eng::Time::deltaTime();
+      currentSkillCD += gameObject().world().deltaTime();
       if (currentSkillCD >= skillCD) {
         skillState = SkillState::InSkillDetection;  // the detection decides isSkillOK
         currentSkillCD = 0;
       }
       break;
   }
+  // Before the hero's own tick: a hero at rest acts on the wish in this frame, as it would have.
+  if (isSkillOK) RouseHero();
+}
+
+void HeroSkillEvent::OnDisable() {
+  cycles_ = false;
+  RouseHero();
+}
+
+void HeroSkillEvent::RouseHero() {
+  if (controller_Hero) controller_Hero->Rouse();
 }
 
 void HeroSkillEvent::TriggerHeroSkill() {

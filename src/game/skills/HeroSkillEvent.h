@@ -55,6 +55,10 @@ class HeroSkillEvent : public eng::Component {
   float SkillValue() const { return skillValue; }
   const std::string& HeroName() const { return heroName; }
 
+  /// Whether this skill's own cycle runs, which wakes its hero at rest whenever the skill is
+  /// wanted (a hero whose skill does not may not rest).
+  bool WakesItsHero() const { return cycles_; }
+
   int ExecutionOrder() const override { return kExecutionOrder; }
   void Awake() override;
   /// Copies the hero's name, cooldown and skill value, sets the picture's layer, starts the start
@@ -62,6 +66,8 @@ class HeroSkillEvent : public eng::Component {
   void Start() override;
   /// The dispatch by state; the cooldown counts here from the first tick on, beside the start wait.
   void Update() override;
+  /// The hero can no longer count on the cycle to wake it.
+  void OnDisable() override;
 
  protected:
   Controller_Hero* controller_Hero = nullptr;  // on this object, fetched on creation
@@ -70,8 +76,11 @@ class HeroSkillEvent : public eng::Component {
   float skillValue = 0;
 
  private:
+  void RouseHero();
+
   float currentSkillCD = 0;
   float skillCD = 0;
+  bool cycles_ = false;  // the base frame tick has run since the last disabling
 };
 
 }  // namespace lh

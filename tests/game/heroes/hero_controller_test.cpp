@@ -160,6 +160,39 @@ TEST_F(HeroTest, HealthBarLengthAndHealing) {
   EXPECT_EQ(hero.HeroHealth(), 0);
 }
 
+// A hero with nothing to do rests between frames: each thing it acts on shows in the next frame.
+TEST_F(HeroTest, AHeroAtRestActsOnTheNextChangeOfHealthWeaponOrState) {
+  struct Case {
+    const char* what;
+    void (*change)(lh::Controller_Hero&);
+    const char* playing;
+    float bar;
+  };
+  for (Case c : {Case{"a heal past a new maximum",
+                      [](lh::Controller_Hero& h) {
+                        h.heroMaxHealth = 160;
+                        h.HeroHealth(120);
+                      },
+                      "拳头/Animation_Idle", 3.75f},
+                 Case{"a weapon card",
+                      [](lh::Controller_Hero& h) {
+                        h.weapon = WeaponType::weapon_Melee_长剑;
+                        h.UpdateWeaponData();
+                      },
+                      "长剑/Animation_Idle_长剑", 5},
+                 Case{"an enemy in reach", [](lh::Controller_Hero& h) { h.ChangeState(State_Easy::Attack); },
+                      "拳头/Animation_Attack", 5}}) {
+    SCOPED_TRACE(c.what);
+    test::HeroRig rig;
+    lh::Controller_Hero& hero = rig.Hero("HeroCard_胡桃");  // 80 health, no skill
+    rig.b.Step(10);
+    c.change(hero);
+    rig.b.Step();
+    EXPECT_EQ(Playing(hero), c.playing);
+    EXPECT_FLOAT_EQ(hero.healthBarLength, c.bar);
+  }
+}
+
 TEST_F(HeroTest, AHeroWithoutATableRowHasAnEmptyBarAndFallsAtTheFirstHit) {
   lh::Controller_Hero& hero = Hero("HeroCard_宁红夜");  // not in the test table
   b.Step();

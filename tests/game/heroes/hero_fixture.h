@@ -63,7 +63,7 @@ struct HeroRig {
       auto& skeleton = root.AddComponent<eng::SkeletonAnimation>("skeletons/HeroCard_天海.json");
       skeleton.loop = true;
       root.AddComponent<eng::BoxCollider2D>(eng::Vec2{0.8f, 1.1f}, eng::Vec2{}, true);
-      root.AddComponent<lh::HeroSpineAnimation>().skeletonAnimation.Reset(&skeleton);
+      root.AddComponent<lh::HeroSpineAnimation>().skeletonAnimation = &skeleton;
       if (withSkill) root.AddComponent<TestSkill>().isSkillOK = skillReady;
       auto& hero = root.AddComponent<CountingHero>();
       hero.cardData = &TestHeroes();

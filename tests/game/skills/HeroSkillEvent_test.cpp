@@ -46,7 +46,7 @@ struct ProbeRig {
       auto& skeleton = root.AddComponent<eng::SkeletonAnimation>("skeletons/HeroCard_胡桃.json");
       skeleton.loop = true;
       root.AddComponent<eng::BoxCollider2D>(eng::Vec2{0.8f, 1.1f}, eng::Vec2{}, true);
-      root.AddComponent<lh::HeroSpineAnimation>().skeletonAnimation.Reset(&skeleton);
+      root.AddComponent<lh::HeroSpineAnimation>().skeletonAnimation = &skeleton;
       auto& hero = root.AddComponent<lh::Controller_Hero>();
       hero.heroName = name;
       root.AddComponent<ProbeSkill>();
