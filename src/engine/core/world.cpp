@@ -292,7 +292,14 @@ void World::RunCreationAndActivation(const std::vector<GameObject*>& objs) {
 void World::RegisterComponent(Component& c) {
   c.order_ = c.ExecutionOrder();
   c.seq_ = nextComponentSeq_++;
-  c.tickList_ = &buckets_[c.order_];
+  auto [it, made] = buckets_.try_emplace(c.order_);
+  c.tickList_ = &it->second;
+  if (!made) return;
+  // A new execution order: its list takes its place among the others; a pass walking an order
+  // after it keeps walking that one (and reaches the new list only if it comes later).
+  const auto at = static_cast<std::size_t>(std::distance(buckets_.begin(), it));
+  tickOrder_.insert(tickOrder_.begin() + static_cast<std::ptrdiff_t>(at), &it->second);
+  if (passList_ && at <= passOrder_) ++passOrder_;
 }
 
 void World::MarkEnabled(Component& c) {
@@ -310,9 +317,14 @@ void World::RejoinTicks(Component& c) {
     at = std::lower_bound(list.begin(), list.end(), c.seq_,
                           [](const TickEntry& e, std::uint64_t seq) { return e.seq < seq; });
   const auto index = static_cast<std::size_t>(at - list.begin());
+  const bool walked = &list == passList_;
+  const std::size_t next = walked ? static_cast<std::size_t>(passAt_ - list.data()) : 0;
   list.insert(at, {c.seq_, &c});
   c.listed_ = true;
-  if (&list == passList_ && index < passNext_) ++passNext_;
+  if (walked) {
+    passAt_ = list.data() + next + (index < next ? 1 : 0);
+    passMoved_ = true;
+  }
 }
 
 void World::MarkDisabled(Component& c) {
@@ -326,9 +338,14 @@ void World::LeaveTickList(Component& c) {
   auto at = std::lower_bound(list.begin(), list.end(), c.seq_,
                              [](const TickEntry& e, std::uint64_t seq) { return e.seq < seq; });
   const auto index = static_cast<std::size_t>(at - list.begin());
+  const bool walked = &list == passList_;
+  const std::size_t next = walked ? static_cast<std::size_t>(passAt_ - list.data()) : 0;
   list.erase(at);
   c.listed_ = false;
-  if (&list == passList_ && index < passNext_) --passNext_;
+  if (walked) {
+    passAt_ = list.data() + next - (index < next ? 1 : 0);
+    passMoved_ = true;
+  }
 }
 
 void World::OnComponentAttached(GameObject& go, Component& c) {
@@ -550,36 +567,51 @@ std::vector<GameObject*> World::Roots() const {
 
 // ---- frame -----------------------------------------------------------------------------------
 
-void World::StartPass() {
-  // Only an activation can make a component due for its first tick; without one since the last
-  // pass there is nothing to look for. A first tick that activates others sets the flag again.
-  if (!startsPending_) return;
-  startsPending_ = false;
-  for (auto& [order, list] : buckets_) {
+template <class Due, class Call>
+void World::WalkTicks(Due&& due, Call&& call) {
+  for (passOrder_ = 0; passOrder_ < tickOrder_.size(); ++passOrder_) {
+    TickList& list = *tickOrder_[passOrder_];
     passList_ = &list;
-    for (passNext_ = 0; passNext_ < list.size();) {
-      Component* c = list[passNext_++].component;
-      if (c->tick_.started || c->tick_.dead || !c->tick_.enabled || !c->enableCalled_ || !c->owner_->activeInHierarchy_)
-        continue;
-      c->tick_.started = true;
-      c->Start();
+    passMoved_ = false;
+    TickEntry* at = list.data();
+    TickEntry* end = at + list.size();
+    while (at != end) {
+      Component* c = (at++)->component;
+      if (!due(*c)) continue;
+      passAt_ = at;
+      call(*c);
+      if (passMoved_) {  // someone joined or left this list: read the place back
+        passMoved_ = false;
+        at = passAt_;
+        end = list.data() + list.size();
+      }
     }
   }
   passList_ = nullptr;
 }
 
+void World::StartPass() {
+  // Only an activation can make a component due for its first tick; without one since the last
+  // pass there is nothing to look for. A first tick that activates others sets the flag again.
+  if (!startsPending_) return;
+  startsPending_ = false;
+  WalkTicks(
+      [](const Component& c) {
+        return !c.tick_.started && !c.tick_.dead && c.tick_.enabled && c.enableCalled_ && c.owner_->activeInHierarchy_;
+      },
+      [](Component& c) {
+        c.tick_.started = true;
+        c.Start();
+      });
+}
+
 void World::UpdatePass() {
   // Components made during the pass are not started yet: they wait for the next frame.
-  for (auto& [order, list] : buckets_) {
-    passList_ = &list;
-    for (passNext_ = 0; passNext_ < list.size();) {
-      Component* c = list[passNext_++].component;
-      if (!c->Tickable() || !c->owner_->activeInHierarchy_) continue;
-      c->Update();
-      if (!c->ticks_) LeaveTickList(*c);  // nothing to tick: it leaves the lists for good
-    }
-  }
-  passList_ = nullptr;
+  WalkTicks([](const Component& c) { return c.Tickable() && c.owner_->activeInHierarchy_; },
+            [this](Component& c) {
+              c.Update();
+              if (!c.ticks_) LeaveTickList(c);  // nothing to tick: it leaves the lists for good
+            });
 }
 
 void World::Step(float realDeltaSeconds) {

@@ -249,11 +249,20 @@ class World {
   /// so pooled objects waiting inactive cost nothing.
   using TickList = std::vector<TickEntry>;
   std::map<int, TickList> buckets_;
+  /// The same lists in execution order, for the passes to walk without searching the map.
+  std::vector<TickList*> tickOrder_;
   std::uint64_t nextComponentSeq_ = 1;
-  /// The list a frame pass walks and the index of the next component it visits (kept right when
-  /// components join or leave the list during the pass).
+  /// The list a frame pass walks, its place in tickOrder_ and the entry after the component being
+  /// called. A component joining or leaving that list keeps the place right and tells the pass by
+  /// passMoved_, so that the pass reads its place back only then.
   TickList* passList_ = nullptr;
-  std::size_t passNext_ = 0;
+  std::size_t passOrder_ = 0;
+  TickEntry* passAt_ = nullptr;
+  bool passMoved_ = false;
+  /// Calls `call` on every entry of every tick list that `due` accepts, in execution order, with
+  /// the place kept through joins and leaves.
+  template <class Due, class Call>
+  void WalkTicks(Due&& due, Call&& call);
   int constructionDepth_ = 0;
   std::vector<GameObject*> batch_;
   std::vector<ObjectId> destroyQueue_;

@@ -138,6 +138,39 @@ TEST(Lifecycle, ExecutionOrderThenCreationOrder) {
   EXPECT_EQ(j.Joined(), "early.Update a.Update b.Update late.Update");
 }
 
+// A component of an execution order no one had before, made during the ticks, takes its place
+// among the orders without the pass ticking anyone twice or skipping the orders after it.
+TEST(Lifecycle, ANewExecutionOrderMadeDuringTheTicksLeavesThePassInPlace) {
+  Journal j;  // outlives the world, which journals its own teardown
+  eng::World world;
+  struct Maker : eng::Component {
+    Journal* j = nullptr;
+    int order = 0;
+    void Update() override {
+      if (order == 0) return;
+      gameObject().world().CreateGameObject("new").AddComponent<Recorder>(*j, "N" + std::to_string(order), order);
+      order = 0;
+    }
+  };
+  world.CreateGameObject("a").AddComponent<Recorder>(j, "a", 0);
+  auto& maker = world.CreateGameObject("m").AddComponent<Maker>();
+  maker.j = &j;
+  world.CreateGameObject("late").AddComponent<Recorder>(j, "late", 10);
+  world.Step(test::kDt);
+  const std::pair<int, const char*> frames[] = {
+      {-5, "a.Update N-5.Awake N-5.OnEnable late.Update"},                    // before the order being walked
+      {5, "N-5.Start N-5.Update a.Update N5.Awake N5.OnEnable late.Update"},  // between two
+      {20, "N5.Start N-5.Update a.Update N20.Awake N20.OnEnable N5.Update late.Update"},  // after all
+      {0, "N20.Start N-5.Update a.Update N5.Update late.Update N20.Update"},
+  };
+  for (const auto& [order, expected] : frames) {
+    maker.order = order;
+    j.Clear();
+    world.Step(test::kDt);
+    EXPECT_EQ(j.Joined(), expected) << order;
+  }
+}
+
 // A component that, on its frame tick, makes another object and activates a third.
 class Spawner : public eng::Component {
  public:
