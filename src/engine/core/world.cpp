@@ -153,6 +153,7 @@ World::~World() {
   }
   scheduler_.reset();
   // Newest first; one being destroyed is no longer found (its slot is cleared first).
+  for (auto& list : phaseServices_) list.clear();
   while (!services_.empty()) {
     std::unique_ptr<WorldService> svc = std::move(services_.back().second);
     const std::size_t slot = services_.back().first;
@@ -621,6 +622,21 @@ void World::Step(float realDeltaSeconds) {
 
 void World::SetStepsPerFrame(int steps) { stepsPerFrame_ = std::clamp(steps, 1, kMaxStepsPerFrame); }
 
+template <class Call>
+void World::RunPhase(int phase, Call&& call) {
+  // A service made during the phase is called in it too, as the last.
+  std::vector<WorldService*>& list = phaseServices_[phase];
+  const unsigned bit = 1u << phase;
+  for (std::size_t i = 0; i < list.size();) {
+    WorldService& s = *list[i];
+    call(s);
+    if (s.unheard_ & bit)
+      list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+    else
+      ++i;
+  }
+}
+
 void World::StepOnce(float realDeltaSeconds, bool draw) {
   Scope scope(*this);
   inFrame_ = true;
@@ -632,14 +648,13 @@ void World::StepOnce(float realDeltaSeconds, bool draw) {
 
   StartPass();
   DeliverHostMessages();
-  for (std::size_t i = 0; i < services_.size(); ++i) services_[i].second->OnInputPhase();
-  for (std::size_t i = 0; i < services_.size(); ++i) services_[i].second->OnPhysicsPhase();
+  RunPhase(0, [](WorldService& s) { s.OnInputPhase(); });
+  RunPhase(1, [](WorldService& s) { s.OnPhysicsPhase(); });
   StartPass();
   UpdatePass();
   scheduler_->RunDue();
-  for (std::size_t i = 0; i < services_.size(); ++i) services_[i].second->OnLatePhase();
-  if (draw)
-    for (std::size_t i = 0; i < services_.size(); ++i) services_[i].second->OnRenderPhase();
+  RunPhase(2, [](WorldService& s) { s.OnLatePhase(); });
+  if (draw) RunPhase(3, [](WorldService& s) { s.OnRenderPhase(); });
 
   FlushDestroyed();
   if (pendingScene_) {
@@ -648,7 +663,7 @@ void World::StepOnce(float realDeltaSeconds, bool draw) {
     DoSceneLoad(index);
     FlushDestroyed();
   }
-  for (std::size_t i = 0; i < services_.size(); ++i) services_[i].second->OnEndFrame();
+  RunPhase(4, [](WorldService& s) { s.OnEndFrame(); });
   inFrame_ = false;
 }
 

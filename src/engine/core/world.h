@@ -45,16 +45,21 @@ namespace eng {
 class Prefab;
 class Scheduler;
 
-/// A subsystem of the world, called at fixed moments of every frame.
+/// A subsystem of the world, called at fixed moments of every frame. A moment a service keeps
+/// these empty calls for is called once and then no more (so an override must not call them).
 class WorldService {
  public:
   virtual ~WorldService() = default;
-  virtual void OnInputPhase() {}
-  virtual void OnPhysicsPhase() {}
-  virtual void OnLatePhase() {}
-  virtual void OnRenderPhase() {}
+  virtual void OnInputPhase() { unheard_ |= 1u << 0; }
+  virtual void OnPhysicsPhase() { unheard_ |= 1u << 1; }
+  virtual void OnLatePhase() { unheard_ |= 1u << 2; }
+  virtual void OnRenderPhase() { unheard_ |= 1u << 3; }
   /// After deferred destructions were carried out.
-  virtual void OnEndFrame() {}
+  virtual void OnEndFrame() { unheard_ |= 1u << 4; }
+
+ private:
+  friend class World;
+  unsigned unheard_ = 0;  // the moments found empty, by the bits above
 };
 
 class World {
@@ -296,6 +301,12 @@ class World {
   std::unique_ptr<Scheduler> scheduler_;
   /// In the order made (the order of the phase calls), each with its type's slot.
   std::vector<std::pair<std::size_t, std::unique_ptr<WorldService>>> services_;
+  /// For each moment of the frame (the bits of WorldService::unheard_), the services in the order
+  /// made, less those found to have nothing for it.
+  static constexpr int kPhases = 5;
+  std::vector<WorldService*> phaseServices_[kPhases];
+  template <class Call>
+  void RunPhase(int phase, Call&& call);
   /// The services by type slot (detail::TypeSlot), found in one step.
   std::vector<WorldService*> serviceBySlot_;
   std::vector<Ref<Component>> instances_;
@@ -396,6 +407,7 @@ S& World::AddService(std::unique_ptr<S> service) {
   if (slot >= serviceBySlot_.size()) serviceBySlot_.resize(slot + 1, nullptr);
   if (!serviceBySlot_[slot]) serviceBySlot_[slot] = &ref;  // the first of a type is the one found
   services_.emplace_back(slot, std::move(service));
+  for (auto& list : phaseServices_) list.push_back(&ref);
   return ref;
 }
 

@@ -379,6 +379,45 @@ TEST(Lifecycle, StepsPerFrameRunWholeFramesOfTheSameDeltaAndDrawTheLast) {
   EXPECT_EQ(world.stepsPerFrame(), eng::World::kMaxStepsPerFrame);
 }
 
+// Each moment of the frame calls the services that have something for it, in the order made and
+// in every frame; one made during a moment is called in it too, as the last.
+TEST(Lifecycle, ServicesAreCalledInOrderAtTheMomentsTheyHave) {
+  Journal j;
+  eng::World world;
+  struct Late : eng::WorldService {
+    explicit Late(eng::World&) {}
+    Journal* j = nullptr;
+    void OnLatePhase() override { j->Add("L.late"); }
+  };
+  struct Both : eng::WorldService {
+    explicit Both(eng::World&) {}
+    Journal* j = nullptr;
+    void OnInputPhase() override { j->Add("B.input"); }
+    void OnLatePhase() override { j->Add("B.late"); }
+  };
+  struct Made : eng::WorldService {
+    explicit Made(eng::World&) {}
+    Journal* j = nullptr;
+    void OnInputPhase() override { j->Add("M.input"); }
+  };
+  struct Maker : eng::WorldService {
+    explicit Maker(eng::World& w) : world(w) {}
+    eng::World& world;
+    Journal* j = nullptr;
+    void OnInputPhase() override {
+      j->Add("K.input");
+      if (!world.FindService<Made>()) world.Service<Made>().j = j;
+    }
+    void OnEndFrame() override { j->Add("K.end"); }
+  };
+  world.Service<Late>().j = &j;
+  world.Service<Both>().j = &j;
+  world.Service<Maker>().j = &j;
+  for (int frame = 0; frame < 3; ++frame) world.Step(test::kDt);
+  const std::string later = "B.input K.input M.input L.late B.late K.end";
+  EXPECT_EQ(j.Joined(), later + " " + later + " " + later);
+}
+
 }  // namespace
 
 namespace {
