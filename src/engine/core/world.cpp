@@ -9,6 +9,7 @@
 #include "engine/core/prefab.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/scheduler.h"
+#include "engine/core/time.h"
 
 namespace eng {
 namespace {
@@ -116,8 +117,18 @@ std::size_t NewTypeSlot() { return g_nextTypeSlot.fetch_add(1, std::memory_order
 
 // ---- the current world -------------------------------------------------------------------------
 
-World::Scope::Scope(World& world) : previous_(t_current) { t_current = &world; }
-World::Scope::~Scope() { t_current = previous_; }
+namespace detail {
+constinit thread_local const float* t_currentDelta = nullptr;
+}
+
+World::Scope::Scope(World& world) : previous_(t_current) {
+  t_current = &world;
+  detail::t_currentDelta = &world.delta_;
+}
+World::Scope::~Scope() {
+  t_current = previous_;
+  detail::t_currentDelta = previous_ ? &previous_->delta_ : nullptr;
+}
 
 World* World::CurrentOrNull() {
   if (t_current) return t_current;
