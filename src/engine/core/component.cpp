@@ -7,7 +7,12 @@
 namespace eng {
 
 // Out of line: the update pass calls every tick through the table, with no guess at the class.
-void Component::Update() { ticks_ = false; }
+void Component::Update() { Sleep(); }
+
+void Component::Sleep() {
+  ticks_ = false;
+  owner_->world().LeaveTickList(*this);
+}
 
 void Component::SetEnabled(bool on) { owner_->world().SetComponentEnabled(*this, on); }
 

@@ -618,12 +618,10 @@ void World::StartPass() {
 }
 
 void World::UpdatePass() {
-  // Components made during the pass are not started yet: they wait for the next frame.
-  WalkTicks([](const Component& c) { return c.Tickable() && c.owner_->activeInHierarchy_; },
-            [this](Component& c) {
-              c.Update();
-              if (!c.ticks_) LeaveTickList(c);  // nothing to tick: it leaves the lists for good
-            });
+  // Components made during the pass are not started yet: they wait for the next frame. A listed
+  // component's object is active (a deactivation takes all its components out of the lists before
+  // it returns), and one that sleeps leaves the lists itself.
+  WalkTicks([](const Component& c) { return c.Tickable(); }, [](Component& c) { c.Update(); });
 }
 
 void World::Step(float realDeltaSeconds) {
