@@ -22,8 +22,6 @@ void Component::Wake() {
   if (enableCalled_) owner_->world().RejoinTicks(*this);
 }
 
-bool Component::isActiveAndEnabled() const { return tick_.enabled && owner_->activeInHierarchy(); }
-
 unsigned Component::StartCoroutine(Coroutine routine) {
   return owner_->world().scheduler().StartCoroutine(*this, std::move(routine));
 }
