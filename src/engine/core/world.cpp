@@ -37,10 +37,8 @@ struct Directory {
 constinit Directory g_directory;
 
 std::atomic<std::uint64_t> g_nextThread{1};
-// This thread's number (never reused), the world whose entry point runs on it, and the newest
-// world made on it.
+// This thread's number (never reused) and the newest world made on it.
 thread_local const std::uint64_t t_thread = g_nextThread.fetch_add(1, std::memory_order_relaxed);
-thread_local World* t_current = nullptr;
 thread_local World* t_newest = nullptr;
 thread_local std::uint64_t t_newestVersion = 0;
 
@@ -118,20 +116,20 @@ std::size_t NewTypeSlot() { return g_nextTypeSlot.fetch_add(1, std::memory_order
 // ---- the current world -------------------------------------------------------------------------
 
 namespace detail {
+constinit thread_local World* t_currentWorld = nullptr;
 constinit thread_local const float* t_currentDelta = nullptr;
-}
+}  // namespace detail
 
-World::Scope::Scope(World& world) : previous_(t_current) {
-  t_current = &world;
+World::Scope::Scope(World& world) : previous_(detail::t_currentWorld) {
+  detail::t_currentWorld = &world;
   detail::t_currentDelta = &world.delta_;
 }
 World::Scope::~Scope() {
-  t_current = previous_;
+  detail::t_currentWorld = previous_;
   detail::t_currentDelta = previous_ ? &previous_->delta_ : nullptr;
 }
 
-World* World::CurrentOrNull() {
-  if (t_current) return t_current;
+World* World::NewestOnThisThread() {
   const std::uint64_t v = g_directory.version.load(std::memory_order_acquire);
   if (v != t_newestVersion) {
     t_newest = Newest(false);
@@ -139,8 +137,6 @@ World* World::CurrentOrNull() {
   }
   return t_newest;
 }
-
-World& World::Current() { return *CurrentOrNull(); }
 
 World* World::NewestOrNull() { return g_directory.newest.load(std::memory_order_acquire); }
 

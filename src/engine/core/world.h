@@ -44,6 +44,12 @@ namespace eng {
 
 class Prefab;
 class Scheduler;
+class World;
+
+namespace detail {
+/// The world whose entry point runs on this thread (World::Scope), or nullptr.
+extern constinit thread_local World* t_currentWorld;
+}  // namespace detail
 
 /// A subsystem of the world, called at fixed moments of every frame. A moment a service keeps
 /// these empty calls for is called once and then no more (so an override must not call them).
@@ -72,8 +78,11 @@ class World {
   /// The world game code talks to on this thread: the one whose frame, scene build, template
   /// copy or other call into components runs here (an entry point, see Scope); outside those,
   /// the newest world made on this thread that is still alive (start-up code and tests).
-  static World& Current();
-  static World* CurrentOrNull();
+  static World& Current() { return *CurrentOrNull(); }
+  static World* CurrentOrNull() {
+    World* w = detail::t_currentWorld;
+    return w ? w : NewestOnThisThread();
+  }
   /// The newest world of the whole program still alive (for threads that have none).
   static World* NewestOrNull();
   /// Makes `world` this thread's current world until the scope ends (then the previous one
@@ -210,6 +219,8 @@ class World {
     Vec3 position;
     Quat rotation;
   };
+  /// The newest live world made on this thread (the current one outside any entry point).
+  static World* NewestOnThisThread();
   GameObject* Copy(const Prefab& prefab, Transform* parent, const Placement* at);
   /// The active object made first among those that `match`.
   template <class Match>
