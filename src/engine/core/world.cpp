@@ -266,33 +266,39 @@ void World::RunCreationAndActivation(const std::vector<GameObject*>& objs) {
   ScratchLease<ObjectId> lease(idScratch_);
   std::vector<ObjectId>& ids = *lease;
   for (GameObject* go : objs) ids.push_back(go->id());
+  // A step may free objects (a scene built at once): from then on each object is looked up again
+  // by its handle after every step; until then the objects given are all still there.
+  const std::uint64_t freedBefore = freed_;
+  auto look = [&](std::size_t k) { return freed_ == freedBefore ? objs[k] : Resolve(ids[k]); };
   // Every creation step first, then every activation step.
-  for (ObjectId id : ids) {
-    GameObject* go = Resolve(id);
+  for (std::size_t k = 0; k < ids.size(); ++k) {
+    GameObject* go = look(k);
     for (std::size_t i = 0; go && i < go->components_.size(); ++i) {
       if (!go->activeInHierarchy_) break;
       Component& c = *go->components_[i];
       if (!c.awoken_) {
         c.awoken_ = true;
         c.Awake();
+        go = look(k);
       }
-      go = Resolve(id);
     }
   }
-  for (ObjectId id : ids) {
-    GameObject* go = Resolve(id);
+  for (std::size_t k = 0; k < ids.size(); ++k) {
+    GameObject* go = look(k);
     for (std::size_t i = 0; go && i < go->components_.size(); ++i) {
       if (!go->activeInHierarchy_) break;
       Component& c = *go->components_[i];
       if (!c.awoken_) {  // added by a creation step of a sibling
         c.awoken_ = true;
         c.Awake();
+        go = look(k);
+        if (!go || !go->activeInHierarchy_) break;
       }
-      if (c.tick_.enabled && !c.enableCalled_ && go->activeInHierarchy_) {
+      if (c.tick_.enabled && !c.enableCalled_) {
         MarkEnabled(c);
         c.OnEnable();
+        go = look(k);
       }
-      go = Resolve(id);
     }
   }
 }
@@ -509,6 +515,7 @@ void World::FreeSubtree(GameObject& go) {
     LeaveTickList(*c);
   }
   ++hierarchyEpoch_;
+  ++freed_;
   std::uint32_t index = go.id().index;
   Slot& s = slots_[index];
   graveyard_.push_back(std::move(s.obj));  // freed after the tick lists forget its components

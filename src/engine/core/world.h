@@ -258,6 +258,7 @@ class World {
   std::vector<detail::HandleSlot> handleSlots_;
   detail::HandleTable handles_;
   std::vector<std::uint32_t> freeSlots_;
+  std::uint64_t freed_ = 0;  // objects freed so far
   std::size_t liveCount_ = 0;
   std::uint64_t nextSerial_ = 1;
   /// The tick lists, one per execution order: the activated components that may have a frame

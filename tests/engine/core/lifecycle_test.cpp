@@ -466,4 +466,26 @@ TEST(Lifecycle, ActivationsNestedInActivationStepsEachRunFully) {
   EXPECT_TRUE(b1.gameObject().activeInHierarchy());
 }
 
+// A creation step that builds a scene at once frees the copy it belongs to: the rest of that copy
+// gets no steps, while the new scene's objects get theirs.
+TEST(Lifecycle, ACopyFreedByItsOwnCreationStepGetsNoFurtherSteps) {
+  static test::Journal j;  // outlives the world, which journals its own teardown
+  j.Clear();
+  struct LoadAtOnce : eng::Component {
+    void Awake() override { gameObject().world().LoadSceneNow(960); }
+  };
+  eng::SceneManager::Register(960, "Test/Lifecycle/AtOnce",
+                              [](eng::World& w) { w.CreateGameObject("s").AddComponent<test::Recorder>(j, "S"); });
+  eng::Prefab& prefab = eng::Prefabs::Register("Test/Lifecycle/LoadsAtOnce", [](eng::GameObject& root) {
+    root.AddComponent<LoadAtOnce>();
+    root.AddComponent<test::Recorder>(j, "R");
+    root.world().CreateGameObject("child", &root.transform()).AddComponent<test::Recorder>(j, "C");
+  });
+  eng::World world;
+  world.Instantiate(prefab);
+  EXPECT_EQ(j.Joined(), "S.Awake S.OnEnable");
+  EXPECT_EQ(world.Find("child"), nullptr);
+  EXPECT_NE(world.Find("s"), nullptr);
+}
+
 }  // namespace
