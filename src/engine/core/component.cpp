@@ -7,7 +7,12 @@
 namespace eng {
 
 // Out of line: the update pass calls every tick through the table, with no guess at the class.
-void Component::Update() { ticks_ = false; }
+void Component::Update() { Sleep(); }
+
+void Component::Sleep() {
+  ticks_ = false;
+  owner_->world().LeaveTickList(*this);
+}
 
 void Component::SetEnabled(bool on) { owner_->world().SetComponentEnabled(*this, on); }
 
@@ -16,8 +21,6 @@ void Component::Wake() {
   ticks_ = true;
   if (enableCalled_) owner_->world().RejoinTicks(*this);
 }
-
-bool Component::isActiveAndEnabled() const { return tick_.enabled && owner_->activeInHierarchy(); }
 
 unsigned Component::StartCoroutine(Coroutine routine) {
   return owner_->world().scheduler().StartCoroutine(*this, std::move(routine));

@@ -84,8 +84,8 @@ class Component {
   /// engine's components that their world keeps lists of (renderers, cameras).
   virtual void OnAttached() {}
   /// From its Update: the component has nothing to do until Wake, and gets no frame ticks until
-  /// then (it stays asleep through deactivations).
-  void Sleep() { ticks_ = false; }
+  /// then (it stays asleep through deactivations). It leaves the ticks at once.
+  void Sleep();
   /// Ends Sleep: the component ticks again in its own place in the order, in this frame when its
   /// turn is still to come.
   void Wake();
@@ -115,7 +115,7 @@ class Component {
   bool Tickable() const {
     return std::bit_cast<std::uint32_t>(tick_) == std::bit_cast<std::uint32_t>(TickFlags{true, true, false, false});
   }
-  bool ticks_ = true;  // false once the empty Update above ran
+  bool ticks_ = true;  // false while asleep, and for good once the empty Update above ran
   std::vector<std::pair<std::string, std::function<void(const std::string&)>>> hostOps_;
 };
 

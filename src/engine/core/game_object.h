@@ -127,6 +127,8 @@ T* Component::GetComponent() const {
 
 inline Transform& Component::transform() const { return owner_->transform(); }
 
+inline bool Component::isActiveAndEnabled() const { return tick_.enabled && owner_->activeInHierarchy(); }
+
 template <class T>
 void Ref<T>::Reset(T* ptr) {
   ptr_ = ptr;

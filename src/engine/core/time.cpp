@@ -4,7 +4,7 @@
 
 namespace eng {
 
-float Time::deltaTime() { return World::Current().deltaTime(); }
+float detail::CurrentWorldDeltaTime() { return World::Current().deltaTime(); }
 float Time::unscaledDeltaTime() { return World::Current().unscaledDeltaTime(); }
 float Time::timeScale() { return World::Current().timeScale(); }
 void Time::SetTimeScale(float scale) { World::Current().SetTimeScale(scale); }

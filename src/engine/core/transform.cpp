@@ -146,11 +146,15 @@ Vec3 Transform::lossyScale() const {
 }
 
 void Transform::Translate(Vec3 delta, Space space) {
+  const Vec3 at = LocalToWorld().t;
   if (space == Space::World) {
-    SetPosition(position() + delta);
-  } else {
-    SetPosition(position() + rotation().Rotate(delta));
+    SetPosition(at + delta);
+    return;
   }
+  // World axes on the unit axes (known now that the world values are fresh): nothing up to the
+  // root is turned, so the rotation is the identity without walking up to see it.
+  const Quat turn = axisWorld_ ? Quat{} : rotation();
+  SetPosition(at + turn.Rotate(delta));
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {

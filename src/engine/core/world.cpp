@@ -9,6 +9,7 @@
 #include "engine/core/prefab.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/scheduler.h"
+#include "engine/core/time.h"
 
 namespace eng {
 namespace {
@@ -36,10 +37,8 @@ struct Directory {
 constinit Directory g_directory;
 
 std::atomic<std::uint64_t> g_nextThread{1};
-// This thread's number (never reused), the world whose entry point runs on it, and the newest
-// world made on it.
+// This thread's number (never reused) and the newest world made on it.
 thread_local const std::uint64_t t_thread = g_nextThread.fetch_add(1, std::memory_order_relaxed);
-thread_local World* t_current = nullptr;
 thread_local World* t_newest = nullptr;
 thread_local std::uint64_t t_newestVersion = 0;
 
@@ -116,11 +115,21 @@ std::size_t NewTypeSlot() { return g_nextTypeSlot.fetch_add(1, std::memory_order
 
 // ---- the current world -------------------------------------------------------------------------
 
-World::Scope::Scope(World& world) : previous_(t_current) { t_current = &world; }
-World::Scope::~Scope() { t_current = previous_; }
+namespace detail {
+constinit thread_local World* t_currentWorld = nullptr;
+constinit thread_local const float* t_currentDelta = nullptr;
+}  // namespace detail
 
-World* World::CurrentOrNull() {
-  if (t_current) return t_current;
+World::Scope::Scope(World& world) : previous_(detail::t_currentWorld) {
+  detail::t_currentWorld = &world;
+  detail::t_currentDelta = &world.delta_;
+}
+World::Scope::~Scope() {
+  detail::t_currentWorld = previous_;
+  detail::t_currentDelta = previous_ ? &previous_->delta_ : nullptr;
+}
+
+World* World::NewestOnThisThread() {
   const std::uint64_t v = g_directory.version.load(std::memory_order_acquire);
   if (v != t_newestVersion) {
     t_newest = Newest(false);
@@ -128,8 +137,6 @@ World* World::CurrentOrNull() {
   }
   return t_newest;
 }
-
-World& World::Current() { return *CurrentOrNull(); }
 
 World* World::NewestOrNull() { return g_directory.newest.load(std::memory_order_acquire); }
 
@@ -153,6 +160,7 @@ World::~World() {
   }
   scheduler_.reset();
   // Newest first; one being destroyed is no longer found (its slot is cleared first).
+  for (auto& list : phaseServices_) list.clear();
   while (!services_.empty()) {
     std::unique_ptr<WorldService> svc = std::move(services_.back().second);
     const std::size_t slot = services_.back().first;
@@ -258,33 +266,39 @@ void World::RunCreationAndActivation(const std::vector<GameObject*>& objs) {
   ScratchLease<ObjectId> lease(idScratch_);
   std::vector<ObjectId>& ids = *lease;
   for (GameObject* go : objs) ids.push_back(go->id());
+  // A step may free objects (a scene built at once): from then on each object is looked up again
+  // by its handle after every step; until then the objects given are all still there.
+  const std::uint64_t freedBefore = freed_;
+  auto look = [&](std::size_t k) { return freed_ == freedBefore ? objs[k] : Resolve(ids[k]); };
   // Every creation step first, then every activation step.
-  for (ObjectId id : ids) {
-    GameObject* go = Resolve(id);
+  for (std::size_t k = 0; k < ids.size(); ++k) {
+    GameObject* go = look(k);
     for (std::size_t i = 0; go && i < go->components_.size(); ++i) {
       if (!go->activeInHierarchy_) break;
       Component& c = *go->components_[i];
       if (!c.awoken_) {
         c.awoken_ = true;
         c.Awake();
+        go = look(k);
       }
-      go = Resolve(id);
     }
   }
-  for (ObjectId id : ids) {
-    GameObject* go = Resolve(id);
+  for (std::size_t k = 0; k < ids.size(); ++k) {
+    GameObject* go = look(k);
     for (std::size_t i = 0; go && i < go->components_.size(); ++i) {
       if (!go->activeInHierarchy_) break;
       Component& c = *go->components_[i];
       if (!c.awoken_) {  // added by a creation step of a sibling
         c.awoken_ = true;
         c.Awake();
+        go = look(k);
+        if (!go || !go->activeInHierarchy_) break;
       }
-      if (c.tick_.enabled && !c.enableCalled_ && go->activeInHierarchy_) {
+      if (c.tick_.enabled && !c.enableCalled_) {
         MarkEnabled(c);
         c.OnEnable();
+        go = look(k);
       }
-      go = Resolve(id);
     }
   }
 }
@@ -292,7 +306,14 @@ void World::RunCreationAndActivation(const std::vector<GameObject*>& objs) {
 void World::RegisterComponent(Component& c) {
   c.order_ = c.ExecutionOrder();
   c.seq_ = nextComponentSeq_++;
-  c.tickList_ = &buckets_[c.order_];
+  auto [it, made] = buckets_.try_emplace(c.order_);
+  c.tickList_ = &it->second;
+  if (!made) return;
+  // A new execution order: its list takes its place among the others; a pass walking an order
+  // after it keeps walking that one (and reaches the new list only if it comes later).
+  const auto at = static_cast<std::size_t>(std::distance(buckets_.begin(), it));
+  tickOrder_.insert(tickOrder_.begin() + static_cast<std::ptrdiff_t>(at), &it->second);
+  if (passList_ && at <= passOrder_) ++passOrder_;
 }
 
 void World::MarkEnabled(Component& c) {
@@ -310,9 +331,14 @@ void World::RejoinTicks(Component& c) {
     at = std::lower_bound(list.begin(), list.end(), c.seq_,
                           [](const TickEntry& e, std::uint64_t seq) { return e.seq < seq; });
   const auto index = static_cast<std::size_t>(at - list.begin());
+  const bool walked = &list == passList_;
+  const std::size_t next = walked ? static_cast<std::size_t>(passAt_ - list.data()) : 0;
   list.insert(at, {c.seq_, &c});
   c.listed_ = true;
-  if (&list == passList_ && index < passNext_) ++passNext_;
+  if (walked) {
+    passAt_ = list.data() + next + (index < next ? 1 : 0);
+    passMoved_ = true;
+  }
 }
 
 void World::MarkDisabled(Component& c) {
@@ -326,9 +352,14 @@ void World::LeaveTickList(Component& c) {
   auto at = std::lower_bound(list.begin(), list.end(), c.seq_,
                              [](const TickEntry& e, std::uint64_t seq) { return e.seq < seq; });
   const auto index = static_cast<std::size_t>(at - list.begin());
+  const bool walked = &list == passList_;
+  const std::size_t next = walked ? static_cast<std::size_t>(passAt_ - list.data()) : 0;
   list.erase(at);
   c.listed_ = false;
-  if (&list == passList_ && index < passNext_) --passNext_;
+  if (walked) {
+    passAt_ = list.data() + next - (index < next ? 1 : 0);
+    passMoved_ = true;
+  }
 }
 
 void World::OnComponentAttached(GameObject& go, Component& c) {
@@ -484,6 +515,7 @@ void World::FreeSubtree(GameObject& go) {
     LeaveTickList(*c);
   }
   ++hierarchyEpoch_;
+  ++freed_;
   std::uint32_t index = go.id().index;
   Slot& s = slots_[index];
   graveyard_.push_back(std::move(s.obj));  // freed after the tick lists forget its components
@@ -550,36 +582,49 @@ std::vector<GameObject*> World::Roots() const {
 
 // ---- frame -----------------------------------------------------------------------------------
 
-void World::StartPass() {
-  // Only an activation can make a component due for its first tick; without one since the last
-  // pass there is nothing to look for. A first tick that activates others sets the flag again.
-  if (!startsPending_) return;
-  startsPending_ = false;
-  for (auto& [order, list] : buckets_) {
+template <class Due, class Call>
+void World::WalkTicks(Due&& due, Call&& call) {
+  for (passOrder_ = 0; passOrder_ < tickOrder_.size(); ++passOrder_) {
+    TickList& list = *tickOrder_[passOrder_];
     passList_ = &list;
-    for (passNext_ = 0; passNext_ < list.size();) {
-      Component* c = list[passNext_++].component;
-      if (c->tick_.started || c->tick_.dead || !c->tick_.enabled || !c->enableCalled_ || !c->owner_->activeInHierarchy_)
-        continue;
-      c->tick_.started = true;
-      c->Start();
+    passMoved_ = false;
+    TickEntry* at = list.data();
+    TickEntry* end = at + list.size();
+    while (at != end) {
+      Component* c = (at++)->component;
+      if (!due(*c)) continue;
+      passAt_ = at;
+      call(*c);
+      if (passMoved_) {  // someone joined or left this list: read the place back
+        passMoved_ = false;
+        at = passAt_;
+        end = list.data() + list.size();
+      }
     }
   }
   passList_ = nullptr;
 }
 
+void World::StartPass() {
+  // Only an activation can make a component due for its first tick; without one since the last
+  // pass there is nothing to look for. A first tick that activates others sets the flag again.
+  if (!startsPending_) return;
+  startsPending_ = false;
+  WalkTicks(
+      [](const Component& c) {
+        return !c.tick_.started && !c.tick_.dead && c.tick_.enabled && c.enableCalled_ && c.owner_->activeInHierarchy_;
+      },
+      [](Component& c) {
+        c.tick_.started = true;
+        c.Start();
+      });
+}
+
 void World::UpdatePass() {
-  // Components made during the pass are not started yet: they wait for the next frame.
-  for (auto& [order, list] : buckets_) {
-    passList_ = &list;
-    for (passNext_ = 0; passNext_ < list.size();) {
-      Component* c = list[passNext_++].component;
-      if (!c->Tickable() || !c->owner_->activeInHierarchy_) continue;
-      c->Update();
-      if (!c->ticks_) LeaveTickList(*c);  // nothing to tick: it leaves the lists for good
-    }
-  }
-  passList_ = nullptr;
+  // Components made during the pass are not started yet: they wait for the next frame. A listed
+  // component's object is active (a deactivation takes all its components out of the lists before
+  // it returns), and one that sleeps leaves the lists itself.
+  WalkTicks([](const Component& c) { return c.Tickable(); }, [](Component& c) { c.Update(); });
 }
 
 void World::Step(float realDeltaSeconds) {
@@ -588,6 +633,21 @@ void World::Step(float realDeltaSeconds) {
 }
 
 void World::SetStepsPerFrame(int steps) { stepsPerFrame_ = std::clamp(steps, 1, kMaxStepsPerFrame); }
+
+template <class Call>
+void World::RunPhase(int phase, Call&& call) {
+  // A service made during the phase is called in it too, as the last.
+  std::vector<WorldService*>& list = phaseServices_[phase];
+  const unsigned bit = 1u << phase;
+  for (std::size_t i = 0; i < list.size();) {
+    WorldService& s = *list[i];
+    call(s);
+    if (s.unheard_ & bit)
+      list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+    else
+      ++i;
+  }
+}
 
 void World::StepOnce(float realDeltaSeconds, bool draw) {
   Scope scope(*this);
@@ -600,14 +660,13 @@ void World::StepOnce(float realDeltaSeconds, bool draw) {
 
   StartPass();
   DeliverHostMessages();
-  for (std::size_t i = 0; i < services_.size(); ++i) services_[i].second->OnInputPhase();
-  for (std::size_t i = 0; i < services_.size(); ++i) services_[i].second->OnPhysicsPhase();
+  RunPhase(0, [](WorldService& s) { s.OnInputPhase(); });
+  RunPhase(1, [](WorldService& s) { s.OnPhysicsPhase(); });
   StartPass();
   UpdatePass();
   scheduler_->RunDue();
-  for (std::size_t i = 0; i < services_.size(); ++i) services_[i].second->OnLatePhase();
-  if (draw)
-    for (std::size_t i = 0; i < services_.size(); ++i) services_[i].second->OnRenderPhase();
+  RunPhase(2, [](WorldService& s) { s.OnLatePhase(); });
+  if (draw) RunPhase(3, [](WorldService& s) { s.OnRenderPhase(); });
 
   FlushDestroyed();
   if (pendingScene_) {
@@ -616,7 +675,7 @@ void World::StepOnce(float realDeltaSeconds, bool draw) {
     DoSceneLoad(index);
     FlushDestroyed();
   }
-  for (std::size_t i = 0; i < services_.size(); ++i) services_[i].second->OnEndFrame();
+  RunPhase(4, [](WorldService& s) { s.OnEndFrame(); });
   inFrame_ = false;
 }
 

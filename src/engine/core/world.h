@@ -44,17 +44,28 @@ namespace eng {
 
 class Prefab;
 class Scheduler;
+class World;
 
-/// A subsystem of the world, called at fixed moments of every frame.
+namespace detail {
+/// The world whose entry point runs on this thread (World::Scope), or nullptr.
+extern constinit thread_local World* t_currentWorld;
+}  // namespace detail
+
+/// A subsystem of the world, called at fixed moments of every frame. A moment a service keeps
+/// these empty calls for is called once and then no more (so an override must not call them).
 class WorldService {
  public:
   virtual ~WorldService() = default;
-  virtual void OnInputPhase() {}
-  virtual void OnPhysicsPhase() {}
-  virtual void OnLatePhase() {}
-  virtual void OnRenderPhase() {}
+  virtual void OnInputPhase() { unheard_ |= 1u << 0; }
+  virtual void OnPhysicsPhase() { unheard_ |= 1u << 1; }
+  virtual void OnLatePhase() { unheard_ |= 1u << 2; }
+  virtual void OnRenderPhase() { unheard_ |= 1u << 3; }
   /// After deferred destructions were carried out.
-  virtual void OnEndFrame() {}
+  virtual void OnEndFrame() { unheard_ |= 1u << 4; }
+
+ private:
+  friend class World;
+  unsigned unheard_ = 0;  // the moments found empty, by the bits above
 };
 
 class World {
@@ -67,8 +78,11 @@ class World {
   /// The world game code talks to on this thread: the one whose frame, scene build, template
   /// copy or other call into components runs here (an entry point, see Scope); outside those,
   /// the newest world made on this thread that is still alive (start-up code and tests).
-  static World& Current();
-  static World* CurrentOrNull();
+  static World& Current() { return *CurrentOrNull(); }
+  static World* CurrentOrNull() {
+    World* w = detail::t_currentWorld;
+    return w ? w : NewestOnThisThread();
+  }
   /// The newest world of the whole program still alive (for threads that have none).
   static World* NewestOrNull();
   /// Makes `world` this thread's current world until the scope ends (then the previous one
@@ -205,6 +219,8 @@ class World {
     Vec3 position;
     Quat rotation;
   };
+  /// The newest live world made on this thread (the current one outside any entry point).
+  static World* NewestOnThisThread();
   GameObject* Copy(const Prefab& prefab, Transform* parent, const Placement* at);
   /// The active object made first among those that `match`.
   template <class Match>
@@ -242,6 +258,7 @@ class World {
   std::vector<detail::HandleSlot> handleSlots_;
   detail::HandleTable handles_;
   std::vector<std::uint32_t> freeSlots_;
+  std::uint64_t freed_ = 0;  // objects freed so far
   std::size_t liveCount_ = 0;
   std::uint64_t nextSerial_ = 1;
   /// The tick lists, one per execution order: the activated components that may have a frame
@@ -249,11 +266,20 @@ class World {
   /// so pooled objects waiting inactive cost nothing.
   using TickList = std::vector<TickEntry>;
   std::map<int, TickList> buckets_;
+  /// The same lists in execution order, for the passes to walk without searching the map.
+  std::vector<TickList*> tickOrder_;
   std::uint64_t nextComponentSeq_ = 1;
-  /// The list a frame pass walks and the index of the next component it visits (kept right when
-  /// components join or leave the list during the pass).
+  /// The list a frame pass walks, its place in tickOrder_ and the entry after the component being
+  /// called. A component joining or leaving that list keeps the place right and tells the pass by
+  /// passMoved_, so that the pass reads its place back only then.
   TickList* passList_ = nullptr;
-  std::size_t passNext_ = 0;
+  std::size_t passOrder_ = 0;
+  TickEntry* passAt_ = nullptr;
+  bool passMoved_ = false;
+  /// Calls `call` on every entry of every tick list that `due` accepts, in execution order, with
+  /// the place kept through joins and leaves.
+  template <class Due, class Call>
+  void WalkTicks(Due&& due, Call&& call);
   int constructionDepth_ = 0;
   std::vector<GameObject*> batch_;
   std::vector<ObjectId> destroyQueue_;
@@ -287,6 +313,12 @@ class World {
   std::unique_ptr<Scheduler> scheduler_;
   /// In the order made (the order of the phase calls), each with its type's slot.
   std::vector<std::pair<std::size_t, std::unique_ptr<WorldService>>> services_;
+  /// For each moment of the frame (the bits of WorldService::unheard_), the services in the order
+  /// made, less those found to have nothing for it.
+  static constexpr int kPhases = 5;
+  std::vector<WorldService*> phaseServices_[kPhases];
+  template <class Call>
+  void RunPhase(int phase, Call&& call);
   /// The services by type slot (detail::TypeSlot), found in one step.
   std::vector<WorldService*> serviceBySlot_;
   std::vector<Ref<Component>> instances_;
@@ -387,6 +419,7 @@ S& World::AddService(std::unique_ptr<S> service) {
   if (slot >= serviceBySlot_.size()) serviceBySlot_.resize(slot + 1, nullptr);
   if (!serviceBySlot_[slot]) serviceBySlot_[slot] = &ref;  // the first of a type is the one found
   services_.emplace_back(slot, std::move(service));
+  for (auto& list : phaseServices_) list.push_back(&ref);
   return ref;
 }
 

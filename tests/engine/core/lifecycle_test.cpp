@@ -138,6 +138,39 @@ TEST(Lifecycle, ExecutionOrderThenCreationOrder) {
   EXPECT_EQ(j.Joined(), "early.Update a.Update b.Update late.Update");
 }
 
+// A component of an execution order no one had before, made during the ticks, takes its place
+// among the orders without the pass ticking anyone twice or skipping the orders after it.
+TEST(Lifecycle, ANewExecutionOrderMadeDuringTheTicksLeavesThePassInPlace) {
+  Journal j;  // outlives the world, which journals its own teardown
+  eng::World world;
+  struct Maker : eng::Component {
+    Journal* j = nullptr;
+    int order = 0;
+    void Update() override {
+      if (order == 0) return;
+      gameObject().world().CreateGameObject("new").AddComponent<Recorder>(*j, "N" + std::to_string(order), order);
+      order = 0;
+    }
+  };
+  world.CreateGameObject("a").AddComponent<Recorder>(j, "a", 0);
+  auto& maker = world.CreateGameObject("m").AddComponent<Maker>();
+  maker.j = &j;
+  world.CreateGameObject("late").AddComponent<Recorder>(j, "late", 10);
+  world.Step(test::kDt);
+  const std::pair<int, const char*> frames[] = {
+      {-5, "a.Update N-5.Awake N-5.OnEnable late.Update"},                    // before the order being walked
+      {5, "N-5.Start N-5.Update a.Update N5.Awake N5.OnEnable late.Update"},  // between two
+      {20, "N5.Start N-5.Update a.Update N20.Awake N20.OnEnable N5.Update late.Update"},  // after all
+      {0, "N20.Start N-5.Update a.Update N5.Update late.Update N20.Update"},
+  };
+  for (const auto& [order, expected] : frames) {
+    maker.order = order;
+    j.Clear();
+    world.Step(test::kDt);
+    EXPECT_EQ(j.Joined(), expected) << order;
+  }
+}
+
 // A component that, on its frame tick, makes another object and activates a third.
 class Spawner : public eng::Component {
  public:
@@ -346,6 +379,45 @@ TEST(Lifecycle, StepsPerFrameRunWholeFramesOfTheSameDeltaAndDrawTheLast) {
   EXPECT_EQ(world.stepsPerFrame(), eng::World::kMaxStepsPerFrame);
 }
 
+// Each moment of the frame calls the services that have something for it, in the order made and
+// in every frame; one made during a moment is called in it too, as the last.
+TEST(Lifecycle, ServicesAreCalledInOrderAtTheMomentsTheyHave) {
+  Journal j;
+  eng::World world;
+  struct Late : eng::WorldService {
+    explicit Late(eng::World&) {}
+    Journal* j = nullptr;
+    void OnLatePhase() override { j->Add("L.late"); }
+  };
+  struct Both : eng::WorldService {
+    explicit Both(eng::World&) {}
+    Journal* j = nullptr;
+    void OnInputPhase() override { j->Add("B.input"); }
+    void OnLatePhase() override { j->Add("B.late"); }
+  };
+  struct Made : eng::WorldService {
+    explicit Made(eng::World&) {}
+    Journal* j = nullptr;
+    void OnInputPhase() override { j->Add("M.input"); }
+  };
+  struct Maker : eng::WorldService {
+    explicit Maker(eng::World& w) : world(w) {}
+    eng::World& world;
+    Journal* j = nullptr;
+    void OnInputPhase() override {
+      j->Add("K.input");
+      if (!world.FindService<Made>()) world.Service<Made>().j = j;
+    }
+    void OnEndFrame() override { j->Add("K.end"); }
+  };
+  world.Service<Late>().j = &j;
+  world.Service<Both>().j = &j;
+  world.Service<Maker>().j = &j;
+  for (int frame = 0; frame < 3; ++frame) world.Step(test::kDt);
+  const std::string later = "B.input K.input M.input L.late B.late K.end";
+  EXPECT_EQ(j.Joined(), later + " " + later + " " + later);
+}
+
 }  // namespace
 
 namespace {
@@ -392,6 +464,28 @@ TEST(Lifecycle, ActivationsNestedInActivationStepsEachRunFully) {
   a.gameObject().SetActive(false);
   EXPECT_EQ(j.Joined(), "a.OnDisable a1.OnDisable");
   EXPECT_TRUE(b1.gameObject().activeInHierarchy());
+}
+
+// A creation step that builds a scene at once frees the copy it belongs to: the rest of that copy
+// gets no steps, while the new scene's objects get theirs.
+TEST(Lifecycle, ACopyFreedByItsOwnCreationStepGetsNoFurtherSteps) {
+  static test::Journal j;  // outlives the world, which journals its own teardown
+  j.Clear();
+  struct LoadAtOnce : eng::Component {
+    void Awake() override { gameObject().world().LoadSceneNow(960); }
+  };
+  eng::SceneManager::Register(960, "Test/Lifecycle/AtOnce",
+                              [](eng::World& w) { w.CreateGameObject("s").AddComponent<test::Recorder>(j, "S"); });
+  eng::Prefab& prefab = eng::Prefabs::Register("Test/Lifecycle/LoadsAtOnce", [](eng::GameObject& root) {
+    root.AddComponent<LoadAtOnce>();
+    root.AddComponent<test::Recorder>(j, "R");
+    root.world().CreateGameObject("child", &root.transform()).AddComponent<test::Recorder>(j, "C");
+  });
+  eng::World world;
+  world.Instantiate(prefab);
+  EXPECT_EQ(j.Joined(), "S.Awake S.OnEnable");
+  EXPECT_EQ(world.Find("child"), nullptr);
+  EXPECT_NE(world.Find("s"), nullptr);
 }
 
 }  // namespace

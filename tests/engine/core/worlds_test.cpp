@@ -181,6 +181,32 @@ TEST(Worlds, SteppedInTurnOnOneThreadEachSeesItsOwn) {
   EXPECT_EQ(a.Resolve(probeA.owner()), a.Find("Probe"));
 }
 
+// Frame time read inside a frame is the stepping world's, also after a call into another world
+// from inside that frame; outside any frame it is the thread's newest world's.
+TEST(Worlds, DeltaTimeIsTheSteppingWorldsThroughNestedCalls) {
+  eng::World a;
+  eng::World b;
+  struct Reader : eng::Component {
+    eng::World* other = nullptr;
+    std::vector<float> seen;
+    void Update() override {
+      seen.push_back(eng::Time::deltaTime());
+      {
+        eng::World::Scope in(*other);
+        seen.push_back(eng::Time::deltaTime());
+      }
+      seen.push_back(eng::Time::deltaTime());
+    }
+  };
+  auto& reader = a.CreateGameObject("reader").AddComponent<Reader>();
+  reader.other = &b;
+  b.Step(0.5f);
+  a.Step(0.25f);
+  a.Step(0.25f);
+  EXPECT_EQ(reader.seen, (std::vector<float>{0.25f, 0.5f, 0.25f, 0.25f, 0.5f, 0.25f}));
+  EXPECT_EQ(eng::Time::deltaTime(), 0.5f);
+}
+
 TEST(Worlds, AHandleOfAWorldGoneNeverReachesALaterOne) {
   eng::Ref<eng::GameObject> gone;
   {
