@@ -71,23 +71,32 @@ class LayerIndex {
   void ForEachInRows(int mask, float y0, float y1, Keep&& keep, Past&& past, F&& fn) const {
     ForEachInBands(mask, BandOf(y0), BandOf(y1), keep, past, fn);
   }
-  /// ForEachInBands over band `b` alone, for the commonest query: a mask of one layer that has no
-  /// tall colliders. False (having done nothing) for any other mask.
-  template <class Past, class F>
-  bool ForEachInOneBand(int mask, int b, Past&& past, F&& fn) const {
+  struct Member {
+    int body;
+    int firstBand;  // the first band the body reaches
+    b2AABB box;
+  };
+  /// The members of band `b` of the one layer of `mask` into [first, last), left to right (by the
+  /// left edge of their bounds), for the commonest query: a mask of one layer that has no tall
+  /// colliders. False (having done nothing) for any other mask.
+  [[gnu::always_inline]] bool OneBand(int mask, int b, const Member*& first, const Member*& last) const {
     const auto bits = static_cast<unsigned>(mask);
     if (bits == 0 || (bits & (bits - 1)) != 0) return false;
     Layer* l = layers_[static_cast<std::size_t>(std::countr_zero(bits))].get();
-    if (!l) return true;
+    if (!l) {
+      first = last = nullptr;
+      return true;
+    }
     if (!l->tall.empty()) return false;
     Band& band = l->bands[static_cast<std::size_t>(b)];
     if (band.unsorted) Sort(band, b);
-    for (const Member& m : band.members) {
-      if (past(m.box)) break;
-      fn(bodies_.at(m.body), m.box);
-    }
+    first = band.members.data();
+    last = first + band.members.size();
     return true;
   }
+  /// A member's record.
+  const BodyEntry& Entry(const Member& m) const { return bodies_.at(m.body); }
+
   /// ForEachInRows over bands [lo, hi].
   template <class Keep, class Past, class F>
   void ForEachInBands(int mask, int lo, int hi, Keep&& keep, Past&& past, F&& fn) const {
@@ -111,11 +120,6 @@ class LayerIndex {
   }
 
  private:
-  struct Member {
-    int body;
-    int firstBand;  // the first band the body reaches
-    b2AABB box;
-  };
   struct Band {
     std::vector<Member> members;  // by left edge, once sorted
     bool unsorted = false;

@@ -235,6 +235,11 @@ std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, f
   return impl_->queries.Nearest(origin, direction, distance, layerMask);
 }
 
+Collider2D* PhysicsWorld::RaycastCollider(Vec2 origin, Vec2 direction, float distance, int layerMask) {
+  impl_->SyncChanged();
+  return impl_->queries.NearestCollider(origin, direction, distance, layerMask);
+}
+
 int PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask,
                              std::vector<RaycastHit2D>& out) {
   impl_->SyncChanged();

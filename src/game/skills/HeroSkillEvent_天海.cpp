@@ -18,7 +18,7 @@ void HeroSkillEvent_天海::SetSkillImageLayer() {
 void HeroSkillEvent_天海::InSkillRaycastDetection() {
   const eng::Vec3 p = transform().position();
   if (!physics_) physics_ = &gameObject().world().Service<eng::PhysicsWorld>();
-  isSkillOK = physics_->Raycast(p.xy(), {1, 0}, rayDistance_天海, targetLayer).has_value();
+  isSkillOK = physics_->RaycastCollider(p.xy(), {1, 0}, rayDistance_天海, targetLayer) != nullptr;
 }
 
 void HeroSkillEvent_天海::TriggerHeroSkill() {
