@@ -32,8 +32,10 @@ class LayerIndex {
   void Moved(int index);
 
   static int BandOf(float y) {
-    constexpr int kMiddle = kBands / 2;  // y = 0 falls in the middle band
-    const float b = y / kBand + static_cast<float>(kMiddle);
+    // y = 0 falls in the middle of the middle band: the rows of the lawn (1.3 apart, one at y = -2)
+    // then keep clear of the bands' edges, and a ray along a row looks at one band.
+    constexpr float kMiddle = static_cast<float>(kBands) * 0.5f + 0.5f;
+    const float b = y / kBand + kMiddle;
     return b <= 0 ? 0 : b >= static_cast<float>(kBands - 1) ? kBands - 1 : static_cast<int>(b);
   }
 
