@@ -11,6 +11,7 @@
 #include <array>
 #include <bit>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/physics/physics_bodies.h"
@@ -44,14 +45,8 @@ class LayerIndex {
   /// ray ending at maxX meets nothing there. False when unsure (a band not yet sorted again).
   bool NoneStartsBy(int mask, int lo, int hi, float maxX) const {
     // The commonest: one layer, one band.
-    const auto one = static_cast<unsigned>(mask);
-    if (lo == hi && one != 0 && (one & (one - 1)) == 0) {
-      const Layer* l = layers_[static_cast<std::size_t>(std::countr_zero(one))].get();
-      if (!l) return true;
-      const Band& band = l->bands[static_cast<std::size_t>(lo)];
-      return l->tall.empty() &&
-             (band.members.empty() || (!band.unsorted && band.members.front().box.lowerBound.x > maxX));
-    }
+    Band* sole = nullptr;
+    if (lo == hi && SoleBand(mask, lo, sole)) return !sole || NoneStartsBy(*sole, maxX);
     for (unsigned bits = static_cast<unsigned>(mask); bits != 0; bits &= bits - 1) {
       const Layer* l = layers_[static_cast<std::size_t>(std::countr_zero(bits))].get();
       if (!l) continue;
@@ -78,26 +73,36 @@ class LayerIndex {
     int firstBand;  // the first band the body reaches
     b2AABB box;
   };
-  /// The members of band `b` of the one layer of `mask` into [first, last), left to right (by the
-  /// left edge of their bounds), for the commonest query: a mask of one layer that has no tall
-  /// colliders. False (having done nothing) for any other mask.
-  [[gnu::always_inline]] bool OneBand(int mask, int b, const Member*& first, const Member*& last) const {
+  struct Band {
+    std::vector<Member> members;  // by left edge, once sorted
+    bool unsorted = false;
+  };
+  /// Band `b` of the one layer of `mask` into `band` (null when that layer has no colliders), for
+  /// the commonest query: a mask of one layer that has no tall colliders. False for any other mask.
+  [[gnu::always_inline]] bool SoleBand(int mask, int b, Band*& band) const {
     const auto bits = static_cast<unsigned>(mask);
     if (bits == 0 || (bits & (bits - 1)) != 0) return false;
     Layer* l = layers_[static_cast<std::size_t>(std::countr_zero(bits))].get();
     if (!l) {
-      first = last = nullptr;
+      band = nullptr;
       return true;
     }
     if (!l->tall.empty()) return false;
-    Band& band = l->bands[static_cast<std::size_t>(b)];
-    if (band.unsorted) Sort(band, b);
-    first = band.members.data();
-    last = first + band.members.size();
+    band = &l->bands[static_cast<std::size_t>(b)];
     return true;
   }
-  /// A member's record.
-  const BodyEntry& Entry(const Member& m) const { return bodies_.at(m.body); }
+  /// Whether ForEachInBands over this band alone would end it at once for a `past` that is true of
+  /// bounds starting right of `maxX`; false when unsure (the band not yet sorted again).
+  static bool NoneStartsBy(const Band& band, float maxX) {
+    return band.members.empty() || (!band.unsorted && band.members.front().box.lowerBound.x > maxX);
+  }
+  /// Band `b`'s members, left to right (by the left edge of their bounds).
+  std::span<const Member> InOrder(Band& band, int b) const {
+    if (band.unsorted) Sort(band, b);
+    return band.members;
+  }
+  /// The records of the members, by their `body`.
+  const BodyEntry* Entries() const { return bodies_.entries().data(); }
 
   /// ForEachInRows over bands [lo, hi].
   template <class Keep, class Past, class F>
@@ -122,10 +127,6 @@ class LayerIndex {
   }
 
  private:
-  struct Band {
-    std::vector<Member> members;  // by left edge, once sorted
-    bool unsorted = false;
-  };
   struct Layer {
     std::array<Band, kBands> bands;
     std::vector<Member> tall;

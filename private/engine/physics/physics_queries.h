@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/physics/layer_index.h"
@@ -36,12 +37,16 @@ class PhysicsQueries {
   }
   /// The collider of Nearest's hit, without working out where the ray meets it.
   Collider2D* NearestCollider(Vec2 origin, Vec2 direction, float distance, int mask) const {
-    int lo, hi;
-    if (AlongRow(direction, distance)) {
-      if (NoneInReach(origin, distance, mask, lo, hi)) return nullptr;
-      return NearestColliderRightwards(origin, direction.y, distance, mask, lo, hi);
+    if (!AlongRow(direction, distance)) return NearestColliderAnyWay(origin, direction, distance, mask);
+    const float maxX = (origin.x + std::min(distance, kMaxRayLength)) + kSlack;
+    const int lo = LayerIndex::BandOf(origin.y - kSlack), hi = LayerIndex::BandOf(origin.y + kSlack);
+    LayerIndex::Band* band = nullptr;
+    if (lo == hi && index_.SoleBand(mask, lo, band)) {
+      if (!band || LayerIndex::NoneStartsBy(*band, maxX)) return nullptr;
+      return NearestColliderInBand(origin, direction.y, distance, *band, lo);
     }
-    return NearestColliderAnyWay(origin, direction, distance, mask);
+    if (index_.NoneStartsBy(mask, lo, hi, maxX)) return nullptr;
+    return NearestColliderRightwards(origin, direction.y, distance, mask, lo, hi);
   }
 
   /// Every collider of `mask` met by the ray, nearest first, into `out` (cleared first).
@@ -82,6 +87,12 @@ class PhysicsQueries {
                                                                   int lo, int hi) const;
   [[gnu::noinline]] Collider2D* NearestColliderRightwards(Vec2 origin, float dy, float distance, int mask, int lo,
                                                           int hi) const;
+  /// NearestColliderRightwards over band `b` (of the mask's one layer, which has no tall colliders).
+  [[gnu::noinline]] Collider2D* NearestColliderInBand(Vec2 origin, float dy, float distance, LayerIndex::Band& band,
+                                                      int b) const;
+  /// The nearest of the members in the walk of NearestAlongBands.
+  const BodyEntry* NearestInMembers(Vec2 origin, float dy, float distance, std::span<const LayerIndex::Member> members,
+                                    const b2AABB** bounds) const;
   /// The record of the collider nearest along the row ray, and its bounds as the index keeps them;
   /// null when none. NearestAlongBands for any bands, NearestAlongRow first tries the one band alone.
   const BodyEntry* NearestAlongRow(Vec2 origin, float dy, float distance, int mask, int lo, int hi,

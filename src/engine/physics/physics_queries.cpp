@@ -200,25 +200,22 @@ const BodyEntry* PhysicsQueries::NearestAlongBands(Vec2 origin, float dy, float 
   return best;
 }
 
-[[gnu::always_inline]] inline const BodyEntry* PhysicsQueries::NearestAlongRow(Vec2 origin, float dy, float distance,
-                                                                               int mask, int lo, int hi,
-                                                                               const b2AABB** bounds) const {
-  const LayerIndex::Member *m = nullptr, *end = nullptr;
-  if (lo != hi || !index_.OneBand(mask, lo, m, end))
-    return NearestAlongBands(origin, dy, distance, mask, lo, hi, bounds);
-  // NearestAlongBands over the one band, written out: its state stays in registers.
+[[gnu::always_inline]] inline const BodyEntry* PhysicsQueries::NearestInMembers(
+    Vec2 origin, float dy, float distance, std::span<const LayerIndex::Member> members, const b2AABB** bounds) const {
+  // NearestAlongBands over one band, written out: its state stays in registers.
   const RowRay ray(origin, dy, distance);
   const float x0 = ray.x0, minX = ray.minX, maxX = ray.maxX, minY = ray.minY, maxY = ray.maxY;
   const float length = ray.length;
   const bool upright = ray.upright;
+  const BodyEntry* entries = index_.Entries();
   const BodyEntry* best = nullptr;
   const b2AABB* bestBox = nullptr;
   float at = 0;
-  for (; m != end; ++m) {
-    const b2AABB& box = m->box;
+  for (const LayerIndex::Member& m : members) {
+    const b2AABB& box = m.box;
     if (box.lowerBound.x > maxX || (best && box.lowerBound.x - x0 > at + kSlack)) break;
     if (box.upperBound.y < minY || box.lowerBound.y > maxY || box.upperBound.x < minX) continue;
-    const BodyEntry& e = index_.Entry(*m);
+    const BodyEntry& e = entries[m.body];
     float d = 0.0f;
     if (!BoxHolds(e, box, ray.in.p1)) {
       if (length <= 0 || (best && std::max(0.0f, box.lowerBound.x - x0) > at + kSlack)) continue;
@@ -239,6 +236,16 @@ const BodyEntry* PhysicsQueries::NearestAlongBands(Vec2 origin, float dy, float 
   return best;
 }
 
+[[gnu::always_inline]] inline const BodyEntry* PhysicsQueries::NearestAlongRow(Vec2 origin, float dy, float distance,
+                                                                               int mask, int lo, int hi,
+                                                                               const b2AABB** bounds) const {
+  LayerIndex::Band* band = nullptr;
+  if (lo != hi || !index_.SoleBand(mask, lo, band))
+    return NearestAlongBands(origin, dy, distance, mask, lo, hi, bounds);
+  *bounds = nullptr;
+  return band ? NearestInMembers(origin, dy, distance, index_.InOrder(*band, lo), bounds) : nullptr;
+}
+
 std::optional<RaycastHit2D> PhysicsQueries::NearestRightwards(Vec2 origin, float dy, float distance, int mask, int lo,
                                                               int hi) const {
   const b2AABB* box = nullptr;
@@ -257,6 +264,13 @@ std::optional<RaycastHit2D> PhysicsQueries::NearestRightwards(Vec2 origin, float
     PolygonRayCast(ShapeOf(*best), best->body->GetTransform(), in, &out);
   const b2Vec2 point = (1.0f - out.fraction) * in.p1 + out.fraction * in.p2;  // as Box2D reports it
   return HitOf(*best->collider, Vec2{point.x, point.y}, Vec2{out.normal.x, out.normal.y}, out.fraction * ray.length);
+}
+
+Collider2D* PhysicsQueries::NearestColliderInBand(Vec2 origin, float dy, float distance, LayerIndex::Band& band,
+                                                  int b) const {
+  const b2AABB* box = nullptr;
+  const BodyEntry* best = NearestInMembers(origin, dy, distance, index_.InOrder(band, b), &box);
+  return best ? best->collider : nullptr;
 }
 
 Collider2D* PhysicsQueries::NearestColliderRightwards(Vec2 origin, float dy, float distance, int mask, int lo,
