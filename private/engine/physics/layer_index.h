@@ -39,6 +39,23 @@ class LayerIndex {
     const float b = y / kBand + kMiddle;
     return b <= 0 ? 0 : b >= static_cast<float>(kBands - 1) ? kBands - 1 : static_cast<int>(b);
   }
+  /// BandOf(y - slack) and BandOf(y + slack), for a slack far below a band's height: where y lies
+  /// well inside a band (the commonest) both are that band, found by one division.
+  static void BandsOf(float y, float slack, int& lo, int& hi) {
+    constexpr float kMiddle = static_cast<float>(kBands) * 0.5f + 0.5f;  // as in BandOf
+    const float b = y / kBand + kMiddle;
+    if (b > 1.0f && b < static_cast<float>(kBands - 2)) {
+      const int band = static_cast<int>(b);
+      // y ± slack lies slack / kBand of a band away, give or take roundings far below 1e-3 of a band
+      // (|y| < 64): both stay in the band when y is further from its edges.
+      const float within = b - static_cast<float>(band), margin = slack / kBand + 1e-3f;
+      if (within > margin && within < 1.0f - margin) {
+        lo = hi = band;
+        return;
+      }
+    }
+    lo = BandOf(y - slack), hi = BandOf(y + slack);
+  }
 
   /// Whether ForEachInRows over bands [lo, hi] of `mask` would end every band at once for a
   /// `past` that is true of bounds starting right of `maxX` (and there are no tall colliders): a

@@ -39,7 +39,8 @@ class PhysicsQueries {
   Collider2D* NearestCollider(Vec2 origin, Vec2 direction, float distance, int mask) const {
     if (!AlongRow(direction, distance)) return NearestColliderAnyWay(origin, direction, distance, mask);
     const float maxX = (origin.x + std::min(distance, kMaxRayLength)) + kSlack;
-    const int lo = LayerIndex::BandOf(origin.y - kSlack), hi = LayerIndex::BandOf(origin.y + kSlack);
+    int lo, hi;
+    LayerIndex::BandsOf(origin.y, kSlack, lo, hi);
     LayerIndex::Band* band = nullptr;
     if (lo == hi && index_.SoleBand(mask, lo, band)) {
       if (!band || LayerIndex::NoneStartsBy(*band, maxX)) return nullptr;
@@ -68,7 +69,7 @@ class PhysicsQueries {
   /// nothing (most find their band empty, or its first box beyond their end).
   bool NoneInReach(Vec2 origin, float distance, int mask, int& lo, int& hi) const {
     const float maxX = (origin.x + std::min(distance, kMaxRayLength)) + kSlack;
-    lo = LayerIndex::BandOf(origin.y - kSlack), hi = LayerIndex::BandOf(origin.y + kSlack);
+    LayerIndex::BandsOf(origin.y, kSlack, lo, hi);
     return index_.NoneStartsBy(mask, lo, hi, maxX);
   }
   /// Calls hit(collider, point, normal, distance) for each collider of `mask` that the ray meets:
