@@ -64,9 +64,8 @@ class LayerIndex {
     // The commonest: one layer, one band.
     Band* sole = nullptr;
     if (lo == hi && SoleBand(mask, lo, sole)) return !sole || NoneStartsBy(*sole, maxX);
-    for (unsigned bits = static_cast<unsigned>(mask); bits != 0; bits &= bits - 1) {
+    for (unsigned bits = static_cast<unsigned>(mask) & present_; bits != 0; bits &= bits - 1) {
       const Layer* l = layers_[static_cast<std::size_t>(std::countr_zero(bits))].get();
-      if (!l) continue;
       if (!l->tall.empty()) return false;
       for (int b = lo; b <= hi; ++b) {
         const Band& band = l->bands[static_cast<std::size_t>(b)];
@@ -124,11 +123,10 @@ class LayerIndex {
   /// ForEachInRows over bands [lo, hi].
   template <class Keep, class Past, class F>
   void ForEachInBands(int mask, int lo, int hi, Keep&& keep, Past&& past, F&& fn) const {
-    // The layers of the mask, lowest first.
-    for (unsigned bits = static_cast<unsigned>(mask); bits != 0; bits &= bits - 1) {
+    // The layers of the mask that have ever had a collider, lowest first.
+    for (unsigned bits = static_cast<unsigned>(mask) & present_; bits != 0; bits &= bits - 1) {
       const int layer = std::countr_zero(bits);
       Layer* l = layers_[static_cast<std::size_t>(layer)].get();
-      if (!l) continue;
       for (const Member& m : l->tall)
         if (keep(m.box)) fn(bodies_.at(m.body), m.box);
       for (int b = lo; b <= hi; ++b) {
@@ -163,6 +161,7 @@ class LayerIndex {
 
   BodyTable& bodies_;
   std::array<std::unique_ptr<Layer>, kPhysicsLayers> layers_;  // sorted lazily by the queries
+  unsigned present_ = 0;                                       // bit n: layers_[n] is made
 };
 
 }  // namespace eng::detail

@@ -9,7 +9,10 @@ constexpr std::size_t kFirstRoom = 32;
 void LayerIndex::Join(int index) {
   BodyEntry& e = bodies_.at(index);
   auto& layer = layers_[LayerOf(e)];
-  if (!layer) layer = std::make_unique<Layer>();
+  if (!layer) {
+    layer = std::make_unique<Layer>();
+    present_ |= 1u << LayerOf(e);
+  }
   const int lo = BandOf(e.aabb.lowerBound.y), hi = BandOf(e.aabb.upperBound.y);
   e.indexed = true;
   if (hi - lo + 1 > kMaxBands) {
