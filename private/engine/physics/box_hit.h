@@ -98,15 +98,16 @@ inline bool UprightBoxRayCast(const b2PolygonShape& shape, const b2Transform& xf
 /// box's right side never decides (a segment that starts left of the box leaves through it only
 /// after entering through the left side), so only the bottom, top and left sides are looked at,
 /// with the very arithmetic of the full test; where a value is not finite, or the segment is not
-/// level and rightwards in the box's frame, the full test answers.
+/// level and rightwards, the full test answers.
 [[gnu::always_inline]] inline bool UprightBoxRowFraction(const b2PolygonShape& shape, const b2Transform& xf,
                                                          const b2RayCastInput& in, float* fraction) {
   const b2Vec2* v = shape.m_vertices;
   const float x1 = in.p1.x - xf.p.x, y1 = in.p1.y - xf.p.y;
   const float toLeft = v[3].x - x1;  // from the start to the left side
   const float dx = (in.p2.x - xf.p.x) - x1;
-  const float dy = (in.p2.y - xf.p.y) - y1;
-  if (dy != 0.0f || dx < 0.0f || !std::isfinite(toLeft + dx + y1)) {
+  // Ends at one height stay level in the box's frame (a difference of equal floats is 0) unless a
+  // difference overflows, which the finite sum rules out.
+  if (in.p2.y != in.p1.y || dx < 0.0f || !std::isfinite(toLeft + dx + y1)) {
     b2RayCastOutput out;
     if (!UprightBoxRowRayCast(shape, xf, in, &out)) return false;
     *fraction = out.fraction;
