@@ -6,6 +6,8 @@
 
 #include <box2d/box2d.h>
 
+#include <cmath>
+
 namespace eng::detail {
 
 /// One side of the polygon in Box2D's clipping of the segment's [lower, upper]: `numerator` and
@@ -89,6 +91,32 @@ inline bool UprightBoxRayCast(const b2PolygonShape& shape, const b2Transform& xf
   if (index < 0) return false;
   out->fraction = lower;
   out->normal = b2Mul(xf.q, shape.m_normals[index]);
+  return true;
+}
+
+/// UprightBoxRowRayCast's answer without the normal, for a segment along a row to the right. The
+/// box's right side never decides (a segment that starts left of the box leaves through it only
+/// after entering through the left side), so only the bottom, top and left sides are looked at,
+/// with the very arithmetic of the full test; where a value is not finite, or the segment is not
+/// level and rightwards, the full test answers.
+[[gnu::always_inline]] inline bool UprightBoxRowFraction(const b2PolygonShape& shape, const b2Transform& xf,
+                                                         const b2RayCastInput& in, float* fraction) {
+  const b2Vec2* v = shape.m_vertices;
+  const float x1 = in.p1.x - xf.p.x, y1 = in.p1.y - xf.p.y;
+  const float toLeft = v[3].x - x1;  // from the start to the left side
+  const float dx = (in.p2.x - xf.p.x) - x1;
+  // Ends at one height stay level in the box's frame (a difference of equal floats is 0) unless a
+  // difference overflows, which the finite sum rules out.
+  if (in.p2.y != in.p1.y || dx < 0.0f || !std::isfinite(toLeft + dx + y1)) {
+    b2RayCastOutput out;
+    if (!UprightBoxRowRayCast(shape, xf, in, &out)) return false;
+    *fraction = out.fraction;
+    return true;
+  }
+  if (v[0].y > y1 || v[2].y < y1 || !(toLeft > 0.0f)) return false;  // below, above, or not left of it
+  const float f = toLeft / dx;
+  if (!(f <= 1.0f)) return false;  // the left side lies beyond the end
+  *fraction = f;
   return true;
 }
 

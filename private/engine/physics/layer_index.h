@@ -13,6 +13,7 @@
 #include <bit>
 #include <cmath>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/physics/physics_bodies.h"
@@ -34,9 +35,28 @@ class LayerIndex {
   void Moved(int index);
 
   static int BandOf(float y) {
-    constexpr int kMiddle = kBands / 2;  // y = 0 falls in the middle band
-    const float b = y / kBand + static_cast<float>(kMiddle);
+    // y = 0 falls in the middle of the middle band: the rows of the lawn (1.3 apart, one at y = -2)
+    // then keep clear of the bands' edges, and a ray along a row looks at one band.
+    constexpr float kMiddle = static_cast<float>(kBands) * 0.5f + 0.5f;
+    const float b = y / kBand + kMiddle;
     return b <= 0 ? 0 : b >= static_cast<float>(kBands - 1) ? kBands - 1 : static_cast<int>(b);
+  }
+  /// BandOf(y - slack) and BandOf(y + slack), for a slack far below a band's height: where y lies
+  /// well inside a band (the commonest) both are that band, found by one division.
+  static void BandsOf(float y, float slack, int& lo, int& hi) {
+    constexpr float kMiddle = static_cast<float>(kBands) * 0.5f + 0.5f;  // as in BandOf
+    const float b = y / kBand + kMiddle;
+    if (b > 1.0f && b < static_cast<float>(kBands - 2)) {
+      const int band = static_cast<int>(b);
+      // y ± slack lies slack / kBand of a band away, give or take roundings far below 1e-3 of a band
+      // (|y| < 64): both stay in the band when y is further from its edges.
+      const float within = b - static_cast<float>(band), margin = slack / kBand + 1e-3f;
+      if (within > margin && within < 1.0f - margin) {
+        lo = hi = band;
+        return;
+      }
+    }
+    lo = BandOf(y - slack), hi = BandOf(y + slack);
   }
 
   /// Whether ForEachInRows over bands [lo, hi] of `mask` would end every band at once for a
@@ -44,17 +64,10 @@ class LayerIndex {
   /// ray ending at maxX meets nothing there. False when unsure (a band not yet sorted again).
   bool NoneStartsBy(int mask, int lo, int hi, float maxX) const {
     // The commonest: one layer, one band.
-    const auto one = static_cast<unsigned>(mask);
-    if (lo == hi && one != 0 && (one & (one - 1)) == 0) {
-      const Layer* l = layers_[static_cast<std::size_t>(std::countr_zero(one))].get();
-      if (!l) return true;
-      const Band& band = l->bands[static_cast<std::size_t>(lo)];
-      return l->tall.empty() &&
-             (band.members.empty() || (!band.unsorted && band.members.front().box.lowerBound.x > maxX));
-    }
-    for (unsigned bits = static_cast<unsigned>(mask); bits != 0; bits &= bits - 1) {
+    Band* sole = nullptr;
+    if (lo == hi && SoleBand(mask, lo, sole)) return !sole || NoneStartsBy(*sole, maxX);
+    for (unsigned bits = static_cast<unsigned>(mask) & present_; bits != 0; bits &= bits - 1) {
       const Layer* l = layers_[static_cast<std::size_t>(std::countr_zero(bits))].get();
-      if (!l) continue;
       if (!l->tall.empty()) return false;
       for (int b = lo; b <= hi; ++b) {
         const Band& band = l->bands[static_cast<std::size_t>(b)];
@@ -73,21 +86,28 @@ class LayerIndex {
   void ForEachInRows(int mask, float y0, float y1, Keep&& keep, Past&& past, F&& fn) const {
     ForEachInBands(mask, BandOf(y0), BandOf(y1), keep, past, fn);
   }
-  /// ForEachInBands over band `b` alone, for the commonest query: a mask of one layer that has no
-  /// tall colliders. False (having done nothing) for any other mask.
-  template <class Past, class F>
-  bool ForEachInOneBand(int mask, int b, Past&& past, F&& fn) const {
+  struct Member {
+    int body;
+    int firstBand;  // the first band the body reaches
+    b2AABB box;
+  };
+  struct Band {
+    std::vector<Member> members;  // by left edge, once sorted
+    float widest = 0;             // no member is wider (exact as of the last sort)
+    bool unsorted = false;
+  };
+  /// Band `b` of the one layer of `mask` into `band` (null when that layer has no colliders), for
+  /// the commonest query: a mask of one layer that has no tall colliders. False for any other mask.
+  [[gnu::always_inline]] bool SoleBand(int mask, int b, Band*& band) const {
     const auto bits = static_cast<unsigned>(mask);
     if (bits == 0 || (bits & (bits - 1)) != 0) return false;
     Layer* l = layers_[static_cast<std::size_t>(std::countr_zero(bits))].get();
-    if (!l) return true;
-    if (!l->tall.empty()) return false;
-    Band& band = l->bands[static_cast<std::size_t>(b)];
-    if (band.unsorted) Sort(band, b);
-    for (const Member& m : band.members) {
-      if (past(m.box)) break;
-      fn(bodies_.at(m.body), m.box);
+    if (!l) {
+      band = nullptr;
+      return true;
     }
+    if (!l->tall.empty()) return false;
+    band = &l->bands[static_cast<std::size_t>(b)];
     return true;
   }
   /// Calls fn(entry, bounds) once for every member on a layer of `mask` whose bounds overlap
@@ -117,14 +137,26 @@ class LayerIndex {
       }
     }
   }
+  /// Whether ForEachInBands over this band alone would end it at once for a `past` that is true of
+  /// bounds starting right of `maxX`; false when unsure (the band not yet sorted again).
+  static bool NoneStartsBy(const Band& band, float maxX) {
+    return band.members.empty() || (!band.unsorted && band.members.front().box.lowerBound.x > maxX);
+  }
+  /// Band `b`'s members, left to right (by the left edge of their bounds).
+  std::span<const Member> InOrder(Band& band, int b) const {
+    if (band.unsorted) Sort(band, b);
+    return band.members;
+  }
+  /// The records of the members, by their `body`.
+  const BodyEntry* Entries() const { return bodies_.entries().data(); }
+
   /// ForEachInRows over bands [lo, hi].
   template <class Keep, class Past, class F>
   void ForEachInBands(int mask, int lo, int hi, Keep&& keep, Past&& past, F&& fn) const {
-    // The layers of the mask, lowest first.
-    for (unsigned bits = static_cast<unsigned>(mask); bits != 0; bits &= bits - 1) {
+    // The layers of the mask that have ever had a collider, lowest first.
+    for (unsigned bits = static_cast<unsigned>(mask) & present_; bits != 0; bits &= bits - 1) {
       const int layer = std::countr_zero(bits);
       Layer* l = layers_[static_cast<std::size_t>(layer)].get();
-      if (!l) continue;
       for (const Member& m : l->tall)
         if (keep(m.box)) fn(bodies_.at(m.body), m.box);
       for (int b = lo; b <= hi; ++b) {
@@ -140,16 +172,6 @@ class LayerIndex {
   }
 
  private:
-  struct Member {
-    int body;
-    int firstBand;  // the first band the body reaches
-    b2AABB box;
-  };
-  struct Band {
-    std::vector<Member> members;  // by left edge, once sorted
-    float widest = 0;             // the widest member's width, as of the last sort
-    bool unsorted = false;
-  };
   struct Layer {
     std::array<Band, kBands> bands;
     std::vector<Member> tall;
@@ -169,6 +191,7 @@ class LayerIndex {
 
   BodyTable& bodies_;
   std::array<std::unique_ptr<Layer>, kPhysicsLayers> layers_;  // sorted lazily by the queries
+  unsigned present_ = 0;                                       // bit n: layers_[n] is made
 };
 
 }  // namespace eng::detail

@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/physics/layer_index.h"
@@ -27,17 +28,26 @@ class PhysicsQueries {
   /// The nearest collider of `mask` met by the ray (RaycastHit2D order), if any. Inline: most rays
   /// run along a row and find nothing in reach.
   std::optional<RaycastHit2D> Nearest(Vec2 origin, Vec2 direction, float distance, int mask) const {
-    // A direction of exactly (1, ±0), by its bits (cheaper than the float comparisons).
-    const bool alongRow = std::bit_cast<std::uint32_t>(direction.x) == std::bit_cast<std::uint32_t>(1.0f) &&
-                          (std::bit_cast<std::uint32_t>(direction.y) & 0x7FFFFFFFu) == 0;
-    if (alongRow && distance >= 0) {
-      // Most rays along a row find its band empty, or its first box beyond their end.
-      const float maxX = (origin.x + std::min(distance, kMaxRayLength)) + kSlack;
-      const int lo = LayerIndex::BandOf(origin.y - kSlack), hi = LayerIndex::BandOf(origin.y + kSlack);
-      if (index_.NoneStartsBy(mask, lo, hi, maxX)) return std::nullopt;
+    int lo, hi;
+    if (AlongRow(direction, distance)) {
+      if (NoneInReach(origin, distance, mask, lo, hi)) return std::nullopt;
       return NearestRightwards(origin, direction.y, distance, mask, lo, hi);
     }
     return NearestAnyWay(origin, direction, distance, mask);
+  }
+  /// The collider of Nearest's hit, without working out where the ray meets it.
+  Collider2D* NearestCollider(Vec2 origin, Vec2 direction, float distance, int mask) const {
+    if (!AlongRow(direction, distance)) return NearestColliderAnyWay(origin, direction, distance, mask);
+    const float maxX = (origin.x + std::min(distance, kMaxRayLength)) + kSlack;
+    int lo, hi;
+    LayerIndex::BandsOf(origin.y, kSlack, lo, hi);
+    LayerIndex::Band* band = nullptr;
+    if (lo == hi && index_.SoleBand(mask, lo, band)) {
+      if (!band || LayerIndex::NoneStartsBy(*band, maxX)) return nullptr;
+      return NearestColliderInBand(origin, direction.y, distance, *band, lo);
+    }
+    if (index_.NoneStartsBy(mask, lo, hi, maxX)) return nullptr;
+    return NearestColliderRightwards(origin, direction.y, distance, mask, lo, hi);
   }
 
   /// Every collider of `mask` met by the ray, nearest first, into `out` (cleared first).
@@ -49,6 +59,19 @@ class PhysicsQueries {
 
  private:
   struct Ray;
+  struct RowRay;
+  /// A direction of exactly (1, ±0), by its bits (cheaper than the float comparisons), and a reach.
+  static bool AlongRow(Vec2 direction, float distance) {
+    return std::bit_cast<std::uint32_t>(direction.x) == std::bit_cast<std::uint32_t>(1.0f) &&
+           (std::bit_cast<std::uint32_t>(direction.y) & 0x7FFFFFFFu) == 0 && distance >= 0;
+  }
+  /// For a ray along a row: the bands it runs along into `lo` and `hi`, and whether it surely meets
+  /// nothing (most find their band empty, or its first box beyond their end).
+  bool NoneInReach(Vec2 origin, float distance, int mask, int& lo, int& hi) const {
+    const float maxX = (origin.x + std::min(distance, kMaxRayLength)) + kSlack;
+    LayerIndex::BandsOf(origin.y, kSlack, lo, hi);
+    return index_.NoneStartsBy(mask, lo, hi, maxX);
+  }
   /// Calls hit(collider, point, normal, distance) for each collider of `mask` that the ray meets:
   /// at the origin (distance 0) for a collider holding it, else where the ray enters it. `beyond(box)` may rule out
   /// bounds that the caller needs no more hits from (those holding the origin are always looked at);
@@ -58,10 +81,25 @@ class PhysicsQueries {
   /// Nearest for any other ray.
   [[gnu::noinline]] std::optional<RaycastHit2D> NearestAnyWay(Vec2 origin, Vec2 direction, float distance,
                                                               int mask) const;
+  [[gnu::noinline]] Collider2D* NearestColliderAnyWay(Vec2 origin, Vec2 direction, float distance, int mask) const;
   /// Nearest for a ray along a row to the right: a direction of (1, `dy`), `dy` being ±0.
   /// `lo` and `hi`: the bands the ray runs along.
   [[gnu::noinline]] std::optional<RaycastHit2D> NearestRightwards(Vec2 origin, float dy, float distance, int mask,
                                                                   int lo, int hi) const;
+  [[gnu::noinline]] Collider2D* NearestColliderRightwards(Vec2 origin, float dy, float distance, int mask, int lo,
+                                                          int hi) const;
+  /// NearestColliderRightwards over band `b` (of the mask's one layer, which has no tall colliders).
+  [[gnu::noinline]] Collider2D* NearestColliderInBand(Vec2 origin, float dy, float distance, LayerIndex::Band& band,
+                                                      int b) const;
+  /// The nearest of the members in the walk of NearestAlongBands.
+  const BodyEntry* NearestInMembers(Vec2 origin, float dy, float distance, std::span<const LayerIndex::Member> members,
+                                    const b2AABB** bounds) const;
+  /// The record of the collider nearest along the row ray, and its bounds as the index keeps them;
+  /// null when none. NearestAlongBands for any bands, NearestAlongRow first tries the one band alone.
+  const BodyEntry* NearestAlongRow(Vec2 origin, float dy, float distance, int mask, int lo, int hi,
+                                   const b2AABB** bounds) const;
+  [[gnu::noinline]] const BodyEntry* NearestAlongBands(Vec2 origin, float dy, float distance, int mask, int lo, int hi,
+                                                       const b2AABB** bounds) const;
 
   const LayerIndex& index_;
 };

@@ -11,7 +11,10 @@ constexpr std::size_t kFirstRoom = 32;
 void LayerIndex::Join(int index) {
   BodyEntry& e = bodies_.at(index);
   auto& layer = layers_[LayerOf(e)];
-  if (!layer) layer = std::make_unique<Layer>();
+  if (!layer) {
+    layer = std::make_unique<Layer>();
+    present_ |= 1u << LayerOf(e);
+  }
   const int lo = BandOf(e.aabb.lowerBound.y), hi = BandOf(e.aabb.upperBound.y);
   e.indexed = true;
   if (hi - lo + 1 > kMaxBands) {
@@ -52,16 +55,37 @@ void LayerIndex::Leave(int index) {
 void LayerIndex::Moved(int index) {
   BodyEntry& e = bodies_.at(index);
   if (!e.indexed) return;
-  const int lo = BandOf(e.aabb.lowerBound.y), hi = BandOf(e.aabb.upperBound.y);
-  const bool tall = hi - lo + 1 > kMaxBands;
-  if (tall ? e.bandLo >= 0 : (e.bandLo != lo || e.bandCount != hi - lo + 1)) {
-    Leave(index);  // into other bands
-    Join(index);
+  Layer& layer = *layers_[LayerOf(e)];
+  auto& first = e.bandLo < 0 ? layer.tall : layer.bands[static_cast<std::size_t>(e.bandLo)].members;
+  const b2AABB& was = first[static_cast<std::size_t>(e.slots[0])].box;
+  // Walking along a row keeps the height, and so the bands.
+  if (was.lowerBound.y != e.aabb.lowerBound.y || was.upperBound.y != e.aabb.upperBound.y) {
+    const int lo = BandOf(e.aabb.lowerBound.y), hi = BandOf(e.aabb.upperBound.y);
+    const bool tall = hi - lo + 1 > kMaxBands;
+    if (tall ? e.bandLo >= 0 : (e.bandLo != lo || e.bandCount != hi - lo + 1)) {
+      Leave(index);  // into other bands
+      Join(index);
+      return;
+    }
+  }
+  // The same bands: the bounds are updated where they are.
+  if (e.bandLo < 0) {
+    first[static_cast<std::size_t>(e.slots[0])].box = e.aabb;
     return;
   }
-  // The same bands (walking along a row): the bounds are updated where they are.
-  Layer& layer = *layers_[LayerOf(e)];
-  for (int k = 0; k < e.bandCount; ++k) ListOf(layer, e, k)[static_cast<std::size_t>(e.slots[k])].box = e.aabb;
+  const float left = e.aabb.lowerBound.x;
+  for (int k = 0; k < e.bandCount; ++k) {
+    Band& band = layer.bands[static_cast<std::size_t>(e.bandLo) + static_cast<std::size_t>(k)];
+    std::vector<Member>& m = band.members;
+    const auto at = static_cast<std::size_t>(e.slots[k]);
+    m[at].box = e.aabb;
+    // The contacts' search reaches back by the widest member: a box grown in place widens it.
+    band.widest = std::max(band.widest, e.aabb.upperBound.x - e.aabb.lowerBound.x);
+    // A band stays in order while the box keeps between its neighbours (as the sort would leave it).
+    if (!band.unsorted &&
+        ((at > 0 && left < m[at - 1].box.lowerBound.x) || (at + 1 < m.size() && m[at + 1].box.lowerBound.x < left)))
+      band.unsorted = true;
+  }
 }
 
 void LayerIndex::Sort(Band& band, int b) const {

@@ -138,50 +138,146 @@ std::optional<RaycastHit2D> PhysicsQueries::NearestAnyWay(Vec2 origin, Vec2 dire
   return HitOf(*best, point, normal, at);
 }
 
-std::optional<RaycastHit2D> PhysicsQueries::NearestRightwards(Vec2 origin, float dy, float distance, int mask, int lo,
-                                                              int hi) const {
-  // What Ray::Of makes of a direction of (1, ±0), and the walk of Nearest over it: the same boxes in
-  // the same order, the same tests, the same answer, without the general ray's bookkeeping.
-  const float length = std::min(distance, kMaxRayLength);
+Collider2D* PhysicsQueries::NearestColliderAnyWay(Vec2 origin, Vec2 direction, float distance, int mask) const {
+  const std::optional<RaycastHit2D> hit = NearestAnyWay(origin, direction, distance, mask);
+  return hit ? hit->collider : nullptr;
+}
+
+/// What Ray::Of makes of a direction of (1, ±0): the segment and its bounds, with slack.
+struct PhysicsQueries::RowRay {
+  float dy, length;
   b2RayCastInput in;
-  in.p1 = b2Vec2(origin.x, origin.y);
-  in.p2 = b2Vec2(origin.x + length, origin.y + dy * length);
-  in.maxFraction = 1;
-  const float x0 = in.p1.x, minX = x0 - kSlack, maxX = in.p2.x + kSlack;
-  const float minY = in.p1.y - kSlack, maxY = in.p1.y + kSlack;
+  float x0, minX, maxX, minY, maxY;
   // Upright boxes have a shorter exact test, for a segment with finite ends (a sum that overflows
   // only sends the ray to the longer one).
-  const bool upright = std::isfinite(in.p1.x + in.p1.y + in.p2.x + in.p2.y);
+  bool upright;
+
+  RowRay(Vec2 origin, float dirY, float distance) : dy(dirY), length(std::min(distance, kMaxRayLength)) {
+    in.p1 = b2Vec2(origin.x, origin.y);
+    in.p2 = b2Vec2(origin.x + length, origin.y + dy * length);
+    in.maxFraction = 1;
+    x0 = in.p1.x, minX = x0 - kSlack, maxX = in.p2.x + kSlack;
+    minY = in.p1.y - kSlack, maxY = in.p1.y + kSlack;
+    upright = std::isfinite(in.p1.x + in.p1.y + in.p2.x + in.p2.y);
+  }
+};
+
+const BodyEntry* PhysicsQueries::NearestAlongBands(Vec2 origin, float dy, float distance, int mask, int lo, int hi,
+                                                   const b2AABB** bounds) const {
+  const RowRay ray(origin, dy, distance);
+  // The walk of Nearest over the ray: the same boxes in the same order, the same tests, the same
+  // answer, without the general ray's bookkeeping.
   const BodyEntry* best = nullptr;
-  b2Vec2 point(0, 0), normal(0, 0);
+  const b2AABB* bestBox = nullptr;
   float at = 0;
+  const float x0 = ray.x0, minX = ray.minX, maxX = ray.maxX, minY = ray.minY, maxY = ray.maxY;
   const auto past = [&](const b2AABB& box) __attribute__((always_inline)) {
     return box.lowerBound.x > maxX || (best && box.lowerBound.x - x0 > at + kSlack);
   };
   const auto visit = [&](const BodyEntry& e, const b2AABB& box) __attribute__((always_inline)) {
     if (box.upperBound.y < minY || box.lowerBound.y > maxY || box.upperBound.x < minX || box.lowerBound.x > maxX)
       return;
-    if (BoxHolds(e, box, in.p1)) {
-      if (best && !Before(0.0f, *e.collider, at, *best->collider)) return;
-      best = &e, point = in.p1, normal = b2Vec2(-1.0f, -dy), at = 0.0f;
-      return;
+    float d = 0.0f;
+    if (!BoxHolds(e, box, ray.in.p1)) {
+      // A box starting beyond the best hit cannot be met nearer.
+      if (ray.length <= 0 || (best && std::max(0.0f, box.lowerBound.x - x0) > at + kSlack)) return;
+      float fraction;
+      if (ray.upright && e.angle == 0.0f) {
+        if (!UprightBoxRowFraction(ShapeOf(e), e.xf, ray.in, &fraction)) return;
+      } else {
+        b2RayCastOutput out;
+        if (!PolygonRayCast(ShapeOf(e), e.xf, ray.in, &out)) return;
+        fraction = out.fraction;
+      }
+      d = fraction * ray.length;
     }
-    // A box starting beyond the best hit cannot be met nearer.
-    if (length <= 0 || (best && std::max(0.0f, box.lowerBound.x - x0) > at + kSlack)) return;
-    b2RayCastOutput out;
-    const bool met = upright && e.angle == 0.0f ? UprightBoxRowRayCast(ShapeOf(e), e.xf, in, &out)
-                                                : PolygonRayCast(ShapeOf(e), e.xf, in, &out);
-    if (!met) return;
-    const float d = out.fraction * length;
     if (best && !Before(d, *e.collider, at, *best->collider)) return;
-    best = &e, at = d, normal = out.normal;
-    point = (1.0f - out.fraction) * in.p1 + out.fraction * in.p2;  // as Box2D reports it
+    best = &e, bestBox = &box, at = d;
   };
-  if (lo != hi || !index_.ForEachInOneBand(mask, lo, past, visit))
-    index_.ForEachInBands(
-        mask, lo, hi, [](const b2AABB&) { return true; }, past, visit);
+  index_.ForEachInBands(
+      mask, lo, hi, [](const b2AABB&) { return true; }, past, visit);
+  *bounds = bestBox;
+  return best;
+}
+
+[[gnu::always_inline]] inline const BodyEntry* PhysicsQueries::NearestInMembers(
+    Vec2 origin, float dy, float distance, std::span<const LayerIndex::Member> members, const b2AABB** bounds) const {
+  // NearestAlongBands over one band, written out: its state stays in registers.
+  const RowRay ray(origin, dy, distance);
+  const float x0 = ray.x0, minX = ray.minX, maxX = ray.maxX, minY = ray.minY, maxY = ray.maxY;
+  const float length = ray.length;
+  const bool upright = ray.upright;
+  const BodyEntry* entries = index_.Entries();
+  const BodyEntry* best = nullptr;
+  const b2AABB* bestBox = nullptr;
+  float at = 0;
+  for (const LayerIndex::Member& m : members) {
+    const b2AABB& box = m.box;
+    if (box.lowerBound.x > maxX || (best && box.lowerBound.x - x0 > at + kSlack)) break;
+    if (box.upperBound.y < minY || box.lowerBound.y > maxY || box.upperBound.x < minX) continue;
+    const BodyEntry& e = entries[m.body];
+    float d = 0.0f;
+    if (!BoxHolds(e, box, ray.in.p1)) {
+      if (length <= 0 || (best && std::max(0.0f, box.lowerBound.x - x0) > at + kSlack)) continue;
+      float fraction;
+      if (upright && e.angle == 0.0f) {
+        if (!UprightBoxRowFraction(ShapeOf(e), e.xf, ray.in, &fraction)) continue;
+      } else {
+        b2RayCastOutput out;
+        if (!PolygonRayCast(ShapeOf(e), e.xf, ray.in, &out)) continue;
+        fraction = out.fraction;
+      }
+      d = fraction * length;
+    }
+    if (best && !Before(d, *e.collider, at, *best->collider)) continue;
+    best = &e, bestBox = &box, at = d;
+  }
+  *bounds = bestBox;
+  return best;
+}
+
+[[gnu::always_inline]] inline const BodyEntry* PhysicsQueries::NearestAlongRow(Vec2 origin, float dy, float distance,
+                                                                               int mask, int lo, int hi,
+                                                                               const b2AABB** bounds) const {
+  LayerIndex::Band* band = nullptr;
+  if (lo != hi || !index_.SoleBand(mask, lo, band))
+    return NearestAlongBands(origin, dy, distance, mask, lo, hi, bounds);
+  *bounds = nullptr;
+  return band ? NearestInMembers(origin, dy, distance, index_.InOrder(*band, lo), bounds) : nullptr;
+}
+
+std::optional<RaycastHit2D> PhysicsQueries::NearestRightwards(Vec2 origin, float dy, float distance, int mask, int lo,
+                                                              int hi) const {
+  const b2AABB* box = nullptr;
+  const BodyEntry* best = NearestAlongRow(origin, dy, distance, mask, lo, hi, &box);
   if (!best) return std::nullopt;
-  return HitOf(*best->collider, Vec2{point.x, point.y}, Vec2{normal.x, normal.y}, at);
+  const RowRay ray(origin, dy, distance);
+  // Where the ray meets the nearest, by the tests that chose it.
+  const b2RayCastInput& in = ray.in;
+  if (BoxHolds(*best, *box, in.p1)) return HitOf(*best->collider, origin, Vec2{-1.0f, -dy}, 0.0f);
+  b2RayCastOutput out;
+  out.fraction = 0.0f;
+  out.normal.SetZero();
+  if (ray.upright && best->angle == 0.0f)
+    UprightBoxRowRayCast(ShapeOf(*best), best->xf, in, &out);
+  else
+    PolygonRayCast(ShapeOf(*best), best->xf, in, &out);
+  const b2Vec2 point = (1.0f - out.fraction) * in.p1 + out.fraction * in.p2;  // as Box2D reports it
+  return HitOf(*best->collider, Vec2{point.x, point.y}, Vec2{out.normal.x, out.normal.y}, out.fraction * ray.length);
+}
+
+Collider2D* PhysicsQueries::NearestColliderInBand(Vec2 origin, float dy, float distance, LayerIndex::Band& band,
+                                                  int b) const {
+  const b2AABB* box = nullptr;
+  const BodyEntry* best = NearestInMembers(origin, dy, distance, index_.InOrder(band, b), &box);
+  return best ? best->collider : nullptr;
+}
+
+Collider2D* PhysicsQueries::NearestColliderRightwards(Vec2 origin, float dy, float distance, int mask, int lo,
+                                                      int hi) const {
+  const b2AABB* box = nullptr;
+  const BodyEntry* best = NearestAlongRow(origin, dy, distance, mask, lo, hi, &box);
+  return best ? best->collider : nullptr;
 }
 
 void PhysicsQueries::All(Vec2 origin, Vec2 direction, float distance, int mask, std::vector<RaycastHit2D>& out) const {

@@ -56,6 +56,13 @@ struct PhysicsWorld::Impl {
     marks.Take([this](int index) { Sync(bodies.at(index)); });
   }
 
+  /// RaycastCollider when some collider changed since the last query: they are placed first. Apart,
+  /// so that the commoner query keeps nothing across a call.
+  [[gnu::noinline]] Collider2D* SyncedRaycastCollider(Vec2 origin, Vec2 direction, float distance, int layerMask) {
+    SyncMarked();
+    return queries.NearestCollider(origin, direction, distance, layerMask);
+  }
+
   World& owner;
   std::array<std::uint32_t, kLayerCount> matrix{};
   std::array<std::string, kLayerCount> names;
@@ -225,6 +232,12 @@ void PhysicsWorld::OnPhysicsPhase() {
 std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask) {
   impl_->SyncChanged();
   return impl_->queries.Nearest(origin, direction, distance, layerMask);
+}
+
+Collider2D* PhysicsWorld::RaycastCollider(Vec2 origin, Vec2 direction, float distance, int layerMask) {
+  Impl& im = *impl_;
+  if (im.marks.any()) return im.SyncedRaycastCollider(origin, direction, distance, layerMask);
+  return im.queries.NearestCollider(origin, direction, distance, layerMask);
 }
 
 int PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask,

@@ -70,6 +70,8 @@ class PhysicsWorld : public WorldService {
   /// The nearest collider met by the ray; a collider holding the origin is met at distance 0.
   std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction, float distance = kNoLimit,
                                       int layerMask = kAllLayers);
+  /// The collider of Raycast's hit, or null: for callers that need no point, normal or distance.
+  Collider2D* RaycastCollider(Vec2 origin, Vec2 direction, float distance = kNoLimit, int layerMask = kAllLayers);
   /// Every collider met by the ray, nearest first, into `out` (cleared first); the count.
   int RaycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask, std::vector<RaycastHit2D>& out);
   std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance = kNoLimit,
@@ -111,6 +113,10 @@ class Physics2D {
   static std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction, float distance = PhysicsWorld::kNoLimit,
                                              int layerMask = kAllLayers) {
     return world().Raycast(origin, direction, distance, layerMask);
+  }
+  static Collider2D* RaycastCollider(Vec2 origin, Vec2 direction, float distance = PhysicsWorld::kNoLimit,
+                                     int layerMask = kAllLayers) {
+    return world().RaycastCollider(origin, direction, distance, layerMask);
   }
   static std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance = PhysicsWorld::kNoLimit,
                                               int layerMask = kAllLayers) {

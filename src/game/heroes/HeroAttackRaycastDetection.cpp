@@ -18,6 +18,8 @@ constexpr eng::Vec2 kBoxSize{1.5f, 2.8f};
 void HeroAttackRaycastDetection::Awake() {
   controller_Hero = GetComponent<Controller_Hero>();
   physics_ = &gameObject().world().Service<eng::PhysicsWorld>();
+  // 白泽 never starts attacking on its own, but still follows the enemies it sees.
+  startsAttacks_ = controller_Hero && controller_Hero->heroName != "HeroCard_白泽";
 }
 
 void HeroAttackRaycastDetection::Update() {
@@ -41,16 +43,15 @@ void HeroAttackRaycastDetection::BoxDetection() {
 
 void HeroAttackRaycastDetection::RayDetection() {
   const eng::Vec3 p = transform().position();
-  std::optional<eng::RaycastHit2D> hit = physics_->Raycast(p.xy(), direction_Other, rayDistance, targetLayer);
+  eng::Collider2D* hit = physics_->RaycastCollider(p.xy(), direction_Other, rayDistance, targetLayer);
   if (!hit) {
     if (controller_Hero->state == State_Easy::Attack) controller_Hero->ChangeState(State_Easy::Idle);
     return;
   }
-  if (hit->transform->position().x > layout::kRayEngageMaxX) return;  // still beyond reach: nothing changes
-  // 白泽 never starts attacking on its own, but still follows the enemies it sees.
-  if (controller_Hero->state == State_Easy::Idle && controller_Hero->heroName != "HeroCard_白泽")
-    controller_Hero->ChangeState(State_Easy::Attack);
-  enemyTransform.Reset(hit->transform);
+  eng::Transform& enemy = hit->transform();
+  if (enemy.position().x > layout::kRayEngageMaxX) return;  // still beyond reach: nothing changes
+  if (controller_Hero->state == State_Easy::Idle && startsAttacks_) controller_Hero->ChangeState(State_Easy::Attack);
+  enemyTransform.Reset(&enemy);
 }
 
 }  // namespace lh

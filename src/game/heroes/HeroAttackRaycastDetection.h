@@ -40,6 +40,7 @@ class HeroAttackRaycastDetection : public eng::Component {
   void RayDetection();
   eng::Ref<eng::Transform> enemyTransform;
   eng::PhysicsWorld* physics_ = nullptr;  // the hero's world's, fetched on creation
+  bool startsAttacks_ = true;             // false for 白泽, who only follows what it sees
 };
 
 }  // namespace lh

@@ -16,9 +16,12 @@ void HeroSkillEvent_天海::SetSkillImageLayer() {
 }
 
 void HeroSkillEvent_天海::InSkillRaycastDetection() {
+  // He casts from Attack alone, and only his detection makes him attack, after his controller has
+  // ticked: in any other state nobody reads the answer before his next look.
+  if (controller_Hero && controller_Hero->state != State_Easy::Attack) return;
   const eng::Vec3 p = transform().position();
   if (!physics_) physics_ = &gameObject().world().Service<eng::PhysicsWorld>();
-  isSkillOK = physics_->Raycast(p.xy(), {1, 0}, rayDistance_天海, targetLayer).has_value();
+  isSkillOK = physics_->RaycastCollider(p.xy(), {1, 0}, rayDistance_天海, targetLayer) != nullptr;
 }
 
 void HeroSkillEvent_天海::TriggerHeroSkill() {

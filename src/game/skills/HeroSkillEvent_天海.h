@@ -1,7 +1,8 @@
 #pragma once
-// 天海's skill: when an enemy stands right in front of him (a ray of 1.0 to the right), he raises
-// his guard for 10 seconds: his skill object shows, the damage he takes is scaled by his skill
-// value, and at the end he regains 5 % of his current health.
+// 天海's skill: when an enemy stands right in front of him (a ray of 1.0 to the right) while he
+// attacks (he casts from Attack alone, so he looks only then), he raises his guard for 10
+// seconds: his skill object shows, the damage he takes is scaled by his skill value, and at the
+// end he regains 5 % of his current health.
 
 #include "engine/core/handle.h"
 #include "game/skills/HeroSkillEvent.h"

@@ -56,12 +56,17 @@ void ExpectSameRay(const Box& box, b2Vec2 p1, b2Vec2 p2) {
                std::to_string(p2.y) + "), box at " + std::to_string(box.position.x) + ", angle " +
                std::to_string(box.angle));
   ASSERT_EQ(hitOurs, hitTheirs);
+  float rowFraction = -1;
   if (box.angle == 0) {
     b2RayCastOutput upright{}, row{};
     ASSERT_EQ(eng::detail::UprightBoxRayCast(shape, xf, in, &upright), hitTheirs);
     ASSERT_EQ(eng::detail::UprightBoxRowRayCast(shape, xf, in, &row), hitTheirs);
+    ASSERT_EQ(eng::detail::UprightBoxRowFraction(shape, xf, in, &rowFraction), hitTheirs);
   }
   if (!hitTheirs) return;
+  if (box.angle == 0) {
+    EXPECT_EQ(Bits(rowFraction), Bits(theirs.fraction));
+  }
   EXPECT_EQ(Bits(ours.fraction), Bits(theirs.fraction));
   EXPECT_EQ(Bits(ours.normal.x), Bits(theirs.normal.x));
   EXPECT_EQ(Bits(ours.normal.y), Bits(theirs.normal.y));
@@ -215,6 +220,79 @@ TEST_F(RowRays, ARayMeetsABoxThatMovedInItsRowSinceTheLastRay) {
   world.Find("far")->transform().SetPosition({-5, 0, 0});  // now the row's first, though listed last
   const auto hit = physics.Raycast({-7, 0.2f}, {1, 0}, 2, 1 << 1);
   EXPECT_EQ(hit ? hit->gameObject->name() : "", "far");
+}
+
+}  // namespace
+
+namespace {
+
+// Crowded rows of boxes, upright, turned, mirrored, off their objects' centres, some with the same
+// left edge and some taller than the bands hold: the collider of every row ray's nearest hit, by
+// each ray query, is that of the first of all its hits, wherever the ray starts (inside boxes, on
+// their edges) and however far it reaches.
+TEST(RowRayQueries, TheNearestColliderIsThatOfTheFirstOfAllHits) {
+  eng::World world;
+  eng::PhysicsWorld& physics = world.Service<eng::PhysicsWorld>();
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<float> x(-6, 6), unit(0, 1);
+  const float rows[] = {-2.0f, -0.7f, 0.6f};
+  std::vector<eng::GameObject*> boxes;
+  for (int i = 0; i < 90; ++i) {
+    eng::GameObject& go = world.CreateGameObject("box" + std::to_string(i));
+    // Layer 2 has the tall boxes (the rays over layer 1 alone take the walk of one band).
+    go.SetLayer(i % 7 == 0 || i % 13 == 3 ? 2 : 1);
+    const float row = rows[i % 3];
+    // Every ninth box stands where the one before it does, as wide: the same left edge.
+    const Vec3 at = i % 9 == 8 ? boxes.back()->transform().position() : Vec3(x(rng), row + (unit(rng) - 0.5f), 0);
+    go.transform().SetPosition(at);
+    if (i % 5 == 1) go.transform().SetLocalEulerZ(unit(rng) * 360);
+    if (i % 11 == 2) go.transform().SetLocalEulerZ(180);
+    Vec2 size{0.05f + 1.4f * unit(rng), i % 13 == 3 ? 9.0f : 0.1f + 1.5f * unit(rng)};
+    Vec2 offset = i % 4 == 3 ? Vec2{unit(rng) - 0.5f, unit(rng) - 0.5f} : Vec2{};
+    if (i % 9 == 8) {
+      const auto& twin = *boxes.back()->GetComponent<eng::BoxCollider2D>();
+      go.transform().SetLocalRotation(boxes.back()->transform().localRotation());
+      size.x = twin.LocalSize().x, offset = twin.offset();
+    }
+    go.AddComponent<eng::BoxCollider2D>(size, offset, true);
+    boxes.push_back(&go);
+  }
+  const float reaches[] = {0.0f, 0.3f, 1.0f, 2.5f, 10.0f, eng::PhysicsWorld::kNoLimit};
+  int hits = 0;
+  for (int round = 0; round < 4; ++round) {
+    for (int i = 0; i < 1500; ++i) {
+      // From a row's middle, anywhere, along a box's bottom, top or left edge, or just before it.
+      const eng::Collider2D& target =
+          *boxes[static_cast<std::size_t>(i) % boxes.size()]->GetComponent<eng::BoxCollider2D>();
+      const eng::Vec3 c = target.transform().position();
+      float oy = i % 4 == 0 ? rows[i % 3] : c.y + (unit(rng) - 0.5f) * 2;
+      float ox = x(rng);
+      const eng::Vec2 half = target.LocalSize() * 0.5f;
+      if (i % 7 == 5) oy = c.y + half.y;
+      if (i % 7 == 6) oy = c.y - half.y;
+      if (i % 9 == 4) ox = c.x - half.x;
+      if (i % 9 == 8) ox = c.x - half.x - 0.2f * unit(rng), oy = c.y;  // just before a pair of twins
+      const Vec2 origin{ox, oy};
+      const Vec2 dir{1, i % 2 == 0 ? 0.0f : -0.0f};
+      const float reach = reaches[static_cast<std::size_t>(i) % std::size(reaches)];
+      const int mask = i % 5 == 0 ? (1 << 1) | (1 << 2) : 1 << 1;
+      SCOPED_TRACE("round " + std::to_string(round) + ", ray " + std::to_string(i));
+      const auto all = physics.RaycastAll(origin, dir, reach, mask);
+      const auto nearest = physics.Raycast(origin, dir, reach, mask);
+      eng::Collider2D* collider = physics.RaycastCollider(origin, dir, reach, mask);
+      ASSERT_EQ(collider, all.empty() ? nullptr : all.front().collider);
+      ASSERT_EQ(nearest ? nearest->collider : nullptr, collider);
+      if (!nearest) continue;
+      ++hits;
+      EXPECT_EQ(Bits(nearest->distance), Bits(all.front().distance));
+      EXPECT_EQ(Bits(nearest->point.x), Bits(all.front().point.x));
+      EXPECT_EQ(Bits(nearest->normal.x), Bits(all.front().normal.x));
+      EXPECT_EQ(Bits(nearest->normal.y), Bits(all.front().normal.y));
+    }
+    // Everyone steps along the row: the bands are out of order until the next ray.
+    for (eng::GameObject* go : boxes) go->transform().SetPosition(go->transform().position() - Vec3(unit(rng), 0, 0));
+  }
+  EXPECT_GT(hits, 2000);  // the rays mostly meet something
 }
 
 }  // namespace

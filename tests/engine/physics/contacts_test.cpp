@@ -416,6 +416,21 @@ TEST_F(Contacts, TriggerFlagChangesTakeEffectAtTheNextFrame) {
   EXPECT_EQ(Take(), "A+B B+A");
 }
 
+// A box that grows where it stands keeps its place in its row, and a box coming in from beyond
+// its old width must still meet it.
+TEST_F(Contacts, ABoxGrownInPlaceIsMetByABoxMovingIn) {
+  GameObject& b = Box("B", {0, 0});
+  GameObject& a = Box("A", {4, 0});
+  Step();
+  EXPECT_EQ(Take(), "");
+  b.GetComponent<BoxCollider2D>()->SetSize({5, 1});  // now from x -2.5 to 2.5
+  Step();
+  EXPECT_EQ(Take(), "");
+  a.transform().SetPosition({2.0f, 0, 0});
+  Step();
+  EXPECT_EQ(Take(), "A+B B+A");
+}
+
 /// Keeps the set of colliders its object is in contact with, from the begins and ends it gets.
 class ContactSet : public eng::Component {
  public:

@@ -72,8 +72,11 @@ TEST(Skill天海, HisRayReachesOneUnit) {
     SkillRig rig;
     lh::Controller_Hero& hero = rig.Ready("HeroCard_天海", 2, 0, {.play = 0});  // detecting at once
     rig.Target(c.x, RowY(2));
+    rig.b.Step();  // he sees the target and attacks; from then on his skill looks
+    ASSERT_EQ(hero.state, State_Easy::Attack);
     rig.b.Step();
     EXPECT_EQ(SkillRig::Skill(hero).isSkillOK, c.ok);
+    EXPECT_EQ(hero.state, c.ok ? State_Easy::Skill : State_Easy::Attack);
   }
 }
 
@@ -83,7 +86,6 @@ TEST(Skill天海, WithAReadySkillHeWaitsInIdleUntilHeAttacks) {
   lh::Controller_Hero& hero = rig.Ready("HeroCard_天海", 2, 3.4f, {.play = 0});
   eng::GameObject& target = rig.Target(4.2f, RowY(2));
   rig.b.Step(30);
-  EXPECT_TRUE(SkillRig::Skill(hero).isSkillOK);
   EXPECT_EQ(hero.state, State_Easy::Idle);
   target.transform().SetPosition({3.9f, RowY(2), 0});
   rig.b.Step();
