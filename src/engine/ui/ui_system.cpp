@@ -124,7 +124,7 @@ void UiSystem::Unregister(HorizontalLayoutGroup& g) { std::erase(groups_, &g); }
 // ---- layout -----------------------------------------------------------------------------------
 
 void UiSystem::Refresh() {
-  HookRenderer();
+  if (drawer_ < 0) HookRenderer();
   // Only a change of the hierarchy's shape can leave a rectangle laid out under another parent
   // (a rectangle is laid out as it is enabled).
   if (const unsigned long long shape = world_.hierarchyEpoch(); shape != rectsCheckedAt_) {
@@ -135,7 +135,9 @@ void UiSystem::Refresh() {
   for (std::size_t i = 0; i < groups_.size(); ++i) groups_[i]->RebuildIfChanged();
 }
 
-void UiSystem::OnInputPhase() { Refresh(); }
+void UiSystem::OnInputPhase() {
+  if (!refreshedByInput_) Refresh();
+}
 void UiSystem::OnLatePhase() { Refresh(); }
 
 // ---- hits -------------------------------------------------------------------------------------
@@ -258,6 +260,11 @@ void UiSystem::Draw(DrawList& list) {
 // ---- pointer routing --------------------------------------------------------------------------
 
 void UiSystem::UpdateHover(GameObject* target) {
+  // The same target under the same hierarchy has the same chain: nobody is left or entered.
+  const unsigned long long shape = world_.hierarchyEpoch();
+  if (chainKnown_ && shape == chainShape_ && target == hoverTarget_.Get()) return;
+  chainKnown_ = true;
+  chainShape_ = shape;
   newChain_.clear();
   for (Transform* t = target ? &target->transform() : nullptr; t; t = t->parent())
     newChain_.emplace_back(&t->gameObject());

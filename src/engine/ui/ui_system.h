@@ -69,6 +69,9 @@ class UiSystem : public WorldService {
 
   void OnInputPhase() override;
   void OnLatePhase() override;
+  /// The input service refreshes the UI in its own input phase, before it reads any pointer event;
+  /// while it does, the system leaves its own input-phase refresh to it.
+  void SetRefreshedByInput(bool on) { refreshedByInput_ = on; }
 
   /// The UI selection of this world (ui_selection.h).
   GameObject* selection() const { return selection_.Get(); }
@@ -121,6 +124,7 @@ class UiSystem : public WorldService {
   Graphic* hit_ = nullptr;
 
   int drawer_ = -1;
+  bool refreshedByInput_ = false;
 
   PointerEventData data_;
   bool pressActive_ = false;
@@ -128,6 +132,9 @@ class UiSystem : public WorldService {
   Ref<GameObject> selection_;
   std::vector<Ref<GameObject>> hoverChain_;  // the hovered object and its parents, innermost first
   std::vector<Ref<GameObject>> newChain_;
+  // The hierarchy count when the chain was made.
+  bool chainKnown_ = false;
+  unsigned long long chainShape_ = 0;
 };
 
 }  // namespace eng
