@@ -196,20 +196,25 @@ unsigned long long UiSystem::version() {
 }
 
 Graphic* UiSystem::Raycast(Vec2 screen) {
-  canvasesNow_.clear();
-  for (Canvas* c : CanvasesFrontToBack()) {
-    const bool active = c->isActiveAndEnabled();
-    canvasesNow_.push_back({c, active, active ? c->eventView() : std::nullopt});
-  }
+  // The last answer holds while the point, the UI's changes and the canvases (their order,
+  // activity and views) are as they were.
+  const std::vector<Canvas*>& order = CanvasesFrontToBack();
   const unsigned long long changes = version(), shape = world_.hierarchyEpoch();
   bool same = hitValid_ && changes == hitVersion_ && shape == hitHierarchy_ && SameBytes(screen, hitScreen_) &&
-              canvasesNow_.size() == canvasesSeen_.size();
-  for (std::size_t i = 0; same && i < canvasesNow_.size(); ++i) {
-    const CanvasSeen &now = canvasesNow_[i], &seen = canvasesSeen_[i];
-    same = now.canvas == seen.canvas && now.active == seen.active && SameView(now.view, seen.view);
+              order.size() == canvasesSeen_.size();
+  for (std::size_t i = 0; same && i < order.size(); ++i) {
+    Canvas* c = order[i];
+    const CanvasSeen& seen = canvasesSeen_[i];
+    const bool active = c->isActiveAndEnabled();
+    same = c == seen.canvas && active == seen.active && (!active || SameView(c->eventView(), seen.view));
   }
   if (same) return hit_;
 
+  canvasesNow_.clear();
+  for (Canvas* c : order) {
+    const bool active = c->isActiveAndEnabled();
+    canvasesNow_.push_back({c, active, active ? c->eventView() : std::nullopt});
+  }
   canvasesSeen_.swap(canvasesNow_);
   hitValid_ = true;
   hitVersion_ = changes;
