@@ -55,10 +55,11 @@ WaveTally& BattleObserver::Wave(int wave) {
   return stats_.waves[i];
 }
 
-void BattleObserver::CollectActiveEnemies() {
+void BattleObserver::CollectActiveEnemies(bool reshaped) {
   enemyActive_.clear();
   for (std::size_t p = 0; p < enemyPools_.size(); ++p) {
-    const auto& copies = enemyPools_[p].Copies();
+    // The pools' copies are the same while the hierarchy stands.
+    const auto& copies = reshaped ? enemyPools_[p].Copies() : enemyPools_[p].LastCopies();
     std::vector<EnemyWatch>& watch = enemyWatch_[p];
     if (watch.size() < copies.size()) watch.resize(copies.size());
     for (std::size_t i = 0; i < copies.size(); ++i) {
@@ -82,7 +83,7 @@ void BattleObserver::AfterFrame() {
   // and both move the hierarchy count.
   const bool reshaped = !seen_ || hierarchy != seenHierarchy_;
   const bool rescan = reshaped || activity != seenActivity_;
-  if (rescan) CollectActiveEnemies();
+  if (rescan) CollectActiveEnemies(reshaped);
   seen_ = true;
   seenHierarchy_ = hierarchy;
   seenActivity_ = activity;
@@ -144,7 +145,7 @@ void BattleObserver::AfterFrame() {
   for (const HeldCell& held : heldCells_) held.watch->dying = *held.state == State_Easy::Die;
 
   // Suns: one that was flying to the counter and stopped has arrived.
-  const auto& suns = rescan ? sunPool_.Copies() : sunPool_.LastCopies();
+  const auto& suns = reshaped ? sunPool_.Copies() : sunPool_.LastCopies();
   if (sunMoving_.size() < suns.size()) sunMoving_.resize(suns.size(), false);
   if (rescan) {
     sunActive_.clear();

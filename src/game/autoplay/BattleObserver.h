@@ -76,8 +76,9 @@ class BattleObserver {
     bool dying = false;
   };
   WaveTally& Wave(int wave);
-  /// Collects, pool by pool in the pools' order, the copies active now or after the last frame.
-  void CollectActiveEnemies();
+  /// Collects, pool by pool in the pools' order, the copies active now or after the last frame
+  /// (`reshaped`: the hierarchy changed since the last look).
+  void CollectActiveEnemies(bool reshaped);
 
   eng::World* world_ = nullptr;
   eng::Ref<GameManager> gm_;
