@@ -64,10 +64,6 @@ bool SameBytes(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof(T)) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
 }
 
-bool SameView(const std::optional<OrthoView>& a, const std::optional<OrthoView>& b) {
-  return a.has_value() == b.has_value() && (!a || SameBytes(*a, *b));
-}
-
 bool InChain(const std::vector<Ref<GameObject>>& chain, const GameObject* go) {
   for (const auto& r : chain)
     if (r.Get() == go) return true;
@@ -132,7 +128,9 @@ void UiSystem::Refresh() {
     rectsCheckedAt_ = shape;
   }
   for (std::size_t i = 0; i < canvases_.size(); ++i) canvases_[i]->UpdatePlacement();
-  for (std::size_t i = 0; i < groups_.size(); ++i) groups_[i]->RebuildIfChanged();
+  // A group's rebuild lays rectangles out, which counts in the version the next group reads.
+  for (std::size_t i = 0; i < groups_.size(); ++i)
+    groups_[i]->RebuildIfChanged(*this, version(), world_.hierarchyEpoch());
 }
 
 void UiSystem::OnInputPhase() {
@@ -206,14 +204,19 @@ Graphic* UiSystem::Raycast(Vec2 screen) {
     Canvas* c = order[i];
     const CanvasSeen& seen = canvasesSeen_[i];
     const bool active = c->isActiveAndEnabled();
-    same = c == seen.canvas && active == seen.active && (!active || SameView(c->eventView(), seen.view));
+    same = c == seen.canvas && active == seen.active;
+    if (same && active) {
+      const OrthoView* v = c->eventViewNow();
+      same = (v != nullptr) == seen.hasView && (!v || c->viewSerial() == seen.viewSerial);
+    }
   }
   if (same) return hit_;
 
   canvasesNow_.clear();
   for (Canvas* c : order) {
     const bool active = c->isActiveAndEnabled();
-    canvasesNow_.push_back({c, active, active ? c->eventView() : std::nullopt});
+    const OrthoView* v = active ? c->eventViewNow() : nullptr;
+    canvasesNow_.push_back({c, active, v != nullptr, c->viewSerial(), v ? *v : OrthoView{}});
   }
   canvasesSeen_.swap(canvasesNow_);
   hitValid_ = true;
@@ -223,13 +226,18 @@ Graphic* UiSystem::Raycast(Vec2 screen) {
   hit_ = nullptr;
   for (const CanvasSeen& seen : canvasesSeen_) {
     if (!seen.active) continue;
-    const OrthoView* v = seen.view ? &*seen.view : nullptr;
+    // The same ray for every rectangle of a canvas with a camera.
+    const RectTransformUtility::ScreenRay ray =
+        seen.hasView ? RectTransformUtility::RayThrough(seen.view, screen) : RectTransformUtility::ScreenRay{};
     // An inactive object's graphics and everything below it take no part.
     for (Graphic* g : HitOrder(*seen.canvas)) {
       if (!g->raycastTarget() || !g->isActiveAndEnabled()) continue;
       Vec2 local;
-      if (RectTransformUtility::ScreenPointToLocalPointInRectangle(g->rectTransform(), screen, v, local) &&
-          g->HitsLocalPoint(local)) {
+      const bool onPlane =
+          seen.hasView
+              ? RectTransformUtility::RayToLocalPointInRectangle(g->rectTransform(), ray, local)
+              : RectTransformUtility::ScreenPointToLocalPointInRectangle(g->rectTransform(), screen, nullptr, local);
+      if (onPlane && g->HitsLocalPoint(local)) {
         hit_ = g;
         return hit_;
       }

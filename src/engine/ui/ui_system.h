@@ -114,7 +114,9 @@ class UiSystem : public WorldService {
   struct CanvasSeen {
     Canvas* canvas;
     bool active;
-    std::optional<OrthoView> view;
+    bool hasView;
+    unsigned viewSerial;  ///< the canvas's count of view changes (the view itself is below)
+    OrthoView view;
   };
   std::vector<CanvasSeen> canvasesSeen_;
   std::vector<CanvasSeen> canvasesNow_;
