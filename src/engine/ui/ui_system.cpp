@@ -73,7 +73,7 @@ bool InChain(const std::vector<Ref<GameObject>>& chain, const GameObject* go) {
 }  // namespace
 
 UiSystem::UiSystem(World& world) : world_(world) {
-  moves_.Reserve(1);
+  moves_.Reserve(kOtherMoved + 1);
   HookRenderer();
 }
 
@@ -187,8 +187,9 @@ const std::vector<Graphic*>& UiSystem::HitOrder(Canvas& canvas) {
 
 unsigned long long UiSystem::version() {
   if (moves_.any()) {
-    moves_.Take([](int) {});
-    ++changes_;
+    bool target = false;
+    moves_.Take([&target](int id) { target = target || id == kTargetMoved; });
+    if (target) ++changes_;
   }
   return changes_;
 }

@@ -37,11 +37,14 @@ class UiSystem : public WorldService {
   Graphic* Raycast(Vec2 screen);
   /// Counts the changes that can change a hit or a layout: a rectangle laid out, a graphic or a
   /// rectangle enabled or disabled, a raycast target flag, a canvas joining or leaving, and every
-  /// move of an enabled graphic's transform (its own or an ancestor's). Sorting orders, camera
-  /// views and the hierarchy's shape are compared by the hit search itself.
+  /// move of an enabled raycast target's transform (its own or an ancestor's; a layout reads the
+  /// rectangles' own values, not their places). Sorting orders, camera views and the hierarchy's
+  /// shape are compared by the hit search itself.
   unsigned long long version();
   void NoteChange() { ++changes_; }
-  /// The marks set by moves of enabled graphics (mark 0 for all of them).
+  /// The marks set by moves of enabled graphics: kTargetMoved for raycast targets, kOtherMoved
+  /// for the rest (whose moves change no hit).
+  static constexpr int kTargetMoved = 0, kOtherMoved = 1;
   TransformMarks& graphicMoves() { return moves_; }
   /// Root canvases in hit order, front-most first (valid until the next canvas change).
   const std::vector<Canvas*>& CanvasesFrontToBack();
