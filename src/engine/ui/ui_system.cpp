@@ -120,7 +120,7 @@ void UiSystem::Unregister(HorizontalLayoutGroup& g) { std::erase(groups_, &g); }
 // ---- layout -----------------------------------------------------------------------------------
 
 void UiSystem::Refresh() {
-  if (drawer_ < 0) HookRenderer();
+  if (drawer_ < 0 && world_.FindService<RenderService>()) HookRenderer();
   // Only a change of the hierarchy's shape can leave a rectangle laid out under another parent
   // (a rectangle is laid out as it is enabled).
   if (const unsigned long long shape = world_.hierarchyEpoch(); shape != rectsCheckedAt_) {

@@ -152,7 +152,8 @@ void BattleView::Refresh() {
   // A hero comes only as it is made and goes only as it is freed (freeing its cell as it goes),
   // and both move the hierarchy count.
   const unsigned long long hierarchy = world_->hierarchyEpoch();
-  if (!seen_ || hierarchy != seenHierarchy_) {
+  const bool reshaped = !seen_ || hierarchy != seenHierarchy_;
+  if (reshaped) {
     seen_ = true;
     seenHierarchy_ = hierarchy;
     heldCells_.clear();
@@ -185,7 +186,7 @@ void BattleView::Refresh() {
   }
 
   for (PoolView<Controller_Enemy>& pool : enemyPools_)
-    for (Controller_Enemy* e : pool.Copies()) {
+    for (Controller_Enemy* e : reshaped ? pool.Copies() : pool.LastCopies()) {
       if (!e->gameObject().activeInHierarchy() || e->state == State_Easy::Die) continue;
       if (e->row < 0 || e->row >= layout::kRows) continue;
       RowView& r = rows[static_cast<std::size_t>(e->row)];
@@ -196,7 +197,7 @@ void BattleView::Refresh() {
     }
 
   suns.clear();
-  for (Controller_Sun* s : sunPool_.Copies()) {
+  for (Controller_Sun* s : reshaped ? sunPool_.Copies() : sunPool_.LastCopies()) {
     if (!s->gameObject().activeInHierarchy() || s->GetIsMoving()) continue;
     const eng::Vec3 p = s->transform().position();
     if (p.y <= kSunTapMaxY) suns.push_back(ScreenOf(p));
