@@ -60,11 +60,15 @@ void BattleObserver::CollectActiveEnemies(bool reshaped) {
   for (std::size_t p = 0; p < enemyPools_.size(); ++p) {
     // The pools' copies are the same while the hierarchy stands.
     const auto& copies = reshaped ? enemyPools_[p].Copies() : enemyPools_[p].LastCopies();
-    std::vector<EnemyWatch>& watch = enemyWatch_[p];
-    if (watch.size() < copies.size()) watch.resize(copies.size());
-    for (std::size_t i = 0; i < copies.size(); ++i) {
-      const eng::GameObject& go = copies[i]->gameObject();
-      if (go.activeInHierarchy() || watch[i].active) enemyActive_.push_back({copies[i], &go, &watch[i]});
+    std::vector<EnemyWatch>& watches = enemyWatch_[p];
+    if (watches.size() < copies.size()) watches.resize(copies.size());
+    // Plain pointers: the list grown below cannot move the copies or their watches.
+    Controller_Enemy* const* copy = copies.data();
+    EnemyWatch* watch = watches.data();
+    const std::size_t n = copies.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      const eng::GameObject& go = copy[i]->gameObject();
+      if (go.activeInHierarchy() || watch[i].active) enemyActive_.push_back({copy[i], &go, &watch[i]});
     }
   }
 }
@@ -87,11 +91,14 @@ void BattleObserver::AfterFrame() {
   seen_ = true;
   seenHierarchy_ = hierarchy;
   seenActivity_ = activity;
+  ActiveEnemy* const first = enemyActive_.data();
+  const std::size_t count = enemyActive_.size();
   std::size_t kept = 0;
-  for (const ActiveEnemy& a : enemyActive_) {
+  for (std::size_t k = 0; k < count; ++k) {
+    const ActiveEnemy a = first[k];
     EnemyWatch& w = *a.watch;
     const bool active = a.object->activeInHierarchy();
-    if (active) enemyActive_[kept++] = a;
+    if (active) first[kept++] = a;
     const bool dying = active && a.enemy->state == State_Easy::Die;
     if (active && (!w.active || (w.dying && !dying))) {
       w.wave = lastWave_;
