@@ -57,9 +57,15 @@ WaveTally& BattleObserver::Wave(int wave) {
 
 void BattleObserver::CollectActiveEnemies(bool reshaped) {
   enemyActive_.clear();
+  if (reshaped) {
+    // The pools' copies are the same while the hierarchy stands; room for all of them, so that
+    // the list grows only as a pool grows.
+    std::size_t all = 0;
+    for (PoolView<Controller_Enemy>& pool : enemyPools_) all += pool.Copies().size();
+    enemyActive_.reserve(all);
+  }
   for (std::size_t p = 0; p < enemyPools_.size(); ++p) {
-    // The pools' copies are the same while the hierarchy stands.
-    const auto& copies = reshaped ? enemyPools_[p].Copies() : enemyPools_[p].LastCopies();
+    const auto& copies = enemyPools_[p].LastCopies();
     std::vector<EnemyWatch>& watches = enemyWatch_[p];
     if (watches.size() < copies.size()) watches.resize(copies.size());
     // Plain pointers: the list grown below cannot move the copies or their watches.
