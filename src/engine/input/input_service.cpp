@@ -61,9 +61,14 @@ InputService::InputService(World& world)
   });
   windowListener_ =
       Window::AddEventListener([this](const void* e) { HandleSdlEvent(*static_cast<const SDL_Event*>(e)); });
+  ui_.SetRefreshedByInput(true);
 }
 
-InputService::~InputService() { Window::RemoveEventListener(windowListener_); }
+InputService::~InputService() {
+  Window::RemoveEventListener(windowListener_);
+  // Services go in the reverse order of their making: the UI system, made first, is still there.
+  ui_.SetRefreshedByInput(false);
+}
 
 void InputService::PushPointer(Vec2 screen, PointerAction action, int button) {
   if (action != PointerAction::Move && !ValidButton(button)) return;
@@ -166,10 +171,12 @@ void InputService::Apply(const Event& e) {
 }
 
 void InputService::OnInputPhase() {
+  // The UI as this frame starts, for the event source (the bot reads where its cards are) and for
+  // the pointer; a source only queues events.
+  ui_.Refresh();
   if (source_) source_(world_.frameCount(), *this);
   down_.fill(false);
   up_.fill(false);
-  ui_.Refresh();
   std::array<bool, kButtons> changed{};
   bool any = false;
   while (head_ < queue_.size()) {

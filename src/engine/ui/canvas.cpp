@@ -33,22 +33,32 @@ void Canvas::SetWorldCamera(Camera* camera) {
 }
 
 std::optional<OrthoView> Canvas::cameraView() const {
+  const OrthoView* v = CameraViewNow();
+  if (!v) return std::nullopt;
+  return *v;
+}
+
+const OrthoView* Canvas::CameraViewNow() const {
   Camera* c = worldCamera();
-  if (!c) return std::nullopt;
+  if (!c) return nullptr;
   const unsigned long long shape = gameObject().world().hierarchyEpoch();
   const unsigned moved = c->transform().version();
   const float size = c->orthographicSize();
   const Rect rect = c->rect();
   if (c != viewCamera_ || shape != viewShape_ || moved != viewTransform_ || size != viewSize_ ||
       rect.x != viewRect_.x || rect.y != viewRect_.y || rect.w != viewRect_.w || rect.h != viewRect_.h) {
-    view_ = OrthoView::Of(*c);
+    const OrthoView now = OrthoView::Of(*c);
+    // Bytes on purpose: a value that became -0 or another NaN counts as changed. No padding.
+    if (std::memcmp(&now, &view_, sizeof(OrthoView)) != 0)  // NOLINT(bugprone-suspicious-memory-comparison)
+      ++viewSerial_;
+    view_ = now;
     viewCamera_ = c;
     viewShape_ = shape;
     viewTransform_ = moved;
     viewSize_ = size;
     viewRect_ = rect;
   }
-  return view_;
+  return &view_;
 }
 
 bool Canvas::drawsAsOverlay() const {
@@ -59,6 +69,10 @@ bool Canvas::drawsAsOverlay() const {
 std::optional<OrthoView> Canvas::eventView() const {
   if (renderMode_ == RenderMode::ScreenSpaceOverlay) return std::nullopt;
   return cameraView();
+}
+
+const OrthoView* Canvas::eventViewNow() const {
+  return renderMode_ == RenderMode::ScreenSpaceOverlay ? nullptr : CameraViewNow();
 }
 
 RectTransform& Canvas::rectTransform() const {
@@ -101,11 +115,9 @@ void Canvas::UpdatePlacement() {
   if (renderMode_ == RenderMode::WorldSpace) return;
   Transform& t = transform();
   // No camera view: the canvas's world is the screen (an overlay, or camera mode without one).
-  std::optional<OrthoView> view = cameraView();
+  const OrthoView* view = CameraViewNow();
   if (placed_ && t.version() == placedTransform_ && planeDistance_ == placedDistance_ &&
-      view.has_value() == placedView_.has_value() &&
-      (!view ||
-       std::memcmp(&*view, &*placedView_, sizeof(OrthoView)) == 0))  // NOLINT(bugprone-suspicious-memory-comparison)
+      (view != nullptr) == placedHasView_ && (!view || viewSerial_ == placedSerial_))
     return;
   Vec3 pos, scale;
   Quat rot;
@@ -123,7 +135,8 @@ void Canvas::UpdatePlacement() {
   if (!(t.rotation() == rot)) t.SetRotation(rot);
   if (!Vec3::Approximately(t.localScale(), scale)) t.SetLocalScale(scale);
   placed_ = true;
-  placedView_ = view;
+  placedHasView_ = view != nullptr;
+  placedSerial_ = viewSerial_;
   placedDistance_ = planeDistance_;
   placedTransform_ = t.version();
 }

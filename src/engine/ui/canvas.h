@@ -54,6 +54,11 @@ class Canvas : public Component {
   /// The view that turns screen points into this canvas's world points: the camera's; nothing
   /// when the canvas's world is the screen itself (overlay, or no camera).
   std::optional<OrthoView> eventView() const;
+  /// eventView() without the copy: the view kept by the canvas, or nullptr (valid until the next
+  /// look at the view).
+  const OrthoView* eventViewNow() const;
+  /// Counts the changes of the view the canvas keeps: the same count, the same view.
+  unsigned viewSerial() const { return viewSerial_; }
   /// Whether the canvas's world is the screen (overlay, or camera mode without a camera).
   bool drawsAsOverlay() const;
 
@@ -82,7 +87,8 @@ class Canvas : public Component {
   unsigned long long rootCheckedAt_ = ~0ULL;  // hierarchy epoch of the root check
   bool root_ = true;
   bool placed_ = false;
-  std::optional<OrthoView> placedView_;
+  bool placedHasView_ = false;
+  unsigned placedSerial_ = 0;
   float placedDistance_ = 0;
   unsigned placedTransform_ = 0;
   // The camera's view at the last look, kept while the camera, its place and its projection stay
@@ -93,6 +99,9 @@ class Canvas : public Component {
   mutable float viewSize_ = 0;
   mutable Rect viewRect_{};
   mutable OrthoView view_{};
+  mutable unsigned viewSerial_ = 0;
+  /// The camera's view kept up to date, or nullptr without a camera.
+  const OrthoView* CameraViewNow() const;
 };
 
 }  // namespace eng

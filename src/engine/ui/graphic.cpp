@@ -31,6 +31,7 @@ void Graphic::Awake() { rectTransform(); }
 void Graphic::SetRaycastTarget(bool on) {
   if (on == raycastTarget_) return;
   raycastTarget_ = on;
+  moved_.id = on ? UiSystem::kTargetMoved : UiSystem::kOtherMoved;
   if (watching_)
     if (auto* ui = gameObject().world().FindService<UiSystem>()) ui->NoteChange();
 }
@@ -40,7 +41,7 @@ void Graphic::OnEnable() {
   ui.NoteChange();
   if (watching_) return;
   moved_.marks = &ui.graphicMoves();
-  moved_.id = 0;
+  moved_.id = raycastTarget_ ? UiSystem::kTargetMoved : UiSystem::kOtherMoved;
   transform().Watch(moved_);
   watching_ = true;
 }

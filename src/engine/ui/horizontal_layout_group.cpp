@@ -84,15 +84,17 @@ bool HorizontalLayoutGroup::SameActivity() const {
 }
 
 void HorizontalLayoutGroup::RebuildIfChanged() {
+  UiSystem* ui = gameObject().world().FindService<UiSystem>();
+  if (ui) return RebuildIfChanged(*ui, ui->version(), gameObject().world().hierarchyEpoch());
+  if (dirty_ || Changed()) Rebuild();
+}
+
+void HorizontalLayoutGroup::RebuildIfChanged(UiSystem& ui, unsigned long long uiVersion, unsigned long long shape) {
   // The layout reads rectangles (each layout counts in the UI's version), the children (the
   // hierarchy's shape) and which children are active: with none of them changed, nothing did.
-  UiSystem* ui = gameObject().world().FindService<UiSystem>();
-  const unsigned long long shape = gameObject().world().hierarchyEpoch();
-  if (!dirty_ && ui && ui->version() == checkedVersion_ && shape == checkedShape_ && (!scanActivity_ || SameActivity()))
-    return;
+  if (!dirty_ && uiVersion == checkedVersion_ && shape == checkedShape_ && (!scanActivity_ || SameActivity())) return;
   if (dirty_ || Changed()) Rebuild();
-  if (!ui) return;
-  checkedVersion_ = ui->version();
+  checkedVersion_ = ui.version();
   checkedShape_ = shape;
   const auto& kids = transform().children();
   activity_.resize(kids.size());

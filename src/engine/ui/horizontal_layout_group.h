@@ -13,6 +13,8 @@
 
 namespace eng {
 
+class UiSystem;
+
 class RectTransform;
 
 struct RectOffset {
@@ -41,6 +43,9 @@ class HorizontalLayoutGroup : public Component {
   void Rebuild();
   /// Rebuilds if anything the layout depends on changed since the last one.
   void RebuildIfChanged();
+  /// The same, from the UI system's refresh: `ui` is the world's UI system, `uiVersion` its version
+  /// now and `shape` the hierarchy count.
+  void RebuildIfChanged(UiSystem& ui, unsigned long long uiVersion, unsigned long long shape);
 
   void OnEnable() override;
   void OnDisable() override;

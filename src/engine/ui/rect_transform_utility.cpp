@@ -8,6 +8,19 @@
 #include "engine/ui/rect_transform.h"
 
 namespace eng {
+namespace {
+
+/// The ray from the camera's plane along its view direction, met with the rectangle's plane.
+bool RayMeetsRectangle(const Affine& m, const RectTransformUtility::ScreenRay& ray, Vec3& out) {
+  Vec3 n = m.c0.Cross(m.c1);
+  float denom = ray.direction.Dot(n);
+  if (std::fabs(denom) < 1e-12f) return false;
+  float t = (m.t - ray.origin).Dot(n) / denom;
+  out = ray.origin + ray.direction * t;
+  return true;
+}
+
+}  // namespace
 
 Vec2 RectTransformUtility::WorldToScreenPoint(const OrthoView* view, Vec3 p) {
   if (!view) return {p.x, p.y};
@@ -31,14 +44,13 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
     out = {screen.x, screen.y, t};
     return true;
   }
-  // Ray from the camera's plane along its view direction, met with the rectangle's plane.
-  Vec3 origin = view->ScreenToWorldPoint({screen.x, screen.y, 0});
-  Vec3 dir = view->forward();
-  Vec3 n = m.c0.Cross(m.c1);
-  float denom = dir.Dot(n);
-  if (std::fabs(denom) < 1e-12f) return false;
-  float t = (m.t - origin).Dot(n) / denom;
-  out = origin + dir * t;
+  return RayMeetsRectangle(m, RayThrough(*view, screen), out);
+}
+
+bool RectTransformUtility::RayToLocalPointInRectangle(const RectTransform& rect, const ScreenRay& ray, Vec2& local) {
+  Vec3 w;
+  if (!RayMeetsRectangle(rect.transform().LocalToWorld(), ray, w)) return false;
+  local = rect.transform().InverseTransformPoint(w).xy();
   return true;
 }
 

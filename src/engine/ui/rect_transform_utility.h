@@ -22,6 +22,16 @@ class RectTransformUtility {
   static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screen, const OrthoView* view,
                                                  Vec2& localPoint);
   static bool RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screen, const OrthoView* view);
+
+  /// The ray a view casts through a screen point: from the camera's plane along its direction.
+  struct ScreenRay {
+    Vec3 origin, direction;
+  };
+  static ScreenRay RayThrough(const OrthoView& view, Vec2 screen) {
+    return {view.ScreenToWorldPoint({screen.x, screen.y, 0}), view.forward()};
+  }
+  /// ScreenPointToLocalPointInRectangle through a view, with its ray cast once for many rectangles.
+  static bool RayToLocalPointInRectangle(const RectTransform& rect, const ScreenRay& ray, Vec2& localPoint);
   /// The same, with the view of the canvas the rectangle lies in.
   static bool ScreenPointToLocalPoint(const RectTransform& rect, Vec2 screen, Vec2& localPoint);
 };

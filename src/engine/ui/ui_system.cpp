@@ -64,10 +64,6 @@ bool SameBytes(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof(T)) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
 }
 
-bool SameView(const std::optional<OrthoView>& a, const std::optional<OrthoView>& b) {
-  return a.has_value() == b.has_value() && (!a || SameBytes(*a, *b));
-}
-
 bool InChain(const std::vector<Ref<GameObject>>& chain, const GameObject* go) {
   for (const auto& r : chain)
     if (r.Get() == go) return true;
@@ -77,7 +73,7 @@ bool InChain(const std::vector<Ref<GameObject>>& chain, const GameObject* go) {
 }  // namespace
 
 UiSystem::UiSystem(World& world) : world_(world) {
-  moves_.Reserve(1);
+  moves_.Reserve(kOtherMoved + 1);
   HookRenderer();
 }
 
@@ -124,7 +120,7 @@ void UiSystem::Unregister(HorizontalLayoutGroup& g) { std::erase(groups_, &g); }
 // ---- layout -----------------------------------------------------------------------------------
 
 void UiSystem::Refresh() {
-  HookRenderer();
+  if (drawer_ < 0 && world_.FindService<RenderService>()) HookRenderer();
   // Only a change of the hierarchy's shape can leave a rectangle laid out under another parent
   // (a rectangle is laid out as it is enabled).
   if (const unsigned long long shape = world_.hierarchyEpoch(); shape != rectsCheckedAt_) {
@@ -132,10 +128,14 @@ void UiSystem::Refresh() {
     rectsCheckedAt_ = shape;
   }
   for (std::size_t i = 0; i < canvases_.size(); ++i) canvases_[i]->UpdatePlacement();
-  for (std::size_t i = 0; i < groups_.size(); ++i) groups_[i]->RebuildIfChanged();
+  // A group's rebuild lays rectangles out, which counts in the version the next group reads.
+  for (std::size_t i = 0; i < groups_.size(); ++i)
+    groups_[i]->RebuildIfChanged(*this, version(), world_.hierarchyEpoch());
 }
 
-void UiSystem::OnInputPhase() { Refresh(); }
+void UiSystem::OnInputPhase() {
+  if (!refreshedByInput_) Refresh();
+}
 void UiSystem::OnLatePhase() { Refresh(); }
 
 // ---- hits -------------------------------------------------------------------------------------
@@ -187,27 +187,38 @@ const std::vector<Graphic*>& UiSystem::HitOrder(Canvas& canvas) {
 
 unsigned long long UiSystem::version() {
   if (moves_.any()) {
-    moves_.Take([](int) {});
-    ++changes_;
+    bool target = false;
+    moves_.Take([&target](int id) { target = target || id == kTargetMoved; });
+    if (target) ++changes_;
   }
   return changes_;
 }
 
 Graphic* UiSystem::Raycast(Vec2 screen) {
-  canvasesNow_.clear();
-  for (Canvas* c : CanvasesFrontToBack()) {
-    const bool active = c->isActiveAndEnabled();
-    canvasesNow_.push_back({c, active, active ? c->eventView() : std::nullopt});
-  }
+  // The last answer holds while the point, the UI's changes and the canvases (their order,
+  // activity and views) are as they were.
+  const std::vector<Canvas*>& order = CanvasesFrontToBack();
   const unsigned long long changes = version(), shape = world_.hierarchyEpoch();
   bool same = hitValid_ && changes == hitVersion_ && shape == hitHierarchy_ && SameBytes(screen, hitScreen_) &&
-              canvasesNow_.size() == canvasesSeen_.size();
-  for (std::size_t i = 0; same && i < canvasesNow_.size(); ++i) {
-    const CanvasSeen &now = canvasesNow_[i], &seen = canvasesSeen_[i];
-    same = now.canvas == seen.canvas && now.active == seen.active && SameView(now.view, seen.view);
+              order.size() == canvasesSeen_.size();
+  for (std::size_t i = 0; same && i < order.size(); ++i) {
+    Canvas* c = order[i];
+    const CanvasSeen& seen = canvasesSeen_[i];
+    const bool active = c->isActiveAndEnabled();
+    same = c == seen.canvas && active == seen.active;
+    if (same && active) {
+      const OrthoView* v = c->eventViewNow();
+      same = (v != nullptr) == seen.hasView && (!v || c->viewSerial() == seen.viewSerial);
+    }
   }
   if (same) return hit_;
 
+  canvasesNow_.clear();
+  for (Canvas* c : order) {
+    const bool active = c->isActiveAndEnabled();
+    const OrthoView* v = active ? c->eventViewNow() : nullptr;
+    canvasesNow_.push_back({c, active, v != nullptr, c->viewSerial(), v ? *v : OrthoView{}});
+  }
   canvasesSeen_.swap(canvasesNow_);
   hitValid_ = true;
   hitVersion_ = changes;
@@ -216,13 +227,18 @@ Graphic* UiSystem::Raycast(Vec2 screen) {
   hit_ = nullptr;
   for (const CanvasSeen& seen : canvasesSeen_) {
     if (!seen.active) continue;
-    const OrthoView* v = seen.view ? &*seen.view : nullptr;
+    // The same ray for every rectangle of a canvas with a camera.
+    const RectTransformUtility::ScreenRay ray =
+        seen.hasView ? RectTransformUtility::RayThrough(seen.view, screen) : RectTransformUtility::ScreenRay{};
     // An inactive object's graphics and everything below it take no part.
     for (Graphic* g : HitOrder(*seen.canvas)) {
       if (!g->raycastTarget() || !g->isActiveAndEnabled()) continue;
       Vec2 local;
-      if (RectTransformUtility::ScreenPointToLocalPointInRectangle(g->rectTransform(), screen, v, local) &&
-          g->HitsLocalPoint(local)) {
+      const bool onPlane =
+          seen.hasView
+              ? RectTransformUtility::RayToLocalPointInRectangle(g->rectTransform(), ray, local)
+              : RectTransformUtility::ScreenPointToLocalPointInRectangle(g->rectTransform(), screen, nullptr, local);
+      if (onPlane && g->HitsLocalPoint(local)) {
         hit_ = g;
         return hit_;
       }
@@ -258,6 +274,11 @@ void UiSystem::Draw(DrawList& list) {
 // ---- pointer routing --------------------------------------------------------------------------
 
 void UiSystem::UpdateHover(GameObject* target) {
+  // The same target under the same hierarchy has the same chain: nobody is left or entered.
+  const unsigned long long shape = world_.hierarchyEpoch();
+  if (chainKnown_ && shape == chainShape_ && target == hoverTarget_.Get()) return;
+  chainKnown_ = true;
+  chainShape_ = shape;
   newChain_.clear();
   for (Transform* t = target ? &target->transform() : nullptr; t; t = t->parent())
     newChain_.emplace_back(&t->gameObject());

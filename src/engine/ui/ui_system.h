@@ -37,11 +37,14 @@ class UiSystem : public WorldService {
   Graphic* Raycast(Vec2 screen);
   /// Counts the changes that can change a hit or a layout: a rectangle laid out, a graphic or a
   /// rectangle enabled or disabled, a raycast target flag, a canvas joining or leaving, and every
-  /// move of an enabled graphic's transform (its own or an ancestor's). Sorting orders, camera
-  /// views and the hierarchy's shape are compared by the hit search itself.
+  /// move of an enabled raycast target's transform (its own or an ancestor's; a layout reads the
+  /// rectangles' own values, not their places). Sorting orders, camera views and the hierarchy's
+  /// shape are compared by the hit search itself.
   unsigned long long version();
   void NoteChange() { ++changes_; }
-  /// The marks set by moves of enabled graphics (mark 0 for all of them).
+  /// The marks set by moves of enabled graphics: kTargetMoved for raycast targets, kOtherMoved
+  /// for the rest (whose moves change no hit).
+  static constexpr int kTargetMoved = 0, kOtherMoved = 1;
   TransformMarks& graphicMoves() { return moves_; }
   /// Root canvases in hit order, front-most first (valid until the next canvas change).
   const std::vector<Canvas*>& CanvasesFrontToBack();
@@ -69,6 +72,9 @@ class UiSystem : public WorldService {
 
   void OnInputPhase() override;
   void OnLatePhase() override;
+  /// The input service refreshes the UI in its own input phase, before it reads any pointer event;
+  /// while it does, the system leaves its own input-phase refresh to it.
+  void SetRefreshedByInput(bool on) { refreshedByInput_ = on; }
 
   /// The UI selection of this world (ui_selection.h).
   GameObject* selection() const { return selection_.Get(); }
@@ -111,7 +117,9 @@ class UiSystem : public WorldService {
   struct CanvasSeen {
     Canvas* canvas;
     bool active;
-    std::optional<OrthoView> view;
+    bool hasView;
+    unsigned viewSerial;  ///< the canvas's count of view changes (the view itself is below)
+    OrthoView view;
   };
   std::vector<CanvasSeen> canvasesSeen_;
   std::vector<CanvasSeen> canvasesNow_;
@@ -121,6 +129,7 @@ class UiSystem : public WorldService {
   Graphic* hit_ = nullptr;
 
   int drawer_ = -1;
+  bool refreshedByInput_ = false;
 
   PointerEventData data_;
   bool pressActive_ = false;
@@ -128,6 +137,9 @@ class UiSystem : public WorldService {
   Ref<GameObject> selection_;
   std::vector<Ref<GameObject>> hoverChain_;  // the hovered object and its parents, innermost first
   std::vector<Ref<GameObject>> newChain_;
+  // The hierarchy count when the chain was made.
+  bool chainKnown_ = false;
+  unsigned long long chainShape_ = 0;
 };
 
 }  // namespace eng

@@ -33,7 +33,7 @@ bool BattleObserver::Bind(eng::World& world) {
     if (!enemyPools_.back().Bind(world, pool.Prefab())) enemyPools_.pop_back();
   }
   enemyWatch_.assign(enemyPools_.size(), {});
-  enemyActive_.assign(enemyPools_.size(), {});
+  enemyActive_.clear();
   sunMoving_.clear();
   sunActive_.clear();
   seen_ = false;
@@ -55,6 +55,30 @@ WaveTally& BattleObserver::Wave(int wave) {
   return stats_.waves[i];
 }
 
+void BattleObserver::CollectActiveEnemies(bool reshaped) {
+  enemyActive_.clear();
+  if (reshaped) {
+    // The pools' copies are the same while the hierarchy stands; room for all of them, so that
+    // the list grows only as a pool grows.
+    std::size_t all = 0;
+    for (PoolView<Controller_Enemy>& pool : enemyPools_) all += pool.Copies().size();
+    enemyActive_.reserve(all);
+  }
+  for (std::size_t p = 0; p < enemyPools_.size(); ++p) {
+    const auto& copies = enemyPools_[p].LastCopies();
+    std::vector<EnemyWatch>& watches = enemyWatch_[p];
+    if (watches.size() < copies.size()) watches.resize(copies.size());
+    // Plain pointers: the list grown below cannot move the copies or their watches.
+    Controller_Enemy* const* copy = copies.data();
+    EnemyWatch* watch = watches.data();
+    const std::size_t n = copies.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      const eng::GameObject& go = copy[i]->gameObject();
+      if (go.activeInHierarchy() || watch[i].active) enemyActive_.push_back({copy[i], &go, &watch[i]});
+    }
+  }
+}
+
 void BattleObserver::AfterFrame() {
   GameManager* gm = gm_.Get();
   if (!gm || !world_ || !cellsOwner_) return;  // the battle is gone (its cells with it)
@@ -62,59 +86,50 @@ void BattleObserver::AfterFrame() {
   // Enemies: a life begins when a copy comes out of its pool (or, handed out again in the frame
   // it went back, when it stops dying); it is a kill when it starts to die. A life belongs to
   // the wave that was running when the frame began: the wave number goes up right after the
-  // wave's last group has come.
+  // wave's last group has come. Copies at rest before and after the frame have nothing to tell,
+  // and one can come out only as the activity count moves.
   const unsigned long long hierarchy = world_->hierarchyEpoch(), activity = world_->activityEpoch();
-  bool reshaped = !seen_ || hierarchy != seenHierarchy_;
-  for (std::size_t k = 0; !reshaped && k < heldCells_.size(); ++k) reshaped = !heldCells_[k].cell->isPlacement;
+  // A hero comes only as it is made and goes only as it is freed (freeing its cell as it goes),
+  // and both move the hierarchy count.
+  const bool reshaped = !seen_ || hierarchy != seenHierarchy_;
   const bool rescan = reshaped || activity != seenActivity_;
+  if (rescan) CollectActiveEnemies(reshaped);
   seen_ = true;
   seenHierarchy_ = hierarchy;
   seenActivity_ = activity;
-  for (std::size_t p = 0; p < enemyPools_.size(); ++p) {
-    const auto& copies = rescan ? enemyPools_[p].Copies() : enemyPools_[p].LastCopies();
-    std::vector<EnemyWatch>& watch = enemyWatch_[p];
-    std::vector<std::size_t>& actives = enemyActive_[p];
-    if (watch.size() < copies.size()) watch.resize(copies.size());
-    if (rescan) {
-      actives.clear();
-      actives.reserve(copies.size());
-      for (std::size_t i = 0; i < copies.size(); ++i)
-        if (copies[i]->gameObject().activeInHierarchy() || watch[i].active) actives.push_back(i);
+  ActiveEnemy* const first = enemyActive_.data();
+  const std::size_t count = enemyActive_.size();
+  std::size_t kept = 0;
+  for (std::size_t k = 0; k < count; ++k) {
+    const ActiveEnemy a = first[k];
+    EnemyWatch& w = *a.watch;
+    const bool active = a.object->activeInHierarchy();
+    if (active) first[kept++] = a;
+    const bool dying = active && a.enemy->state == State_Easy::Die;
+    if (active && (!w.active || (w.dying && !dying))) {
+      w.wave = lastWave_;
+      const EnemyData* row = GameData::Enemies().Find(a.enemy->enemyName);
+      w.health = row ? row->health : 0;
+      WaveTally& t = Wave(w.wave);
+      ++t.sent;
+      t.healthSent += w.health;
     }
-    // A copy resting in its pool before and after the frame has nothing to tell.
-    std::size_t kept = 0;
-    for (const std::size_t i : actives) {
-      Controller_Enemy* e = copies[i];
-      EnemyWatch& w = watch[i];
-      const bool active = e->gameObject().activeInHierarchy();
-      if (active) actives[kept++] = i;
-      const bool dying = active && e->state == State_Easy::Die;
-      if (active && (!w.active || (w.dying && !dying))) {
-        w.wave = lastWave_;
-        const EnemyData* row = GameData::Enemies().Find(e->enemyName);
-        w.health = row ? row->health : 0;
-        WaveTally& t = Wave(w.wave);
-        ++t.sent;
-        t.healthSent += w.health;
-      }
-      if (dying && !w.dying) {
-        const auto kind = static_cast<std::size_t>(e->enemyType);
-        if (kind < stats_.kills.size()) ++stats_.kills[kind];
-        WaveTally& t = Wave(w.wave);
-        ++t.killed;
-        t.healthKilled += w.health;
-      }
-      w.active = active;
-      w.dying = dying;
+    if (dying && !w.dying) {
+      const auto kind = static_cast<std::size_t>(a.enemy->enemyType);
+      if (kind < stats_.kills.size()) ++stats_.kills[kind];
+      WaveTally& t = Wave(w.wave);
+      ++t.killed;
+      t.healthKilled += w.health;
     }
-    actives.resize(kept);
+    w.active = active;
+    w.dying = dying;
   }
+  enemyActive_.resize(kept);
 
   // Heroes: a new hero on a cell was placed; one that went was lost if it was dying, else
-  // shovelled. A hero's cell is taken exactly while the hero stands (the hero frees it as it
-  // goes), so its controller is safe to read while the cell is taken by the same hero. A cell is
-  // taken only as a hero is made, which moves the hierarchy count: while it stands and the taken
-  // cells stay taken, only the heroes standing can change (by starting to die).
+  // shovelled. A hero's cell is taken exactly while the hero stands, so its controller is safe to
+  // read while the hierarchy stands; between changes only the standing heroes can change (by
+  // starting to die).
   if (reshaped) {
     heldCells_.clear();
     for (std::size_t i = 0; i < cells_.size(); ++i) {
@@ -137,13 +152,13 @@ void BattleObserver::AfterFrame() {
         w.hero = now;
         w.controller = hero->GetComponent<Controller_Hero>();
       }
-      if (w.controller) heldCells_.push_back({cell, &w});
+      if (w.controller) heldCells_.push_back({&w.controller->state, &w});
     }
   }
-  for (const HeldCell& held : heldCells_) held.watch->dying = held.watch->controller->state == State_Easy::Die;
+  for (const HeldCell& held : heldCells_) held.watch->dying = *held.state == State_Easy::Die;
 
   // Suns: one that was flying to the counter and stopped has arrived.
-  const auto& suns = rescan ? sunPool_.Copies() : sunPool_.LastCopies();
+  const auto& suns = reshaped ? sunPool_.Copies() : sunPool_.LastCopies();
   if (sunMoving_.size() < suns.size()) sunMoving_.resize(suns.size(), false);
   if (rescan) {
     sunActive_.clear();

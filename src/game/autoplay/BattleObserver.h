@@ -10,6 +10,7 @@
 #include "engine/core/handle.h"
 #include "game/autoplay/PoolView.h"
 #include "game/battle/BattleLayout.h"
+#include "game/framework/StateMachine_Easy.h"
 
 namespace eng {
 class GameObject;
@@ -75,13 +76,21 @@ class BattleObserver {
     bool dying = false;
   };
   WaveTally& Wave(int wave);
+  /// Collects, pool by pool in the pools' order, the copies active now or after the last frame
+  /// (`reshaped`: the hierarchy changed since the last look).
+  void CollectActiveEnemies(bool reshaped);
 
   eng::World* world_ = nullptr;
   eng::Ref<GameManager> gm_;
   std::vector<PoolView<Controller_Enemy>> enemyPools_;
   std::vector<std::vector<EnemyWatch>> enemyWatch_;
-  /// Per pool, the copies that were active after the last frame.
-  std::vector<std::vector<std::size_t>> enemyActive_;
+  /// A copy that was active after the last frame (or is now), with what is read of it each frame.
+  struct ActiveEnemy {
+    const Controller_Enemy* enemy;
+    const eng::GameObject* object;
+    EnemyWatch* watch;
+  };
+  std::vector<ActiveEnemy> enemyActive_;
   PoolView<Controller_Sun> sunPool_;
   std::vector<bool> sunMoving_;
   std::vector<std::size_t> sunActive_;
@@ -94,10 +103,10 @@ class BattleObserver {
   std::array<PlacementGrid*, kCells> cells_{};
   eng::Ref<PlacementGrid> cellsOwner_;
   std::array<CellWatch, kCells> cellWatch_{};
-  /// The cells whose hero has a controller, as of the last look at all of them (made when the
-  /// hierarchy count moves).
+  /// The standing heroes' states, as of the last look at every cell (made when the hierarchy count
+  /// moves), and whether each was dying after the last frame.
   struct HeldCell {
-    const PlacementGrid* cell;
+    const State_Easy* state;
     CellWatch* watch;
   };
   std::vector<HeldCell> heldCells_;

@@ -77,13 +77,18 @@ eng::Vec2 BattleView::ScreenOf(eng::Vec3 world) const {
   return world_ ? world_->Service<eng::InputService>().WorldToScreen(world) : eng::Vec2{};
 }
 
-eng::Vec2 BattleView::UiScreenOf(const eng::GameObject& ui, UiPlace& place) const {
+BattleView::UiCamera BattleView::UiCameraNow() const {
+  if (!uiCamera_) return {};
+  return {uiCamera_->transform().version(), uiCamera_->pixelRect(), uiCamera_->orthographicSize()};
+}
+
+eng::Vec2 BattleView::UiScreenOf(const eng::GameObject& ui, UiPlace& place, const UiCamera& camera) const {
   if (!place.read || !(place.object == ui.id())) place = UiPlace{ui.id(), ui.GetComponent<eng::RectTransform>()};
   const unsigned version = ui.transform().version();
   const eng::Rect local = place.rect ? place.rect->rect() : eng::Rect{};
-  const unsigned cameraVersion = uiCamera_ ? uiCamera_->transform().version() : 0;
-  const eng::Rect cameraRect = uiCamera_ ? uiCamera_->pixelRect() : eng::Rect{};
-  const float cameraSize = uiCamera_ ? uiCamera_->orthographicSize() : 0;
+  const unsigned cameraVersion = camera.version;
+  const eng::Rect cameraRect = camera.rect;
+  const float cameraSize = camera.size;
   if (place.read && version == place.version && local == place.local && cameraVersion == place.cameraVersion &&
       cameraRect == place.cameraRect && cameraSize == place.cameraSize)
     return place.screen;
@@ -129,6 +134,8 @@ void BattleView::Refresh() {
   paused = world_->timeScale() == 0;
   time = world_->time();
 
+  // The view reads and changes nothing, so the UI camera stands while it looks.
+  const UiCamera camera = UiCameraNow();
   for (std::size_t i = 0; i < cards.size(); ++i) {
     CardView& v = cards[i];
     UI_CardInformation* info = cardInfo_[i].Get();
@@ -137,16 +144,15 @@ void BattleView::Refresh() {
     eng::GameObject* overlay = info->image_CoolDowns.Get();
     v.ready = !overlay || !overlay->activeSelf();
     v.cost = info->costSunValue;
-    v.screen = UiScreenOf(info->gameObject(), cardPlace_[i]);
+    v.screen = UiScreenOf(info->gameObject(), cardPlace_[i], camera);
   }
-  if (eng::GameObject* slot = shovel_.Get()) shovelSlot = UiScreenOf(*slot, shovelPlace_);
+  if (eng::GameObject* slot = shovel_.Get()) shovelSlot = UiScreenOf(*slot, shovelPlace_, camera);
 
   for (RowView& r : rows) r = RowView{};
-  // A hero comes only as it is made, which moves the hierarchy count, and goes as its cell is
-  // freed (it is destroyed at the end of that frame).
+  // A hero comes only as it is made and goes only as it is freed (freeing its cell as it goes),
+  // and both move the hierarchy count.
   const unsigned long long hierarchy = world_->hierarchyEpoch();
-  bool reshaped = !seen_ || hierarchy != seenHierarchy_;
-  for (std::size_t i = 0; !reshaped && i < heldCells_.size(); ++i) reshaped = !heldCells_[i].grid->isPlacement;
+  const bool reshaped = !seen_ || hierarchy != seenHierarchy_;
   if (reshaped) {
     seen_ = true;
     seenHierarchy_ = hierarchy;
@@ -165,11 +171,11 @@ void BattleView::Refresh() {
         v.hero = heroController_[r][c];
         v.health = 0;
         v.dying = false;
-        if (v.hero) heldCells_.push_back({&v, g});
+        if (v.hero) heldCells_.push_back(&v);
       }
   }
-  for (const HeldCell& held : heldCells_) {
-    CellView& v = *held.view;
+  for (CellView* held : heldCells_) {
+    CellView& v = *held;
     v.health = v.hero->heroMaxHealth > 0 ? v.hero->HeroHealth() / v.hero->heroMaxHealth : 0;
     v.dying = v.hero->state == State_Easy::Die;
     if (!v.dying) {
@@ -180,7 +186,7 @@ void BattleView::Refresh() {
   }
 
   for (PoolView<Controller_Enemy>& pool : enemyPools_)
-    for (Controller_Enemy* e : pool.Copies()) {
+    for (Controller_Enemy* e : reshaped ? pool.Copies() : pool.LastCopies()) {
       if (!e->gameObject().activeInHierarchy() || e->state == State_Easy::Die) continue;
       if (e->row < 0 || e->row >= layout::kRows) continue;
       RowView& r = rows[static_cast<std::size_t>(e->row)];
@@ -191,7 +197,7 @@ void BattleView::Refresh() {
     }
 
   suns.clear();
-  for (Controller_Sun* s : sunPool_.Copies()) {
+  for (Controller_Sun* s : reshaped ? sunPool_.Copies() : sunPool_.LastCopies()) {
     if (!s->gameObject().activeInHierarchy() || s->GetIsMoving()) continue;
     const eng::Vec3 p = s->transform().position();
     if (p.y <= kSunTapMaxY) suns.push_back(ScreenOf(p));
@@ -201,7 +207,8 @@ void BattleView::Refresh() {
   if (paused && !gameOver)
     if (eng::GameObject* hint = world_->Find("HintBox"))
       if (eng::Transform* close = hint->transform().Find("CloseButton"))
-        if (close->gameObject().activeInHierarchy()) hintClose = UiScreenOf(close->gameObject(), hintClosePlace_);
+        if (close->gameObject().activeInHierarchy())
+          hintClose = UiScreenOf(close->gameObject(), hintClosePlace_, camera);
 }
 
 }  // namespace lh

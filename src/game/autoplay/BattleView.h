@@ -108,7 +108,14 @@ class BattleView {
     float cameraSize = 0;
     eng::Vec2 screen{};
   };
-  eng::Vec2 UiScreenOf(const eng::GameObject& ui, UiPlace& place) const;
+  /// What of the UI camera a screen place depends on besides the object.
+  struct UiCamera {
+    unsigned version = 0;
+    eng::Rect rect{};
+    float size = 0;
+  };
+  UiCamera UiCameraNow() const;
+  eng::Vec2 UiScreenOf(const eng::GameObject& ui, UiPlace& place, const UiCamera& camera) const;
 
   eng::World* world_ = nullptr;
   bool bound_ = false;
@@ -124,15 +131,11 @@ class BattleView {
   eng::Ref<eng::GameObject> shovel_;
   std::array<UiPlace, kCardNames.size()> cardPlace_{};
   UiPlace shovelPlace_, hintClosePlace_;
-  // The world's hierarchy count at the last look at every cell: while it stands and the cells with
-  // a hero are still taken, no hero came or went, and only those cells need a look.
-  struct HeldCell {
-    CellView* view;
-    const PlacementGrid* grid;
-  };
+  // The world's hierarchy count at the last look at every cell: while it stands, no hero came or
+  // went, and only the cells with a hero need a look.
   unsigned long long seenHierarchy_ = 0;
   bool seen_ = false;
-  std::vector<HeldCell> heldCells_;
+  std::vector<CellView*> heldCells_;
   PoolView<Controller_Sun> sunPool_;
   std::vector<PoolView<Controller_Enemy>> enemyPools_;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
 #include "engine/ui/text.h"
+#include "game/battle/SunValueWatcher.h"
 #include "game/cards/RemoveHero.h"
 #include "game/cards/SelectHero.h"
 #include "game/cards/UI_CardAffordable.h"
@@ -19,11 +20,11 @@ void GameManager::CurrentSunValue(int value) { SetSunValue(std::clamp(value, 0, 
 void GameManager::SetSunValue(int value) {
   if (value == currentSunValue) return;
   currentSunValue = value;
-  for (const eng::Ref<UI_CardAffordable>& card : sunWatchers_)
-    if (UI_CardAffordable* c = card.Get()) c->SunValueChanged();
+  for (const eng::Ref<SunValueWatcher>& watcher : sunWatchers_)
+    if (SunValueWatcher* w = watcher.Get()) w->SunValueChanged();
 }
 
-void GameManager::WatchSunValue(UI_CardAffordable& card) { sunWatchers_.emplace_back(&card); }
+void GameManager::WatchSunValue(SunValueWatcher& watcher) { sunWatchers_.emplace_back(&watcher); }
 
 void GameManager::RE() { eng::SceneManager::LoadScene(eng::SceneManager::ActiveSceneIndex()); }
 

@@ -18,7 +18,7 @@ namespace lh {
 
 class RemoveHero;
 class SelectHero;
-class UI_CardAffordable;
+class SunValueWatcher;
 class UI_CardInformation;
 class VoidEventChannel;
 
@@ -33,8 +33,8 @@ class GameManager : public Singleton<GameManager> {
   int CurrentSunValue() const { return currentSunValue; }
   /// Stores `value` clamped into 0..9999999.
   void CurrentSunValue(int value);
-  /// `card` is woken whenever the balance changes (it sleeps in between).
-  void WatchSunValue(UI_CardAffordable& card);
+  /// `watcher` is woken whenever the balance changes (it sleeps in between).
+  void WatchSunValue(SunValueWatcher& watcher);
 
   /// Name of the selected card ("HeroCard_天海"); empty when none is selected.
   std::string selectCardName;
@@ -77,7 +77,7 @@ class GameManager : public Singleton<GameManager> {
   void SetSunValue(int value);
 
   int currentSunValue = 0;
-  std::vector<eng::Ref<UI_CardAffordable>> sunWatchers_;
+  std::vector<eng::Ref<SunValueWatcher>> sunWatchers_;
   eng::Ref<eng::Text> score;
   VoidEventChannel* evnet_UpdateSunGenerateData = nullptr;
   eng::Ref<eng::GameObject> bctext;

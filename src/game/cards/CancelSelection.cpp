@@ -2,8 +2,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/input/input.h"
 #include "engine/input/input_service.h"
+#include "engine/input/keyboard.h"
 #include "game/battle/GameManager.h"
 #include "game/cards/PlacementGrid.h"
 #include "game/cards/RemoveHero.h"
@@ -42,7 +42,11 @@ void CancelSelection::Cancel() {
 }
 
 void CancelSelection::Update() {
-  if (!eng::Input::GetKeyDown(eng::Key::Escape) && !eng::Input::GetMouseButtonDown(kRightButton)) return;
+  if (!keys_) {
+    keys_ = &gameObject().world().Service<eng::KeyboardService>();
+    pointer_ = &gameObject().world().Service<eng::InputService>();
+  }
+  if (!keys_->GetKeyDown(eng::Key::Escape) && !pointer_->GetMouseButtonDown(kRightButton)) return;
   if (Holding()) Cancel();
 }
 

@@ -8,6 +8,11 @@
 
 #include "engine/core/component.h"
 
+namespace eng {
+class InputService;
+class KeyboardService;
+}  // namespace eng
+
 namespace lh {
 
 class CancelSelection : public eng::Component {
@@ -22,6 +27,11 @@ class CancelSelection : public eng::Component {
 
   int ExecutionOrder() const override { return kExecutionOrder; }
   void Update() override;
+
+ private:
+  // The world's keys and pointer, found at the first tick (they last as long as the world).
+  const eng::KeyboardService* keys_ = nullptr;
+  const eng::InputService* pointer_ = nullptr;
 };
 
 }  // namespace lh

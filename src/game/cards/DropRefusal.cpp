@@ -1,7 +1,8 @@
 #include "game/cards/DropRefusal.h"
 
 #include "engine/core/game_object.h"
-#include "engine/input/input.h"
+#include "engine/core/world.h"
+#include "engine/input/input_service.h"
 #include "game/battle/GameManager.h"
 #include "game/cards/SelectHero.h"
 #include "game/cards/UI_CardInformation.h"
@@ -11,7 +12,8 @@
 namespace lh {
 
 void DropRefusal::Update() {
-  if (!eng::Input::GetMouseButtonUp(0)) return;
+  if (!pointer_) pointer_ = &gameObject().world().Service<eng::InputService>();
+  if (!pointer_->GetMouseButtonUp(0)) return;
   GameManager* gm = GameManager::Instance();
   SelectHero* preview = gm ? gm->selectHero.Get() : nullptr;
   if (!preview || !preview->gameObject().activeInHierarchy() || gm->selectCardName.empty()) return;

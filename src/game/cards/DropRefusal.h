@@ -10,6 +10,10 @@
 
 #include "engine/core/component.h"
 
+namespace eng {
+class InputService;
+}  // namespace eng
+
 namespace lh {
 
 class DropRefusal : public eng::Component {
@@ -25,6 +29,8 @@ class DropRefusal : public eng::Component {
 
  private:
   int refusals_ = 0;
+  /// The world's pointer, found at the first tick (it lasts as long as the world).
+  const eng::InputService* pointer_ = nullptr;
 };
 
 }  // namespace lh

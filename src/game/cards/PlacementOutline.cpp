@@ -14,8 +14,7 @@
 namespace lh {
 namespace {
 
-bool CardHeld() {
-  GameManager* gm = GameManager::Instance();
+bool CardHeld(GameManager* gm) {
   SelectHero* preview = gm ? gm->selectHero.Get() : nullptr;
   return preview && preview->gameObject().activeInHierarchy() && !gm->selectCardName.empty();
 }
@@ -23,7 +22,8 @@ bool CardHeld() {
 }  // namespace
 
 void PlacementOutline::Update() {
-  const bool held = CardHeld();
+  if (!gm_) gm_.Reset(GameManager::Instance());
+  const bool held = CardHeld(gm_.Get());
   LetSunsThrough(held);
   if (!held) return Show(Mark::None, at_);
   // The release goes to the front-most collider under the pointer: a hero before its cell.

@@ -20,6 +20,8 @@ class SpriteRenderer;
 
 namespace lh {
 
+class GameManager;
+
 class PlacementOutline : public eng::Component {
  public:
   enum class Mark { None, Take, Refuse };
@@ -49,6 +51,8 @@ class PlacementOutline : public eng::Component {
   eng::Vec3 at_{};
   bool sunsLetThrough_ = false;
   bool sunsWereReached_ = false;
+  /// The battle record, found once.
+  eng::Ref<GameManager> gm_;
 };
 
 }  // namespace lh

@@ -19,8 +19,15 @@ void UIController_CardGround::Update() {
   eng::Text* label = text_SunValue.Get();
   GameManager* gm = label ? GameManager::Instance() : nullptr;
   if (!gm) return;
+  if (gm != watched_) {
+    gm->WatchSunValue(*this);
+    watched_ = gm;
+  }
   const int sun = gm->CurrentSunValue();
-  if (label == shownLabel_ && sun == shownSunValue_) return;
+  if (label == shownLabel_ && sun == shownSunValue_) {
+    Sleep();  // until the balance changes
+    return;
+  }
   label->SetText(std::to_string(sun));
   shownLabel_ = label;
   shownSunValue_ = sun;

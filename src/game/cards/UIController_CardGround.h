@@ -2,8 +2,8 @@
 // The card bank: builds one card widget per chosen card under the card strip, sizes the panel and
 // places the shovel slot to the right of the cards, and shows the sun balance.
 
-#include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "game/battle/SunValueWatcher.h"
 
 namespace eng {
 class GameObject;
@@ -12,7 +12,9 @@ class Text;
 
 namespace lh {
 
-class UIController_CardGround : public eng::Component {
+class GameManager;
+
+class UIController_CardGround : public SunValueWatcher {
  public:
   /// Width of one card widget, in canvas pixels.
   static constexpr int kCardWidth = 110;
@@ -46,6 +48,8 @@ class UIController_CardGround : public eng::Component {
   /// The label and the balance last written to it (the text is rebuilt only when either changes).
   const eng::Text* shownLabel_ = nullptr;
   int shownSunValue_ = 0;
+  /// The battle record that wakes the label when the balance changes (found once).
+  GameManager* watched_ = nullptr;
 };
 
 }  // namespace lh

@@ -3,9 +3,9 @@
 // dimmed with its cost in red, and lights up again as soon as the sun covers it (both ways, each
 // time the balance crosses the cost). The cooldown overlay is drawn over it as before.
 
-#include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "game/battle/SunValueWatcher.h"
 
 namespace eng {
 class Image;
@@ -17,7 +17,7 @@ namespace lh {
 class GameManager;
 class UI_CardInformation;
 
-class UI_CardAffordable : public eng::Component {
+class UI_CardAffordable : public SunValueWatcher {
  public:
   /// Tint of the picture of a card the balance does not cover.
   static constexpr eng::Color kDimmed{0.45f, 0.45f, 0.5f, 1};
@@ -29,9 +29,6 @@ class UI_CardAffordable : public eng::Component {
 
   /// Whether the card shows as affordable now.
   bool Affordable() const { return shown_ == State::Affordable; }
-
-  /// The balance changed: the card looks again in its next tick.
-  void SunValueChanged() { Wake(); }
 
   void Awake() override;
   void Update() override;

@@ -34,6 +34,8 @@ void SetLine(eng::Ref<eng::Text>& label, std::string text) {
 
 void UI_CardTooltip::Update() {
   UI_CardInformation* card = CardOf(gameObject().world().Service<eng::UiSystem>().hovered());
+  // Off the cards with nothing resting or shown, there is nothing to hide or to time.
+  if (!card && !resting_ && !shown_) return;
   // A press or a held card or shovel: the player is busy, the tooltip steps aside.
   const bool busy = eng::Input::GetMouseButton(0) || CancelSelection::Holding();
   if (busy || card != resting_.Get()) {

@@ -2,11 +2,13 @@
 // The sun counter swells for a moment each time the balance rises (a collected sun arrives, 白泽's
 // sun, the video bonus), so the eye finds where the sun went. Falling balances (paying) do not pulse.
 
-#include "engine/core/component.h"
+#include "game/battle/SunValueWatcher.h"
 
 namespace lh {
 
-class UI_SunCounterPulse : public eng::Component {
+class GameManager;
+
+class UI_SunCounterPulse : public SunValueWatcher {
  public:
   /// Length of one pulse, seconds of game time.
   static constexpr float kSeconds = 0.3f;
@@ -27,6 +29,8 @@ class UI_SunCounterPulse : public eng::Component {
   bool primed_ = false;
   float left_ = 0;
   float scale_ = 1;
+  /// The battle record that wakes the counter when the balance changes (found once).
+  GameManager* watched_ = nullptr;
 };
 
 }  // namespace lh

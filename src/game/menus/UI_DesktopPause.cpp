@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/input/input.h"
+#include "engine/input/keyboard.h"
 #include "engine/input/window_focus.h"
 #include "game/cards/CancelSelection.h"
 #include "game/menus/UI_GameOver.h"
@@ -28,7 +28,9 @@ bool UI_DesktopPause::Over() const {
 
 void UI_DesktopPause::Update() {
   UI_GameOver* ui = gameOver.Get();
-  if (!ui || !eng::Input::GetKeyDown(eng::Key::Escape) || Over()) return;
+  if (!ui) return;
+  if (!keys_) keys_ = &gameObject().world().Service<eng::KeyboardService>();
+  if (!keys_->GetKeyDown(eng::Key::Escape) || Over()) return;
   if (CancelSelection::Holding()) return;  // this Esc lets go of the held card; the next one pauses
   if (Paused()) {
     if (eng::GameObject* box = hintBox.Get()) box->SetActive(false);

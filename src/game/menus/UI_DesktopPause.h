@@ -10,7 +10,8 @@
 
 namespace eng {
 class GameObject;
-}
+class KeyboardService;
+}  // namespace eng
 
 namespace lh {
 
@@ -32,6 +33,9 @@ class UI_DesktopPause : public eng::Component {
   void OnFocusChanged(bool focused);
   bool Paused() const;
   bool Over() const;
+
+  /// The world's keys, found at the first tick (they last as long as the world).
+  const eng::KeyboardService* keys_ = nullptr;
 };
 
 }  // namespace lh

@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/render/camera.h"
+#include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/ui_fixture.h"
 
 using eng::Input;
@@ -116,6 +117,34 @@ TEST(Input, ObservedEventsFedBackAtTheirFramesPlayTheSameInput) {
   ui.world.CreateGameObject("j").AddComponent<Journal>().f = [&] { journal(again, ui.world); };
   ui.Step();
   EXPECT_EQ(again, first);
+}
+
+// An event source places its presses where the UI is in that frame: a card shown between two
+// frames is laid out in its row before the source looks, and a press there reaches it.
+TEST(Input, TheEventSourceSeesTheUiLaidOutForItsFrame) {
+  test::UiWorld ui;
+  Journal j;
+  eng::GameObject& row = ui.Box("row", {400, 300}, {500, 120}, nullptr, false);
+  row.AddComponent<eng::HorizontalLayoutGroup>();
+  ui.Box("first", {0, 0}, {100, 100}, &row);
+  eng::GameObject& second = ui.Box("second", {0, 0}, {100, 100}, &row);
+  second.AddComponent<PointerJournal>(j, "second");
+  second.SetActive(false);
+  ui.Step();
+
+  second.SetActive(true);  // between frames: the row makes room for it in the next frame
+  std::vector<Vec2> seen;
+  ui.input.SetEventSource([&](unsigned long long, eng::InputService& in) {
+    eng::Vec3 corners[4];
+    second.GetComponent<eng::RectTransform>()->GetWorldCorners(corners);
+    const Vec2 middle = ((corners[0] + corners[2]) * 0.5f).xy();
+    seen.push_back(middle);
+    if (seen.size() == 1) in.Press(middle);
+  });
+  ui.Step();
+  ASSERT_EQ(seen.size(), 1u);
+  test::ExpectNear(seen[0], {150 + 100 + 50, 300 + 60 - 50});  // the row's second place
+  EXPECT_EQ(j.Joined(), "second.enter second.down");
 }
 
 /// A lawn cell at z 0 and a hero standing on it at z -1, overlapping on x 0..1.

@@ -205,7 +205,7 @@ TEST(UiPointer, RestingPointerFindsWhatChangedUnderIt) {
     eng::GameObject& camera = world.CreateGameObject("Main Camera");
     eng::GameObject& low = Box("low", kAt, {60, 60});  // under "under"
     eng::GameObject& under = Box("under", kAt, {100, 100});
-    eng::GameObject& holder = Box("holder", {900, 500}, {100, 100}, nullptr, false);
+    eng::GameObject& holder = Box("holder", {900, 500}, {100, 100});     // a picture that takes no pointer
     eng::GameObject& away = Box("away", {50, 50}, {100, 100}, &holder);  // the holder's centre
     eng::GameObject& hidden = Box("hidden", kAt, {100, 100});
     eng::GameObject& backObject = world.CreateGameObject("Canvas_Back");
@@ -218,6 +218,7 @@ TEST(UiPointer, RestingPointerFindsWhatChangedUnderIt) {
       canvasObject.transform().SetLocalScale({kUnit, kUnit, kUnit});
       canvasObject.transform().SetPosition({0, 0, 0});
       hidden.SetActive(false);
+      holder.GetComponent<eng::Image>()->SetRaycastTarget(false);
       backCamera.transform().SetPosition({0, 0, -10});
       back.SetWorldCamera(&backCamera.AddComponent<eng::Camera>());
       back.SetSortingOrder(-1);

@@ -96,6 +96,8 @@ TEST_F(CardBankTest, CardsLoadCostAndCooldownAndTheCounterShowsTheBalance) {
   EXPECT_FLOAT_EQ(baize->image_DelayCancleObjectActivate->coolDowns, 7.5f);
   EXPECT_FALSE(baize->image_CoolDowns->activeSelf());
   EXPECT_EQ(Cards(g)[1]->costSunValue, 200);
+  // The counter follows the balance however long it stood still before.
+  for (int i = 0; i < 3; ++i) b.Step();
   b.gm->CurrentSunValue(1234);
   b.Step();
   EXPECT_EQ(g.text_SunValue->text(), "1234");
