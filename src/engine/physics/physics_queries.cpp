@@ -160,6 +160,25 @@ struct PhysicsQueries::RowRay {
     minY = in.p1.y - kSlack, maxY = in.p1.y + kSlack;
     upright = std::isfinite(in.p1.x + in.p1.y + in.p2.x + in.p2.y);
   }
+
+  /// Whether the ray meets the box of `e` (bounds `box`), and at which distance `d` (0 for a box
+  /// holding its start). With a best hit so far (`haveBest`, at `at`), a box starting beyond it is
+  /// not worked out.
+  [[gnu::always_inline]] bool Meets(const BodyEntry& e, const b2AABB& box, bool haveBest, float at, float& d) const {
+    d = 0.0f;
+    if (BoxHolds(e, box, in.p1)) return true;
+    if (length <= 0 || (haveBest && std::max(0.0f, box.lowerBound.x - x0) > at + kSlack)) return false;
+    float fraction;
+    if (upright && e.angle == 0.0f) {
+      if (!UprightBoxRowFraction(ShapeOf(e), e.xf, in, &fraction)) return false;
+    } else {
+      b2RayCastOutput out;
+      if (!PolygonRayCast(ShapeOf(e), e.xf, in, &out)) return false;
+      fraction = out.fraction;
+    }
+    d = fraction * length;
+    return true;
+  }
 };
 
 const BodyEntry* PhysicsQueries::NearestAlongBands(Vec2 origin, float dy, float distance, int mask, int lo, int hi,
@@ -177,20 +196,8 @@ const BodyEntry* PhysicsQueries::NearestAlongBands(Vec2 origin, float dy, float 
   const auto visit = [&](const BodyEntry& e, const b2AABB& box) __attribute__((always_inline)) {
     if (box.upperBound.y < minY || box.lowerBound.y > maxY || box.upperBound.x < minX || box.lowerBound.x > maxX)
       return;
-    float d = 0.0f;
-    if (!BoxHolds(e, box, ray.in.p1)) {
-      // A box starting beyond the best hit cannot be met nearer.
-      if (ray.length <= 0 || (best && std::max(0.0f, box.lowerBound.x - x0) > at + kSlack)) return;
-      float fraction;
-      if (ray.upright && e.angle == 0.0f) {
-        if (!UprightBoxRowFraction(ShapeOf(e), e.xf, ray.in, &fraction)) return;
-      } else {
-        b2RayCastOutput out;
-        if (!PolygonRayCast(ShapeOf(e), e.xf, ray.in, &out)) return;
-        fraction = out.fraction;
-      }
-      d = fraction * ray.length;
-    }
+    float d;
+    if (!ray.Meets(e, box, best != nullptr, at, d)) return;
     if (best && !Before(d, *e.collider, at, *best->collider)) return;
     best = &e, bestBox = &box, at = d;
   };
@@ -205,8 +212,6 @@ const BodyEntry* PhysicsQueries::NearestAlongBands(Vec2 origin, float dy, float 
   // NearestAlongBands over one band, written out: its state stays in registers.
   const RowRay ray(origin, dy, distance);
   const float x0 = ray.x0, minX = ray.minX, maxX = ray.maxX, minY = ray.minY, maxY = ray.maxY;
-  const float length = ray.length;
-  const bool upright = ray.upright;
   const BodyEntry* entries = index_.Entries();
   const BodyEntry* best = nullptr;
   const b2AABB* bestBox = nullptr;
@@ -216,19 +221,8 @@ const BodyEntry* PhysicsQueries::NearestAlongBands(Vec2 origin, float dy, float 
     if (box.lowerBound.x > maxX || (best && box.lowerBound.x - x0 > at + kSlack)) break;
     if (box.upperBound.y < minY || box.lowerBound.y > maxY || box.upperBound.x < minX) continue;
     const BodyEntry& e = entries[m.body];
-    float d = 0.0f;
-    if (!BoxHolds(e, box, ray.in.p1)) {
-      if (length <= 0 || (best && std::max(0.0f, box.lowerBound.x - x0) > at + kSlack)) continue;
-      float fraction;
-      if (upright && e.angle == 0.0f) {
-        if (!UprightBoxRowFraction(ShapeOf(e), e.xf, ray.in, &fraction)) continue;
-      } else {
-        b2RayCastOutput out;
-        if (!PolygonRayCast(ShapeOf(e), e.xf, ray.in, &out)) continue;
-        fraction = out.fraction;
-      }
-      d = fraction * length;
-    }
+    float d;
+    if (!ray.Meets(e, box, best != nullptr, at, d)) continue;
     if (best && !Before(d, *e.collider, at, *best->collider)) continue;
     best = &e, bestBox = &box, at = d;
   }
