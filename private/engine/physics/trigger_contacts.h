@@ -59,8 +59,11 @@ class TriggerContacts {
   /// began or ended.
   void Update();
   /// The record's layer or trigger flag changed, or the matrix did: it looks for its near boxes
-  /// again when it is next judged (the caller marks it moved).
-  void Refilter(int index) { records_[static_cast<std::size_t>(index)].looked = false; }
+  /// again, at the next physics phase.
+  void Refilter(int index) {
+    records_[static_cast<std::size_t>(index)].looked = false;
+    bodies_.MarkMoved(bodies_.at(index));
+  }
   /// Ends every contact of the record at once and forgets its near boxes (it leaves the world).
   void EndAll(int index);
 

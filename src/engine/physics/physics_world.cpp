@@ -43,8 +43,7 @@ struct PhysicsWorld::Impl {
         layers.Join(index);
       }
       e.trigger = trigger;
-      triggers.Refilter(c.entry_);
-      bodies.MarkMoved(e);  // its contacts are judged again at the next phase
+      triggers.Refilter(c.entry_);  // its contacts are judged again at the next phase
     }
   }
   /// Syncs the bodies whose transform, layer or shape changed since they were last synced, in
@@ -178,10 +177,7 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
   set(b, a);
   // Existing contacts are judged again at the next phase.
   for (auto& e : impl_->bodies.entries())
-    if (e.inWorld) {
-      impl_->triggers.Refilter(impl_->bodies.IndexOf(e));
-      impl_->bodies.MarkMoved(e);
-    }
+    if (e.inWorld) impl_->triggers.Refilter(impl_->bodies.IndexOf(e));
 }
 
 bool PhysicsWorld::GetLayerCollision(int a, int b) const {
